@@ -1,0 +1,50 @@
+// The memory bus: the 64 KB address space as the 6803 sees it.
+//
+// RAM from $0000 up to `ramLimit`, the I/O page at $8000-$801F, the ROM
+// images of the selected BASIC option, zeros elsewhere. Every access is
+// compared with the debugger's watched address. The fast path is one page
+// table lookup; only the I/O page ($80xx) takes the slow path, which
+// carries the devices' side effects:
+//   read  $8008 -> 3, $8010 -> 2, $8009 -> next tape byte
+//   write $8005 with "<" -> clear $8007, display the code in $8004
+//   write $8009 -> tape, write $8011 -> printer
+#pragma once
+
+#include "core/machine.h"
+
+uint8_t ioRead(int address);
+void ioWrite(int address, uint8_t value);
+
+inline uint8_t busRead(int address) {
+    address &= 0xFFFF;
+    MemoryBus& bus = machine.bus;
+    if (address == bus.watchAddress) bus.watchState = watchRead;
+    const uint8_t* page = bus.readPage[address >> 8];
+    if (page) [[likely]]
+        return page[address & 0xFF];
+    return ioRead(address);
+}
+
+inline void busWrite(int address, uint8_t value) {
+    address &= 0xFFFF;
+    MemoryBus& bus = machine.bus;
+    if (address == bus.watchAddress) bus.watchState = watchWrite;
+    uint8_t* page = bus.writePage[address >> 8];
+    if (page) [[likely]]
+        page[address & 0xFF] = value;
+    else
+        ioWrite(address, value);
+}
+
+// Big-endian word: the byte at `address`, then the byte at `address` + 1.
+inline uint16_t readWord(int address) {
+    uint16_t high = busRead(address);
+    return uint16_t(high << 8 | busRead(address + 1));
+}
+
+// Map the ROMs for `basicOption` and set `ramLimit` from `ramOption`, then
+// have the keyboard rebuild its key map. RAM and I/O are left alone.
+void configureMemory();
+
+// Rebuild the page table from `ramLimit`, `mappedBasicOption` and the images.
+void mapMemory();

@@ -1,0 +1,129 @@
+// The emulated Proteus III as one process-wide record.
+//
+// The machine is plain state (registers, run clock, bus, configuration)
+// operated on by free functions. It knows nothing of the devices or the
+// window: it reaches them through `MachineHooks`, a record of function
+// pointers that they fill at start-up. An unset hook does nothing (reads
+// through an unset hook give 0), so a test installs only what it watches.
+//
+// `resetMachine()` puts everything back to its program-start state:
+// registers and run clock 0, RAM 0, I/O page 0, default configuration,
+// no watch, no ROM images, no hooks. Tests start from it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The 6803's programmer-visible registers. D is A:B, A high.
+struct CpuRegisters {
+    uint8_t A = 0;
+    uint8_t B = 0;
+    uint16_t X = 0;
+    uint16_t SP = 0;
+    uint16_t PC = 0;
+    uint8_t CC = 0;
+    uint16_t EA = 0;  // operand address of the instruction being executed
+};
+
+// Condition code bits.
+enum : uint8_t {
+    flagC = 0x01,
+    flagV = 0x02,
+    flagZ = 0x04,
+    flagN = 0x08,
+    flagI = 0x10,
+    flagH = 0x20,
+    ccFixedBits = 0xC0,  // bits 7 and 6 always read 1
+};
+
+// The run loop's cycle bookkeeping.
+struct RunClock {
+    int32_t blinkCycles = 0;
+    int32_t blinkPeriod = 0;
+    int32_t sliceCycles = 0;
+    int32_t sliceCount = 0;
+};
+
+// The settings the machine and the program keep in the settings file.
+struct MachineConfig {
+    int language = 0;           // 0 French, 1 English
+    int ramOption = 1;          // 0 16K, 1 32K
+    int basicOption = 1;        // 0 8K BASIC with the 2 KB monitor, 1 14K BASIC
+    int speedKHz = 1000;        // 100..9999
+    bool stopOnInvalidOpcode = false;
+    int zoomWidth = 100;        // percent of 560 pixels
+    int zoomHeight = 100;       // percent of 432 pixels
+    bool tapeWriteProtect = true;
+    bool spareFlag = false;
+    int breakAddress = 0;
+    int dumpAddress = 0xF000;
+};
+
+constexpr int basic8kSize = 8192;
+constexpr int monitorSize = 2048;
+constexpr int basic14kSize = 14336;
+constexpr int basic8kStart = 0xC000;
+constexpr int monitorStart = 0xF800;
+constexpr int basic14kStart = 0xC800;
+
+// The three ROM images, inputs of the machine (the program embeds its own).
+struct RomImages {
+    std::array<uint8_t, basic8kSize> basic8k{};
+    std::array<uint8_t, monitorSize> monitor{};
+    std::array<uint8_t, basic14kSize> basic14k{};
+};
+
+// Kinds of the last access to the watched address.
+enum WatchState : int { watchNone = 0, watchRead = 1, watchWrite = 2, watchExecute = 3 };
+
+constexpr int ioPageStart = 0x8000;
+constexpr int ioPageSize = 32;
+
+// The address space. Reads and writes go through a page table: a page of
+// RAM or ROM is a plain pointer, the I/O page is null and takes the slow
+// path with its side effects; unmapped pages read a page of zeros and
+// write into a sink page that nothing reads.
+struct MemoryBus {
+    std::array<uint8_t, 65536> ram{};
+    std::array<uint8_t, ioPageSize> io{};
+    int ramLimit = 0x8000;
+    int mappedBasicOption = 1;  // the BASIC option of the current mapping
+    int watchAddress = 0;       // signed: a negative value matches nothing
+    int watchState = watchNone;
+    const uint8_t* readPage[256] = {};
+    uint8_t* writePage[256] = {};
+    std::array<uint8_t, 256> zeroPage{};
+    std::array<uint8_t, 256> sinkPage{};
+};
+
+// How the machine reaches the rest of the program.
+struct MachineHooks {
+    void (*displayOutput)(uint8_t code) = nullptr;  // "<" written to $8005
+    uint8_t (*tapeRead)() = nullptr;                // read of $8009
+    void (*tapeWrite)(uint8_t value) = nullptr;     // write of $8009
+    void (*printerWrite)(uint8_t value) = nullptr;  // write of $8011
+    void (*toggleBlink)() = nullptr;
+    void (*clearScreen)() = nullptr;
+    void (*present)() = nullptr;
+    void (*refreshStatusBar)() = nullptr;
+    void (*setPause)(bool on) = nullptr;
+    bool (*isPaused)() = nullptr;
+    void (*postNotification)(int number) = nullptr;
+    void (*rebuildKeyMap)() = nullptr;
+    void (*remountTape)() = nullptr;
+};
+
+struct Machine {
+    CpuRegisters cpu;
+    RunClock clock;
+    MemoryBus bus;
+    MachineConfig config;
+    RomImages roms;
+    MachineHooks hooks;
+};
+
+extern Machine machine;
+
+// Back to the program-start state (see the top of this file); the page
+// table maps the default configuration so the bus is usable at once.
+void resetMachine();

@@ -1,0 +1,132 @@
+// The address map of both configurations, the I/O page and the watch.
+#include <string>
+#include <vector>
+
+#include "machine_fixture.h"
+
+namespace {
+
+class Bus : public MachineTest {
+protected:
+    void configure(int basicOption, int ramOption) {
+        machine.config.basicOption = basicOption;
+        machine.config.ramOption = ramOption;
+        configureMemory();
+    }
+
+    // Every image filled with a byte that names it and its offset.
+    void markImages() {
+        for (int i = 0; i < basic8kSize; ++i) machine.roms.basic8k[i] = uint8_t(0x80 | (i & 0x0F));
+        for (int i = 0; i < monitorSize; ++i) machine.roms.monitor[i] = uint8_t(0x40 | (i & 0x0F));
+        for (int i = 0; i < basic14kSize; ++i) machine.roms.basic14k[i] = uint8_t(0x20 | (i & 0x0F));
+    }
+};
+
+TEST_F(Bus, RamSizeFollowsTheRamOption) {
+    for (int ramOption : {0, 1, 2}) {
+        configure(1, ramOption);
+        busWrite(0x5000, 0x42);
+        busWrite(0x3FFF, 0x24);
+        int want = ramOption == 0 ? 0 : 0x42;
+        EXPECT_EQ(busRead(0x5000), want) << ramOption;
+        EXPECT_EQ(busRead(0x3FFF), 0x24);
+        EXPECT_EQ(machine.bus.ramLimit, ramOption == 0 ? 0x4000 : 0x8000);
+        machine.bus.ram.fill(0);
+    }
+}
+
+TEST_F(Bus, RomMapOfEachBasicOption) {
+    markImages();
+    struct MapCase {
+        int basicOption;
+        int address;
+        int want;
+    };
+    const MapCase cases[] = {
+        {0, 0xBFFF, 0},    {0, 0xC000, 0x80}, {0, 0xC801, 0x81}, {0, 0xDFFF, 0x8F},
+        {0, 0xE000, 0},    {0, 0xF7FF, 0},    {0, 0xF800, 0x40}, {0, 0xFFFF, 0x4F},
+        {1, 0xC7FF, 0},    {1, 0xC800, 0x20}, {1, 0xE003, 0x23}, {1, 0xFFFF, 0x2F},
+        {2, 0xC000, 0},    {2, 0xC800, 0},    {2, 0xFFFF, 0},    {1, 0x8020, 0},
+        {1, 0x9000, 0},    {0, 0xA000, 0},
+    };
+    for (const MapCase& c : cases) {
+        configure(c.basicOption, 1);
+        EXPECT_EQ(busRead(c.address), c.want) << "option " << c.basicOption << " address " << c.address;
+    }
+    configure(1, 1);
+    busWrite(0xC800, 0x99);  // ROM is never written
+    EXPECT_EQ(busRead(0xC800), 0x20);
+    busWrite(0x9000, 0x99);
+    EXPECT_EQ(busRead(0x9000), 0);
+}
+
+TEST_F(Bus, MappingChangesOnlyThroughConfigureMemory) {
+    markImages();
+    configure(1, 1);
+    machine.config.basicOption = 0;
+    machine.config.ramOption = 0;
+    EXPECT_EQ(busRead(0xC800), 0x20);
+    busWrite(0x5000, 7);
+    EXPECT_EQ(busRead(0x5000), 7);
+}
+
+TEST_F(Bus, IoRegistersStatusAndStorage) {
+    busWrite(0x8008, 0x55);
+    busWrite(0x8010, 0x55);
+    busWrite(0x801F, 0x66);
+    EXPECT_EQ(busRead(0x8008), 3);
+    EXPECT_EQ(busRead(0x8010), 2);
+    EXPECT_EQ(machine.bus.io[0x08], 0x55) << "the register keeps the byte written";
+    EXPECT_EQ(busRead(0x801F), 0x66);
+    EXPECT_EQ(readWord(0xFFFF), busRead(0xFFFF) << 8 | busRead(0x0000));
+}
+
+std::vector<std::string> deviceLog;
+
+TEST_F(Bus, DeviceSideEffects) {
+    deviceLog.clear();
+    machine.hooks.displayOutput = [](uint8_t code) {
+        deviceLog.push_back("display " + std::to_string(code) + " latch " + std::to_string(machine.bus.io[7]));
+    };
+    machine.hooks.tapeRead = [] {
+        deviceLog.push_back("tape read");
+        return uint8_t(0x77);
+    };
+    machine.hooks.tapeWrite = [](uint8_t v) { deviceLog.push_back("tape write " + std::to_string(v)); };
+    machine.hooks.printerWrite = [](uint8_t v) { deviceLog.push_back("print " + std::to_string(v)); };
+
+    machine.bus.io[7] = 0x80;
+    busWrite(0x8004, 65);
+    busWrite(0x8005, 0x3D);  // only stored
+    EXPECT_EQ(machine.bus.io[7], 0x80);
+    busWrite(0x8005, 0x3C);
+    EXPECT_EQ(busRead(0x8009), 0x77);
+    busWrite(0x8009, 5);
+    busWrite(0x8011, 13);
+    EXPECT_EQ(deviceLog, (std::vector<std::string>{"display 65 latch 0", "tape read", "tape write 5", "print 13"}));
+}
+
+TEST_F(Bus, WatchSeesEveryKindOfAccess) {
+    machine.bus.watchAddress = 0x1000;
+    machine.bus.ram[0x1000] = 0x01;  // NOP
+    machine.cpu.PC = 0x1000;
+    executeInstruction();
+    EXPECT_EQ(machine.bus.watchState, watchRead) << "an instruction fetch is a read";
+
+    machine.bus.watchState = watchNone;
+    machine.cpu.SP = 0x1000;
+    execute(0x2000, {0x36});  // PSHA
+    EXPECT_EQ(machine.bus.watchState, watchWrite);
+
+    machine.bus.watchAddress = 0x1000 - 65536;  // never reduced to 16 bits
+    machine.bus.watchState = watchNone;
+    busRead(0x1000);
+    busWrite(0x1000, 1);
+    EXPECT_EQ(machine.bus.watchState, watchNone);
+
+    machine.bus.watchAddress = 0x8009;  // also on the slow path
+    busRead(0x18009);
+    EXPECT_EQ(machine.bus.watchState, watchRead);
+}
+
+}  // namespace

@@ -9,7 +9,7 @@ function(zorbanex_assemble target source output)
   add_custom_command(
     OUTPUT ${output} ${out_dir}/${base}.lst ${out_dir}/${base}.sym
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
-    COMMAND ${DASM} ${source_path} -f3 -o${output} -l${out_dir}/${base}.lst -s${out_dir}/${base}.sym -R -R
+    COMMAND ${DASM} ${source_path} -f3 -o${output} -l${out_dir}/${base}.lst -s${out_dir}/${base}.sym -R
     DEPENDS ${source_path}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     COMMENT "Assembling ${source}"

@@ -1,0 +1,31 @@
+#include "assets/menu_template.h"
+
+namespace {
+
+using enum MenuEntryKind;
+
+const MenuEntry mainMenuEntries[] = {
+    {popup, 0, 48},
+    {item, commandTape, 49},
+    {separator, 0, -1},
+    {item, commandSaveScreenshot, 53},
+    {item, commandSimulateKeyboard, 63},
+    {separator, 0, -1},
+    {item, commandPause, 56},
+    {item, commandResetProgram, 57},
+    {item, commandHardReset, 58},
+    {separator, 0, -1},
+    {item, commandExit, 59},
+    {popupEnd, 0, -1},
+    {barCommand, commandSettings, 61},
+    {barCommand, commandDebugger, 66},
+    {popup, 0, 70},
+    {item, commandAbout, 71},
+    {item, commandEmulatorHelp, 72},
+    {item, commandKeyboardHelp, 73},
+    {popupEnd, 0, -1},
+};
+
+}  // namespace
+
+const MenuTemplate mainMenu = {"zorbanexmenu", mainMenuEntries, int(sizeof mainMenuEntries / sizeof mainMenuEntries[0])};

@@ -1,0 +1,31 @@
+// The program's texts: the bilingual message table.
+//
+// 180 numbered entries, 0 to 179, each with a French and an English text
+// (UTF-8); numbers that carry no text give "". `messageText(number)` picks
+// the language of `machine.config.language` (0 French, 1 English) at the
+// moment of the call, so a change of language shows in every text asked
+// for afterwards. `messageTextIn` does the same for a given language.
+//
+// Entries 0 and 2 hold one "%s" (the version text). Entries 97 and 99
+// begin with "% de" / "% of": they are plain texts, never printf formats.
+#pragma once
+
+#include "core/machine.h"
+
+constexpr int messageCount = 180;
+
+enum Language : int { languageFrench = 0, languageEnglish = 1 };
+
+struct MessageEntry {
+    int number;
+    const char* french;
+    const char* english;
+};
+
+// The entries that carry text, in increasing order of number.
+extern const MessageEntry messageEntries[];
+extern const int messageEntryCount;
+
+const char* messageTextIn(int number, int language);
+
+inline const char* messageText(int number) { return messageTextIn(number, machine.config.language); }

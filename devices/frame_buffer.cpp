@@ -1,0 +1,3 @@
+#include "devices/frame_buffer.h"
+
+FrameBuffer frameBuffer;

@@ -1,0 +1,282 @@
+#include "devices/tape.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <new>
+#include <span>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "assets/messages.h"
+#include "core/machine.h"
+#include "files/atomic_file.h"
+#include "files/paths.h"
+
+TapeImage tape;
+TapeHost tapeHost;
+
+namespace {
+
+void notify(int number) {
+    if (machine.hooks.postNotification) machine.hooks.postNotification(number);
+}
+
+void statusBarChanged() {
+    if (machine.hooks.refreshStatusBar) machine.hooks.refreshStatusBar();
+}
+
+void afterMove() {
+    refreshTapeCounter();
+    statusBarChanged();
+}
+
+void emptyImage() {
+    tape.data.reset();
+    tape.capacity = tape.length = tape.position = 0;
+    tape.loaded = tape.modified = false;
+}
+
+// Room for byte `position`; false (and nothing changed) when there is none.
+bool makeRoom(int position) {
+    if (position >= maxTapeSize) return false;
+    if (position < tape.capacity) return true;
+    int capacity = tape.capacity;
+    while (capacity <= position && capacity < maxTapeSize) capacity = capacity > 0 ? capacity * 2 : tapeSlack;
+    if (capacity > maxTapeSize) capacity = maxTapeSize;
+    std::unique_ptr<uint8_t[]> grown(new (std::nothrow) uint8_t[capacity]());
+    if (!grown) return false;
+    std::copy(tape.data.get(), tape.data.get() + tape.length, grown.get());
+    tape.data = std::move(grown);
+    tape.capacity = capacity;
+    return true;
+}
+
+enum class ReadResult { ok, cannotOpen, noMemory };
+
+// Only a regular file of at most maxTapeSize bytes is a tape.
+ReadResult readImage(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return ReadResult::cannotOpen;
+    struct stat info;
+    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxTapeSize) {
+        std::fclose(file);
+        return ReadResult::cannotOpen;
+    }
+    int length = int(info.st_size);
+    std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[length + tapeSlack]());
+    if (!data) {
+        std::fclose(file);
+        return ReadResult::noMemory;
+    }
+    size_t got = std::fread(data.get(), 1, size_t(length), file);
+    bool failed = std::ferror(file);
+    std::fclose(file);
+    if (failed) return ReadResult::cannotOpen;
+    tape.data = std::move(data);
+    tape.capacity = length + tapeSlack;
+    tape.length = int(got);  // a file that shrank meanwhile gives what it still holds
+    return ReadResult::ok;
+}
+
+// A new name gives a new, empty tape; an existing file is never touched.
+void createIfMissing(const std::string& path) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) close(fd);
+}
+
+}  // namespace
+
+void resetTape() {
+    tape = TapeImage{};
+    tapeHost = TapeHost{};
+}
+
+void tapeWriteByte(uint8_t value) {
+    if (!tape.loaded) return;
+    if (machine.config.tapeWriteProtect) {
+        notify(tapeWriteProtected);
+        return;
+    }
+    if (!makeRoom(tape.position)) return;
+    // Past the end-of-tape notice the byte at `length` was never written: it is a zero.
+    for (int i = tape.length; i < tape.position; ++i) tape.data[i] = 0;
+    tape.data[tape.position++] = value;
+    if (tape.position > tape.length) tape.length = tape.position;
+    tape.modified = true;
+    if (tape.position % tapeCounterBlock == 0) afterMove();
+}
+
+uint8_t tapeReadByte() {
+    if (!tape.loaded) return 0;
+    if (tape.position == tape.length) {
+        tape.position = tape.length + 1;
+        notify(tapeEndOfTape);
+    }
+    if (tape.position > tape.length) return 0;
+    uint8_t value = tape.data[tape.position++];
+    if (tape.position % tapeCounterBlock == 0) afterMove();
+    return value;
+}
+
+void tapeSeek(int target) {
+    tape.position = target < 0 ? 0 : target > tape.length ? tape.length : target;
+    afterMove();
+}
+
+bool tapeWriteBack() {
+    if (!tape.loaded || !tape.modified) return true;
+    std::span<const uint8_t> bytes(tape.data.get(), size_t(tape.length));
+    if (!writeFileAtomically(tape.folder + tape.fileName, bytes)) return false;
+    tape.modified = false;
+    return true;
+}
+
+bool tapeUnload() {
+    if (!tapeWriteBack()) return false;
+    tape.fileName.clear();
+    machine.config.tapeWriteProtect = true;
+    emptyImage();
+    refreshTapeCounter();
+    refreshCatalogue();
+    statusBarChanged();
+    return true;
+}
+
+bool tapeLoad(bool interactive) {
+    if (!tapeWriteBack()) {
+        // Reading the file again would throw the unsaved recording away.
+        if (!interactive) tapeSeek(0);
+        return false;
+    }
+    if (interactive) {
+        if (!tape.fileName.empty()) tapeUnload();
+        std::string path;
+        if (!tapeHost.chooseFile || tapeHost.chooseFile(tape.folder, path) != 0) return false;
+        SplitPath chosen = splitPath(path, tapeHost.baseFolder);
+        tape.folder = chosen.folder;
+        tape.fileName = chosen.name;
+        if (!tape.fileName.empty()) createIfMissing(tape.folder + tape.fileName);
+    } else if (tape.fileName.empty()) {
+        return false;
+    }
+
+    emptyImage();
+    ReadResult result = readImage(tape.folder + tape.fileName);
+    if (result == ReadResult::noMemory) {
+        // The name stays, so the settings still remember the tape.
+        statusBarChanged();
+        return false;
+    }
+    if (result == ReadResult::cannotOpen) {
+        tape.folder = tapeHost.baseFolder;
+        tape.fileName.clear();
+        if (interactive) notify(tapeOpenError);
+        statusBarChanged();
+        return false;
+    }
+    tape.loaded = true;
+    statusBarChanged();
+    refreshTapeCounter();
+    refreshCatalogue();
+    syncProtectBox();
+    statusBarChanged();
+    return true;
+}
+
+void refreshTapeCounter() {
+    if (tapeHost.refreshCounter) tapeHost.refreshCounter();
+}
+
+void refreshCatalogue() {
+    if (tapeHost.refreshCatalogue) tapeHost.refreshCatalogue();
+}
+
+void syncProtectBox() {
+    if (tapeHost.syncProtectBox) tapeHost.syncProtectBox();
+}
+
+std::string tapeCounterText(const TapeImage& image) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d", image.position / tapeCounterBlock);
+    return text;
+}
+
+std::vector<std::string> tapeCatalogue(const TapeImage& image) {
+    std::vector<std::string> lines;
+    if (!image.data || image.length < tapeCatalogueMinLength) return lines;
+    const uint8_t* bytes = image.data.get();
+    for (int i = 0; i + 1 < image.length; ++i) {
+        if (bytes[i] != 'T' || bytes[i + 1] != 'Z') continue;
+        std::string name;
+        // Up to five characters; the name ends early at a carriage return (or
+        // a NUL, where the text of the line would end anyway).
+        for (int j = i + 2; j < image.length && j < i + 7 && bytes[j] != 13 && bytes[j] != 0; ++j)
+            name += char(bytes[j]);
+        char number[16];
+        std::snprintf(number, sizeof number, "%04d : ", i / tapeCatalogueBlock);
+        lines.push_back(number + name);
+    }
+    return lines;
+}
+
+std::string tapeStatusCounter(const TapeImage& image) {
+    if (image.fileName.empty()) return "";
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d/%04d", image.position / tapeCounterBlock, image.length / tapeCounterBlock);
+    return text;
+}
+
+std::string tapeStatusName(const TapeImage& image, bool writeProtect) {
+    if (image.fileName.empty()) return "";
+    return (writeProtect ? "(R) " : "(W) ") + image.fileName;
+}
+
+namespace {
+
+struct TapeDialogLabel {
+    int control;
+    int message;       // entry of the message table, or -1
+    const char* text;  // fixed text when there is no entry
+};
+
+const TapeDialogLabel tapeDialogLabels[] = {
+    {tapeDialogCaption, 140, ""}, {tapeLoadButton, 142, ""},   {tapeUnloadButton, 143, ""},
+    {tapeProtectBox, -1, "Protection"}, {tapeRewindButton, -1, "|<"}, {tapeEndButton, -1, ">|"},
+    {tapeBackButton, -1, "<<"},   {tapeForwardButton, -1, ">>"},
+};
+
+}  // namespace
+
+const char* tapeDialogText(int control) {
+    for (const TapeDialogLabel& label : tapeDialogLabels)
+        if (label.control == control) return label.message >= 0 ? messageText(label.message) : label.text;
+    return "";
+}
+
+bool tapeDialogCommand(int control, bool checked) {
+    switch (control) {
+    case tapeRewindButton: tapeSeek(0); break;
+    case tapeEndButton: tapeSeek(tape.length); break;
+    case tapeBackButton: tapeSeek(tape.position - tapeCounterBlock); break;
+    case tapeForwardButton: tapeSeek(tape.position + tapeCounterBlock); break;
+    case tapeLoadButton: tapeLoad(true); break;
+    case tapeUnloadButton: tapeUnload(); break;
+    case tapeProtectBox: machine.config.tapeWriteProtect = checked; break;
+    default: return false;
+    }
+    statusBarChanged();
+    return true;
+}
+
+uint8_t tapeRead() { return tapeReadByte(); }
+
+void tapeWrite(uint8_t value) { tapeWriteByte(value); }
+
+void remountTape() { tapeLoad(false); }
+
+void installTapeHooks() {
+    machine.hooks.tapeRead = tapeRead;
+    machine.hooks.tapeWrite = tapeWrite;
+    machine.hooks.remountTape = remountTape;
+}

@@ -1,0 +1,124 @@
+// The cassette recorder: a ".k7" tape image behind the tape port $8009.
+//
+// A K7 file is the plain stream of bytes the firmware wrote to the port, no
+// header. The image is held in `tape` while it is in the recorder; every
+// byte written to $8009 goes to `tapeWriteByte`, every read of $8009 comes
+// from `tapeReadByte`. The image goes back to its file (replaced as a
+// whole, never half written) when the tape is unloaded, before another
+// load, at every cold start and at exit.
+//
+// Driving it:
+//   - set `tapeHost.baseFolder` (the fallback folder) and, for the dialog,
+//     `tapeHost.chooseFile` and the refresh hooks; `installTapeHooks()`
+//     puts `tapeRead`, `tapeWrite` and `remountTape` into `machine.hooks`;
+//   - `tapeLoad(false)` reloads the image named by `tape.folder` and
+//     `tape.fileName` (the settings file fills them) and rewinds it; the
+//     cold start does this through `remountTape`; `tapeLoad(true)` asks
+//     for a file first;
+//   - the dialog shows `tapeCounterText` and `tapeCatalogue` and hands its
+//     commands to `tapeDialogCommand`; the status bar shows
+//     `tapeStatusCounter` and `tapeStatusName`.
+// Problems the user must see are posted as notifications: 28 a tape that
+// cannot be opened (interactive load), 40 the end of the tape, 42 a write
+// to a write-protected tape (`machine.config.tapeWriteProtect`).
+//
+// Limits: an image holds at most `maxTapeSize` bytes (64 MB, some thousand
+// times a full 32 KB memory). A larger file, or one that is no regular file
+// (a folder, a device), is refused as a file that cannot be opened; bytes
+// written beyond the limit are dropped.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+constexpr int maxTapeSize = 64 * 1024 * 1024;
+constexpr int tapeSlack = 4096;            // room allocated beyond a loaded file
+constexpr int tapeCounterBlock = 512;      // bytes per step of the counter
+constexpr int tapeCatalogueBlock = 500;    // bytes per step of the catalogue's numbers
+constexpr int tapeCatalogueMinLength = 45; // shorter images show no catalogue
+
+enum TapeNotification : int { tapeOpenError = 28, tapeEndOfTape = 40, tapeWriteProtected = 42 };
+
+struct TapeImage {
+    std::unique_ptr<uint8_t[]> data;  // `capacity` bytes; zero beyond `length`
+    int capacity = 0;
+    int length = 0;
+    int position = 0;      // next byte to read or write, 0..length + 1
+    std::string folder;    // ends in "/"
+    std::string fileName;  // empty: no tape in the recorder
+    bool modified = false;
+    bool loaded = false;
+};
+
+// How the recorder reaches the program around it. Unset hooks do nothing.
+struct TapeHost {
+    std::string baseFolder;  // ends in "/"; the folder of a recorder left empty
+    // The file chooser for a tape: 0 with the chosen full path, -1 on cancel.
+    int (*chooseFile)(const std::string& initialFolder, std::string& path) = nullptr;
+    void (*refreshCounter)() = nullptr;    // the dialog's counter box
+    void (*refreshCatalogue)() = nullptr;  // name, catalogue, protection box and counter
+    void (*syncProtectBox)() = nullptr;    // the protection box
+};
+
+extern TapeImage tape;
+extern TapeHost tapeHost;
+
+// Back to the program-start state: empty recorder, no host hooks.
+void resetTape();
+
+void tapeWriteByte(uint8_t value);
+uint8_t tapeReadByte();
+void tapeSeek(int target);
+
+// True when a tape is in the recorder afterwards, freshly read from its file.
+// An image that could not be written back is kept rather than lost: a silent
+// load then only rewinds it, an interactive one leaves it in the recorder.
+bool tapeLoad(bool interactive);
+
+// False when the image could not be written back; the tape then stays in.
+bool tapeUnload();
+
+// True when nothing is left unsaved; on failure the file stays as it was
+// and `modified` stays set.
+bool tapeWriteBack();
+
+// The dialog's refreshers, through `tapeHost`.
+void refreshTapeCounter();
+void refreshCatalogue();
+void syncProtectBox();
+
+// Texts of the dialog and of the status bar.
+std::string tapeCounterText(const TapeImage& image);            // "%04d", position / 512
+std::vector<std::string> tapeCatalogue(const TapeImage& image);  // "%04d : %s" per "TZ" marker
+std::string tapeStatusCounter(const TapeImage& image);          // "%04d/%04d", or "" without a tape
+std::string tapeStatusName(const TapeImage& image, bool writeProtect);  // "(R) name", or ""
+
+// The tape dialog "zorbanexcassette".
+enum TapeControl : int {
+    tapeDialogCaption = 0,
+    tapeNameBox = 850,
+    tapeCatalogueBox = 851,
+    tapeProtectBox = 852,
+    tapeCounterBox = 853,
+    tapeRewindButton = 860,
+    tapeEndButton = 861,
+    tapeBackButton = 863,
+    tapeForwardButton = 864,
+    tapeLoadButton = 880,
+    tapeUnloadButton = 881,
+};
+
+// The text of a control (or the caption) in the current language; "" for none.
+const char* tapeDialogText(int control);
+
+// A button or the protection box (its new state in `checked`); then the
+// status bar is refreshed. False for a control that is not a command.
+bool tapeDialogCommand(int control, bool checked);
+
+// For `machine.hooks`.
+uint8_t tapeRead();
+void tapeWrite(uint8_t value);
+void remountTape();
+void installTapeHooks();

@@ -1,0 +1,51 @@
+#include "files/paths.h"
+
+#include <filesystem>
+#include <system_error>
+
+SplitPath splitPath(const std::string& path, const std::string& baseFolder) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {baseFolder, ""};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+std::string currentBaseFolder() {
+    std::error_code error;
+    std::string folder = std::filesystem::current_path(error).string();
+    if (error || folder.empty()) return "./";
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// Filters as the dialog set-up has always stored them: a "|" after each part.
+const FileKindInfo fileKinds[4] = {
+    {fileKindTape, "K7 Files (*.k7)|*.k7|" "All Files (*.*)|*.*|", chooserCreatePrompt | chooserReadOnlyChecked,
+     PathOnEntry::emptied, "", TitleTarget::tapeFileName, InitialFolder::tapeFolder, "k7"},
+    {fileKindBitmap, "Bitmap Files (*.bmp)|*.bmp|", chooserExplorerStyle | chooserHideReadOnly | chooserReadOnlyChecked,
+     PathOnEntry::defaultName, "vorlane.bmp", TitleTarget::pathBuffer, InitialFolder::baseFolder, "bmp"},
+    {fileKindText, "Listings (*.txt)|*.txt|" "All Files (*.*)|*.*|", chooserCreatePrompt | chooserHideReadOnly,
+     PathOnEntry::injectorPath, "", TitleTarget::none, InitialFolder::platformDefault, "txt"},
+    {fileKindBinary, "Binary files (*.bin)|*.bin|" "All Files (*.*)|*.*|", chooserCreatePrompt | chooserHideReadOnly,
+     PathOnEntry::emptied, "", TitleTarget::none, InitialFolder::platformDefault, "bin"},
+};
+
+const FileKindInfo* findFileKind(int kind) {
+    for (const FileKindInfo& info : fileKinds)
+        if (info.kind == kind) return &info;
+    return nullptr;
+}
+
+std::vector<FileFilter> filterPairs(const char* filter) {
+    std::vector<FileFilter> pairs;
+    std::string text = filter ? filter : "";
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t bar = text.find('|', start);
+        if (bar == std::string::npos) break;
+        size_t end = text.find('|', bar + 1);
+        if (end == std::string::npos) end = text.size();
+        pairs.push_back({text.substr(start, bar - start), text.substr(bar + 1, end - bar - 1)});
+        start = end + 1;
+    }
+    return pairs;
+}

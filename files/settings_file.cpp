@@ -1,0 +1,101 @@
+#include "files/settings_file.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "files/atomic_file.h"
+#include "files/paths.h"
+
+namespace {
+
+enum : uint8_t { flagTapeWriteProtect = 0x01, flagStopOnInvalidOpcode = 0x08, flagSpare = 0x10 };
+
+int word(const uint8_t* bytes) { return bytes[0] << 8 | bytes[1]; }
+
+bool inRange(int value, int low, int high) { return value >= low && value <= high; }
+
+// Each field is taken only if it passes its test; otherwise the current value stays.
+void takeHeader(const uint8_t* h, MachineConfig& config) {
+    if (h[1] <= 1) config.language = h[1];
+    if (int8_t(h[2]) <= 48) config.ramOption = int8_t(h[2]);
+    config.tapeWriteProtect = h[3] & flagTapeWriteProtect;
+    config.stopOnInvalidOpcode = h[3] & flagStopOnInvalidOpcode;
+    config.spareFlag = h[3] & flagSpare;
+    if (inRange(word(h + 4), 100, 9999)) config.speedKHz = word(h + 4);
+    if (int8_t(h[6]) <= 14) config.basicOption = int8_t(h[6]);
+    if (inRange(word(h + 7), 1, 999)) config.zoomWidth = word(h + 7);
+    if (inRange(word(h + 9), 1, 999)) config.zoomHeight = word(h + 9);
+    config.breakAddress = word(h + 11);
+    config.dumpAddress = word(h + 13);
+}
+
+// A stored path ends at a NUL, at the end of the file, or after pathCapacity bytes.
+std::string readPath(std::FILE* file) {
+    std::string path;
+    while (int(path.size()) < pathCapacity) {
+        int c = std::fgetc(file);
+        if (c == EOF || c == 0) break;
+        path += char(c);
+    }
+    return path;
+}
+
+}  // namespace
+
+void setDefaultSettings(std::string& tapeFileName) {
+    machine.config = MachineConfig{};
+    tapeFileName.clear();
+}
+
+SettingsStatus readSettingsFile(const std::string& baseFolder, std::string& tapeFolder, std::string& tapeFileName) {
+    std::FILE* file = std::fopen((baseFolder + settingsFileName).c_str(), "rb");
+    if (!file) return settingsMissing;
+    uint8_t header[settingsHeaderSize];
+    bool valid = std::fread(header, 1, sizeof header, file) == sizeof header && header[0] == 1;
+    if (valid) {
+        takeHeader(header, machine.config);
+        // Only the first stored path means anything (the tape); others are ignored.
+        SplitPath tape = splitPath(readPath(file), baseFolder);
+        tapeFolder = tape.folder;
+        tapeFileName = tape.name;
+    }
+    std::fclose(file);
+    return valid ? settingsLoaded : settingsInvalid;
+}
+
+SettingsStatus loadSettingsFile(const std::string& baseFolder, std::string& tapeFolder, std::string& tapeFileName) {
+    setDefaultSettings(tapeFileName);
+    return readSettingsFile(baseFolder, tapeFolder, tapeFileName);
+}
+
+std::array<uint8_t, settingsHeaderSize> settingsHeader(const MachineConfig& config) {
+    auto high = [](int value) { return uint8_t(value >> 8); };
+    auto low = [](int value) { return uint8_t(value & 0xFF); };
+    uint8_t flags = (config.tapeWriteProtect ? flagTapeWriteProtect : 0) |
+                    (config.stopOnInvalidOpcode ? flagStopOnInvalidOpcode : 0) | (config.spareFlag ? flagSpare : 0);
+    return {1,
+            low(config.language),
+            low(config.ramOption),
+            flags,
+            high(config.speedKHz),
+            low(config.speedKHz),
+            low(config.basicOption),
+            high(config.zoomWidth),
+            low(config.zoomWidth),
+            high(config.zoomHeight),
+            low(config.zoomHeight),
+            high(config.breakAddress),
+            low(config.breakAddress),
+            high(config.dumpAddress),
+            low(config.dumpAddress),
+            0};
+}
+
+bool saveSettingsFile(const std::string& baseFolder, const std::string& tapeFolder, const std::string& tapeFileName) {
+    std::array<uint8_t, settingsHeaderSize> header = settingsHeader(machine.config);
+    std::vector<uint8_t> bytes(header.begin(), header.end());
+    std::string path = tapeFolder + tapeFileName;
+    bytes.insert(bytes.end(), path.begin(), path.end());
+    bytes.push_back(0);
+    return writeFileAtomically(baseFolder + settingsFileName, bytes);
+}

@@ -1,0 +1,46 @@
+// The settings file "zorbanex.ini" in the base folder.
+//
+// A 16-byte header holds `machine.config`; the cassette path follows it,
+// ended by a NUL byte:
+//   0 format version 1        6     basicOption
+//   1 language                7-8   zoomWidth, big-endian
+//   2 ramOption               9-10  zoomHeight
+//   3 flags: bit 0 tapeWriteProtect, bit 3 stopOnInvalidOpcode, bit 4 spareFlag
+//   4-5 speedKHz              11-12 breakAddress, 13-14 dumpAddress; 15 is 0
+//
+// At start-up the shell calls `loadSettingsFile`: the defaults, then each
+// field of the file that passes its test; the tape's folder and name come
+// from the first stored path (cut by `splitPath`). A missing, short or
+// foreign file leaves every default and says so, so that the shell can greet
+// a first run with the About box. At the end `saveSettingsFile` replaces the
+// file as a whole (never half written); its result may be ignored, as a lost
+// settings file is not reported to the user.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/machine.h"
+
+constexpr const char* settingsFileName = "zorbanex.ini";
+constexpr int settingsHeaderSize = 16;
+
+enum SettingsStatus : int {
+    settingsLoaded = 0,
+    settingsMissing = 1,  // no file, or one that cannot be opened
+    settingsInvalid = 2,  // shorter than the header, unreadable, or not format 1
+};
+
+// The defaults into `machine.config`; no cassette.
+void setDefaultSettings(std::string& tapeFileName);
+
+// Reads the file over the current settings (the defaults, normally).
+SettingsStatus readSettingsFile(const std::string& baseFolder, std::string& tapeFolder, std::string& tapeFileName);
+
+// `setDefaultSettings`, then `readSettingsFile`.
+SettingsStatus loadSettingsFile(const std::string& baseFolder, std::string& tapeFolder, std::string& tapeFileName);
+
+std::array<uint8_t, settingsHeaderSize> settingsHeader(const MachineConfig& config);
+
+bool saveSettingsFile(const std::string& baseFolder, const std::string& tapeFolder, const std::string& tapeFileName);

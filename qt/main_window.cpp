@@ -1,0 +1,105 @@
+#include "qt/main_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "qt/keys.h"
+#include "shell/main_window.h"
+
+ScreenWidget::ScreenWidget(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(0, 0);
+}
+
+void ScreenWidget::setPicture(const QImage& newPicture) {
+    picture = newPicture;
+    update();
+}
+
+void ScreenWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (picture.isNull()) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    // Sharp pixels: no smoothing at any size.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), picture);
+}
+
+// Every key is the machine's, Tab included; Alt combinations and F10 go
+// on to the menu.
+bool ScreenWidget::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        if (handleKeyPress(static_cast<QKeyEvent*>(event))) return true;
+    } else if (event->type() == QEvent::KeyRelease) {
+        handleKeyRelease(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ScreenWidget::focusOutEvent(QFocusEvent* event) {
+    forgetHeldKeys();
+    QWidget::focusOutEvent(event);
+}
+
+StatusParts::StatusParts(QWidget* parent, const std::vector<int>& partEdges) : QWidget(parent), edges(partEdges) {
+    for (std::size_t part = 0; part < edges.size(); ++part) texts << QString();
+    setMinimumWidth(0);
+}
+
+void StatusParts::setPartText(int part, const QString& text) {
+    if (part < 0 || part >= texts.size() || texts[part] == text) return;
+    texts[part] = text;
+    update();
+}
+
+QString StatusParts::partText(int part) const { return part >= 0 && part < texts.size() ? texts[part] : QString(); }
+
+QSize StatusParts::sizeHint() const { return {0, fontMetrics().height() + 6}; }
+
+QSize StatusParts::minimumSizeHint() const { return sizeHint(); }
+
+void StatusParts::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    int left = 0;
+    for (int part = 0; part < int(edges.size()); ++part) {
+        int right = edges[part] < 0 ? width() : edges[part];
+        QRect cell(left, 0, right - left - 2, height());
+        if (cell.width() > 0) {
+            QStyleOptionFrame frame;
+            frame.initFrom(this);
+            frame.rect = cell;
+            frame.lineWidth = 1;
+            frame.state |= QStyle::State_Sunken;
+            style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
+            painter.drawText(cell.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                             texts[part]);
+        }
+        left = right;
+    }
+}
+
+MainWindow::MainWindow() {
+    screen = new ScreenWidget(this);
+    setCentralWidget(screen);
+    screen->setFocus();
+}
+
+// The close box, Alt+F4 and a requested close all come here: the close
+// steps, then the end of the window (settings saved, tape written back).
+void MainWindow::closeEvent(QCloseEvent* event) {
+    onMainClose();
+    event->accept();
+    onMainDestroy();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) forgetHeldKeys();
+    QMainWindow::changeEvent(event);
+}

@@ -1,0 +1,55 @@
+#include "shell/file_chooser.h"
+
+#include "devices/injector.h"
+#include "devices/tape.h"
+#include "files/paths.h"
+#include "shell/main_window.h"
+#include "shell/platform.h"
+
+std::string pathBuffer;
+
+namespace {
+
+int runChooser(const FileKindInfo& info, const std::string& initialFolder, std::string& target) {
+    switch (info.pathOnEntry) {
+    case PathOnEntry::emptied: target.clear(); break;
+    case PathOnEntry::defaultName: target = info.defaultName; break;
+    case PathOnEntry::injectorPath: break;
+    }
+    FileDialogSpec spec;
+    for (const FileFilter& filter : filterPairs(info.filter)) spec.filters.push_back({filter.description, filter.pattern});
+    spec.initialFolder = initialFolder;
+    spec.initialName = target;
+    spec.defaultExtension = info.defaultExtension;
+    spec.createPrompt = (info.flags & chooserCreatePrompt) != 0;
+    std::string chosen;
+    if (!platform.chooseFile(platform.context, spec, chosen)) return -1;
+    if (chosen.empty() || chosen.size() >= std::size_t(pathCapacity)) return -1;
+    target = chosen;
+    return 0;
+}
+
+std::string initialFolderFor(const FileKindInfo& info) {
+    switch (info.initialFolder) {
+    case InitialFolder::tapeFolder: return tape.folder;
+    case InitialFolder::baseFolder: return shell.baseFolder;
+    case InitialFolder::platformDefault: break;
+    }
+    return "";
+}
+
+}  // namespace
+
+int chooseFile(int kind) {
+    const FileKindInfo* info = findFileKind(kind);
+    if (!info) return -1;
+    std::string& target = kind == fileKindText ? injector.filePath : pathBuffer;
+    return runChooser(*info, initialFolderFor(*info), target);
+}
+
+int chooseTapeFile(const std::string& initialFolder, std::string& path) {
+    const FileKindInfo* info = findFileKind(fileKindTape);
+    if (!info || runChooser(*info, initialFolder, pathBuffer) != 0) return -1;
+    path = pathBuffer;
+    return 0;
+}

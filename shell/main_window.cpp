@@ -1,0 +1,131 @@
+#include "shell/main_window.h"
+
+#include "assets/menu_template.h"
+#include "core/cpu.h"
+#include "core/machine.h"
+#include "devices/devices.h"
+#include "devices/injector.h"
+#include "devices/keyboard.h"
+#include "devices/printer.h"
+#include "devices/tape.h"
+#include "shell/file_chooser.h"
+#include "shell/presenter.h"
+#include "shell/settings.h"
+#include "shell/texts.h"
+
+ShellState shell;
+
+void resetShell() { shell = ShellState{}; }
+
+namespace {
+
+// Fatal box before the settings are read: always French, the default.
+StartUp fatalAtStart(int number) {
+    machine.config.language = 0;
+    showFatalError(number);
+    return StartUp::ended;
+}
+
+void measureWindow() {
+    PlatformMetrics measured = platform.metrics(platform.context);
+    WindowMetrics& metrics = shell.metrics;
+    metrics.screenWidth = measured.screenWidth;
+    metrics.screenHeight = measured.screenHeight;
+    metrics.frameWidth = measured.frameWidth;
+    metrics.topExtra = measured.frameTop + measured.menuHeight;
+    metrics.bottomExtra = measured.frameBottom + measured.statusBarHeight;
+}
+
+}  // namespace
+
+StartUp startUp() {
+    shell.tapeDialog = shell.debuggerWindow = shell.keyboardSimulationDialog = shell.helpWindow = 0;
+    if (!platform.createMainWindow(platform.context)) return fatalAtStart(23);
+    shell.mainWindow = true;
+    if (!platform.attachMenu(platform.context, mainMenu)) return fatalAtStart(23);
+    if (!platform.createStatusBar(platform.context, {100, 170, 430, -1})) return fatalAtStart(23);
+    measureWindow();
+    buildVersionString();
+    installShellHooks();
+    connectDevices();
+    tapeHost.chooseFile = chooseTapeFile;
+    loadSettings();
+    if (!createPresenter()) return StartUp::running;  // the window is closing
+    resizeToZoom();
+    platform.startTimer(platform.context, mainTimerId, mainTimerPeriod);
+    coldStart();
+    return StartUp::running;
+}
+
+void setPause(bool on) {
+    if (shell.debuggerWindow) return;
+    platform.checkMenuItem(platform.context, commandPause, on);
+    shell.paused = on;
+}
+
+bool isPaused() { return shell.paused; }
+
+void postNotification(int number) { platform.postNotification(platform.context, number); }
+
+void installShellHooks() {
+    MachineHooks& hooks = machine.hooks;
+    hooks.present = present;
+    hooks.refreshStatusBar = refreshStatusBar;
+    hooks.setPause = setPause;
+    hooks.isPaused = isPaused;
+    hooks.postNotification = postNotification;
+}
+
+void onMainTimer() {
+    if (injector.state == injectorPending)
+        for (int call = 0; call < 10; ++call) injectorFeed();
+    if (injector.state != injectorIdle) return;
+    if (shell.paused)
+        present();
+    else
+        runCycles(machine.config.speedKHz * cyclesPerKHzTick);
+}
+
+void onMainKeyDown(int virtualKey, int modifier) {
+    switch (virtualKey) {
+    case vkPause: setPause(!shell.paused); break;
+    case vkPageUp: setFullScreen(true); break;
+    case vkPageDown: setFullScreen(false); break;
+    case vkF9: onMainCommand(commandDebugger); break;
+    case vkF12: break;  // the quick screenshot comes with the screenshots
+    case vkScrollLock: resetProgram(); break;
+    default: keyDown(virtualKey, modifier); break;
+    }
+}
+
+// Commands whose windows are not built yet do nothing; each opens its
+// window only while the window's handle is 0.
+void onMainCommand(int command) {
+    switch (command) {
+    case commandPause: setPause(!shell.paused); break;
+    case commandResetProgram: resetProgram(); break;
+    case commandHardReset: coldStart(); break;
+    case commandExit: platform.closeMainWindow(platform.context); break;
+    case commandEmulatorHelp: shell.helpKind = HelpKind::emulator; break;
+    case commandKeyboardHelp: shell.helpKind = HelpKind::keyboard; break;
+    default: break;
+    }
+}
+
+void onMainNotification(int number) { showWarning(number); }
+
+void onMainClose() {
+    if (shell.fullScreen) setFullScreen(false);
+    platform.restoreWindow(platform.context);
+}
+
+void onMainDestroy() {
+    if (!shell.mainWindow) return;
+    shell.mainWindow = false;
+    platform.stopTimer(platform.context, mainTimerId);
+    saveSettings();
+    tapeWriteBack();
+    printerClose();
+    releasePresenter();
+    platform.quit(platform.context, 0);
+}

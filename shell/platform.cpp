@@ -1,0 +1,3 @@
+#include "shell/platform.h"
+
+Platform platform;

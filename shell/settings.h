@@ -1,0 +1,10 @@
+// The settings at start-up and at the end of the program.
+//
+// `loadSettings`: the base folder (the current directory), the defaults,
+// then "zorbanex.ini" over them (files/settings_file.h), then the title and
+// menu texts in the language read. `saveSettings` writes the file back
+// with the current cassette; a failure is not reported.
+#pragma once
+
+void loadSettings();
+void saveSettings();

@@ -1,0 +1,34 @@
+// Texts the main window shows: version, title and menus, status bar, and
+// the four message boxes. Every text comes from the message table
+// (assets/messages.h) in the current language.
+#pragma once
+
+#include <string>
+
+// "2015.04.08" from the compiler's date text "Apr  8 2015"; an unknown
+// month gives "00".
+std::string versionFromDate(const char* compilerDate);
+
+// `shell.versionString` from the build date; once, at start-up.
+void buildVersionString();
+
+// The window title (entry 0 with the version) and every menu text. Only
+// at start-up: a later change of language shows from the next start on.
+void applyMenuTexts();
+
+// Parts 0 to 2: "Proteus III B", the tape counter, the tape's protection
+// and name. Nothing in full screen, where the bar is hidden.
+void refreshStatusBar();
+
+// The warning box for a notification. While one is open, further
+// notifications are dropped.
+void showWarning(int number);
+
+// The fatal box, with the last system error code; then the main window
+// is asked to close.
+void showFatalError(int number);
+
+// OK or Cancel (`boxOk`, `boxCancel`); the machine stands still meanwhile.
+int askConfirmation(int number);
+
+void showClipboardError();

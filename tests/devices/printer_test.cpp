@@ -1,0 +1,115 @@
+// The printer file: lazy opening, closing after CR, the display-code mapping.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/bus.h"
+#include "core/machine.h"
+#include "devices/printer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct PrinterTest : ::testing::Test {
+    fs::path folder;
+    fs::path file;
+
+    void SetUp() override {
+        resetMachine();
+        resetPrinter();
+        std::string pattern = (fs::temp_directory_path() / "zorbanex-printer-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        file = folder / printerFileName;
+        setPrinterFolder(folder.string());  // without the final "/"
+    }
+    void TearDown() override {
+        resetPrinter();
+        resetMachine();
+        fs::remove_all(folder);
+    }
+    static void print(const std::vector<int>& bytes) {
+        for (int byte : bytes) printerWrite(uint8_t(byte));
+    }
+};
+
+struct PrintCase {
+    const char* what;
+    std::vector<int> bytes;
+    std::string file;  // empty: no file is made
+    bool open;         // file left open afterwards
+};
+
+const PrintCase printCases[] = {
+    {"a line", {72, 193, 13}, "Ha\r", false},
+    {"a 0 byte", {0}, "", false},
+    {"0 bytes between", {65, 0, 66}, "AB", true},
+    {"223 stays", {223}, "\xDF", true},
+    {"222 becomes ~", {222}, "~", true},
+    {"192 becomes `", {192}, "`", true},
+    {"255 stays", {255}, "\xFF", true},
+    {"127-191 stay", {127, 128, 160, 191}, "\x7F\x80\xA0\xBF", true},
+    {"control codes stay", {10, 12, 27}, "\n\f\x1B", true},
+    {"CR then more", {65, 13, 66}, "A\rB", true},
+    {"empty lines", {13, 13}, "\r\r", false},
+};
+
+TEST_F(PrinterTest, BytesReachTheFileAsTheyShould) {
+    for (const PrintCase& c : printCases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        print(c.bytes);
+        EXPECT_EQ(printer.file != nullptr, c.open);
+        // A finished line is on disk without any further closing.
+        if (!c.open) {
+            EXPECT_EQ(readFile(file), c.file);
+        }
+        printerClose();
+        EXPECT_EQ(fs::exists(file), !c.file.empty());
+        EXPECT_EQ(readFile(file), c.file);
+    }
+}
+
+TEST_F(PrinterTest, AppendsToTheFileOfEarlierRuns) {
+    std::ofstream(file, std::ios::binary) << "old\r";
+    print({'N', 'E', 'W', 13});
+    EXPECT_EQ(readFile(file), "old\rNEW\r");
+}
+
+TEST_F(PrinterTest, AFileThatCannotBeOpenedLosesTheByteAndTheNextTriesAgain) {
+    fs::path missing = folder / "later";
+    setPrinterFolder(missing.string() + "/");
+    print({'A'});
+    EXPECT_EQ(printer.file, nullptr);
+    fs::create_directory(missing);
+    print({'B', 13});
+    EXPECT_EQ(readFile(missing / printerFileName), "B\r");
+}
+
+TEST_F(PrinterTest, TheBusPrintsThroughTheHook) {
+    machine.hooks.printerWrite = printerWrite;
+    EXPECT_EQ(busRead(0x8010), 2);  // always ready
+    busWrite(0x8011, 'P');
+    busWrite(0x8011, 13);
+    EXPECT_EQ(readFile(file), "P\r");
+}
+
+TEST_F(PrinterTest, ANewFolderClosesTheOpenFile) {
+    print({'X'});
+    setPrinterFolder(folder.string() + "/");
+    EXPECT_EQ(printer.file, nullptr);
+    EXPECT_EQ(readFile(file), "X");
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// Replacing a file as a whole: the new contents, or the old file untouched.
+#include <sys/stat.h>
+
+#include "files/atomic_file.h"
+#include "temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const Bytes oldBytes = {1, 2, 3, 4, 5, 6, 7, 8};
+const Bytes newBytes = {9, 8, 7};
+
+TEST(AtomicFile, ReplacesContentsAndKeepsPermissions) {
+    TempFolder temp;
+    std::string path = temp.file("tape.k7");
+    writeBytes(path, oldBytes);
+    fs::permissions(path, fs::perms(0640));
+
+    EXPECT_TRUE(writeFileAtomically(path, newBytes));
+    EXPECT_EQ(readBytes(path), newBytes);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+    EXPECT_EQ(folderEntries(temp.path), std::vector<std::string>{"tape.k7"});
+}
+
+TEST(AtomicFile, CreatesANewFileAndAnEmptyOne) {
+    TempFolder temp;
+    EXPECT_TRUE(writeFileAtomically(temp.file("new.bin"), newBytes));
+    EXPECT_EQ(readBytes(temp.file("new.bin")), newBytes);
+    EXPECT_TRUE(writeFileAtomically(temp.file("empty.bin"), {}));
+    EXPECT_TRUE(fs::exists(temp.file("empty.bin")));
+    EXPECT_EQ(fs::file_size(temp.file("empty.bin")), 0u);
+}
+
+TEST(AtomicFile, ALinkKeepsPointingAtTheReplacedFile) {
+    TempFolder temp;
+    writeBytes(temp.file("real.k7"), oldBytes);
+    fs::create_symlink(temp.file("real.k7"), temp.file("link.k7"));
+
+    EXPECT_TRUE(writeFileAtomically(temp.file("link.k7"), newBytes));
+    EXPECT_TRUE(fs::is_symlink(temp.file("link.k7")));
+    EXPECT_EQ(readBytes(temp.file("real.k7")), newBytes);
+}
+
+// Each way of failing leaves the old file whole and no temporary file behind.
+TEST(AtomicFile, FailureLeavesTheOldFileWhole) {
+    struct FailureCase {
+        const char* name;
+        bool needsPermissions;  // root writes regardless of permission bits
+        void (*prepare)(const TempFolder& temp);
+        std::string (*target)(const TempFolder& temp);
+    };
+    const FailureCase cases[] = {
+        {"folder missing", false, [](const TempFolder&) {},
+         [](const TempFolder& temp) { return temp.file("gone/tape.k7"); }},
+        {"target is a folder", false, [](const TempFolder& temp) { fs::create_directory(temp.file("tape.k7")); },
+         [](const TempFolder& temp) { return temp.file("tape.k7"); }},
+        {"empty path", false, [](const TempFolder&) {}, [](const TempFolder&) { return std::string(); }},
+        {"read-only folder", true,
+         [](const TempFolder& temp) {
+             writeBytes(temp.file("tape.k7"), oldBytes);
+             fs::permissions(temp.path, fs::perms(0555));
+         },
+         [](const TempFolder& temp) { return temp.file("tape.k7"); }},
+        {"read-only file", true,
+         [](const TempFolder& temp) {
+             writeBytes(temp.file("tape.k7"), oldBytes);
+             fs::permissions(temp.file("tape.k7"), fs::perms(0444));
+         },
+         [](const TempFolder& temp) { return temp.file("tape.k7"); }},
+    };
+    for (const FailureCase& c : cases) {
+        if (c.needsPermissions && runningAsRoot()) continue;
+        TempFolder temp;
+        c.prepare(temp);
+        std::vector<std::string> before = folderEntries(temp.path);
+        bool hadFile = fs::is_regular_file(temp.file("tape.k7"));
+
+        EXPECT_FALSE(writeFileAtomically(c.target(temp), newBytes)) << c.name;
+        EXPECT_EQ(folderEntries(temp.path), before) << c.name;
+        if (hadFile) {
+            EXPECT_EQ(readBytes(temp.file("tape.k7")), oldBytes) << c.name;
+        }
+    }
+}
+
+}  // namespace

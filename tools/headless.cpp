@@ -1,0 +1,365 @@
+#include "tools/headless.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "assets/messages.h"
+#include "core/bus.h"
+#include "core/cpu.h"
+#include "core/machine.h"
+#include "devices/devices.h"
+#include "devices/frame_buffer.h"
+#include "devices/injector.h"
+#include "devices/keyboard.h"
+#include "devices/printer.h"
+#include "devices/screen_text.h"
+#include "devices/tape.h"
+#include "files/bmp.h"
+#include "files/paths.h"
+#include "files/settings_file.h"
+#ifndef ZORBANEX_NO_FIRMWARE
+#include "firmware/built_in_roms.h"
+#endif
+
+const char* const headlessHelp =
+    "Usage: zorbanex-run [options]\n"
+    "Runs the Proteus III without a window and prints what was asked.\n"
+    "\n"
+    "Machine:\n"
+    "  --basic 14k|8k        BASIC option (default 14k; 8k comes with the monitor)\n"
+    "  --ram 16k|32k         memory size (default 32k)\n"
+    "  --speed KHZ           processor clock, 100..9999 kHz (default 1000)\n"
+    "  --rom-14k FILE        replace the 14K BASIC image (exactly 14336 bytes)\n"
+    "  --rom-8k FILE         replace the 8K BASIC image (exactly 8192 bytes)\n"
+    "  --rom-monitor FILE    replace the monitor image (exactly 2048 bytes)\n"
+    "  --settings            read zorbanex.ini from the current folder first and\n"
+    "                        write it back at the end (the options above win)\n"
+    "Input:\n"
+    "  --type FILE           type a text file into the machine, 40 characters per\n"
+    "                        call, as the keyboard simulation does\n"
+    "  --keys TEXT           then type TEXT through the keyboard latch while the\n"
+    "                        machine runs: \\r RETURN, \\e Escape, \\b Backspace,\n"
+    "                        \\\\ backslash, \\xHH any key code\n"
+    "  --tape FILE           put a .k7 tape in the recorder (write-protected)\n"
+    "  --tape-writable       let the machine write the tape; saved at the end\n"
+    "Running:\n"
+    "  --seconds N           emulated seconds to run after typing (default 10)\n"
+    "  --until-idle          stop as soon as nothing is left to type and the\n"
+    "                        firmware waits for a key\n"
+    "Output:\n"
+    "  --screen              print the 16 x 64 screen as UTF-8 text\n"
+    "  --screenshot FILE     save the screen as a 560 x 432 BMP picture\n"
+    "  --cycles              print the cycles run after --type finished\n"
+    "  --help                this text\n"
+    "\n"
+    "Notifications go to standard error. Exit status: 0 done, 1 a file could\n"
+    "not be read or written, 2 bad arguments, 3 the time ran out before idle.\n";
+
+namespace {
+
+bool takeValue(const std::vector<std::string>& arguments, size_t& i, std::string& value, std::string& error) {
+    if (i + 1 >= arguments.size()) {
+        error = "missing value after " + arguments[i];
+        return false;
+    }
+    value = arguments[++i];
+    return true;
+}
+
+bool parseChoice(const std::string& value, const char* first, const char* second, int& result) {
+    if (value == first) result = 1;
+    else if (value == second) result = 0;
+    else return false;
+    return true;
+}
+
+bool parseNumber(const std::string& text, double low, double high, double& result) {
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(value >= low && value <= high)) return false;
+    result = value;
+    return true;
+}
+
+}  // namespace
+
+bool parseHeadlessArguments(const std::vector<std::string>& arguments, HeadlessOptions& options,
+                            std::string& error) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        std::string value;
+        double number = 0;
+        if (option == "--help") {
+            options.help = true;
+        } else if (option == "--basic") {
+            if (!takeValue(arguments, i, value, error)) return false;
+            if (!parseChoice(value, "14k", "8k", options.basicOption)) {
+                error = "--basic takes 14k or 8k, not " + value;
+                return false;
+            }
+        } else if (option == "--ram") {
+            if (!takeValue(arguments, i, value, error)) return false;
+            if (!parseChoice(value, "32k", "16k", options.ramOption)) {
+                error = "--ram takes 16k or 32k, not " + value;
+                return false;
+            }
+        } else if (option == "--speed") {
+            if (!takeValue(arguments, i, value, error)) return false;
+            if (!parseNumber(value, 100, 9999, number) || number != int(number)) {
+                error = "--speed takes a whole number of kHz from 100 to 9999, not " + value;
+                return false;
+            }
+            options.speedKHz = int(number);
+        } else if (option == "--seconds") {
+            if (!takeValue(arguments, i, value, error)) return false;
+            if (!parseNumber(value, 0, 1e6, number)) {
+                error = "--seconds takes a number of emulated seconds, not " + value;
+                return false;
+            }
+            options.seconds = number;
+        } else if (option == "--rom-14k" || option == "--rom-8k" || option == "--rom-monitor" ||
+                   option == "--type" || option == "--keys" || option == "--tape" || option == "--screenshot") {
+            if (!takeValue(arguments, i, value, error)) return false;
+            if (option == "--rom-14k") options.rom14k = value;
+            if (option == "--rom-8k") options.rom8k = value;
+            if (option == "--rom-monitor") options.romMonitor = value;
+            if (option == "--type") options.typeFile = value;
+            if (option == "--keys") options.keys = value;
+            if (option == "--tape") options.tapeFile = value;
+            if (option == "--screenshot") options.screenshotFile = value;
+        } else if (option == "--tape-writable") {
+            options.tapeWritable = true;
+        } else if (option == "--until-idle") {
+            options.untilIdle = true;
+        } else if (option == "--settings") {
+            options.useSettingsFile = true;
+        } else if (option == "--screen") {
+            options.printScreen = true;
+        } else if (option == "--cycles") {
+            options.printCycles = true;
+        } else {
+            error = "unknown option " + option + " (see --help)";
+            return false;
+        }
+    }
+    std::vector<uint8_t> codes;
+    return parseKeyText(options.keys, codes, error);
+}
+
+bool parseKeyText(const std::string& text, std::vector<uint8_t>& codes, std::string& error) {
+    codes.clear();
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint8_t c = uint8_t(text[i]);
+        if (c != '\\') {
+            if (c >= 32) codes.push_back(injectedKeyCode(c));
+            continue;
+        }
+        char escape = i + 1 < text.size() ? text[++i] : '\0';
+        switch (escape) {
+        case 'r':
+        case 'n': codes.push_back(13); break;
+        case 'e': codes.push_back(27); break;
+        case 'b': codes.push_back(8); break;
+        case '\\': codes.push_back(injectedKeyCode('\\')); break;
+        case 'x': {
+            std::string digits = text.substr(i + 1, 2);
+            char* end = nullptr;
+            long code = std::strtol(digits.c_str(), &end, 16);
+            if (digits.size() != 2 || *end != '\0') {
+                error = "--keys: \\x needs two hexadecimal digits";
+                return false;
+            }
+            codes.push_back(uint8_t(code));
+            i += 2;
+            break;
+        }
+        default: error = std::string("--keys: unknown escape \\") + escape; return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// What the window would do, for the machine's hooks.
+struct HeadlessShell {
+    bool paused = false;
+    long presentations = 0;
+    std::ostream* err = nullptr;
+};
+HeadlessShell shell;
+
+void postNotification(int number) {
+    *shell.err << "notification " << number << ": " << messageText(number);
+    if (number == 35) {
+        uint16_t address = uint16_t(machine.cpu.PC - 1);
+        char detail[32];
+        std::snprintf(detail, sizeof detail, " (%02x at %04x)", busRead(address), address);
+        *shell.err << detail;
+    }
+    *shell.err << "\n";
+}
+
+bool loadRomFile(const std::string& path, uint8_t* image, size_t size, std::ostream& err) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        err << "cannot read ROM image " << path << "\n";
+        return false;
+    }
+    std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (bytes.size() != size) {
+        err << "ROM image " << path << " has " << bytes.size() << " bytes; it must have exactly " << size << "\n";
+        return false;
+    }
+    std::copy(bytes.begin(), bytes.end(), image);
+    return true;
+}
+
+bool loadRoms(const HeadlessOptions& options, std::ostream& err) {
+#ifndef ZORBANEX_NO_FIRMWARE
+    loadBuiltInRoms(machine.roms);
+#endif
+    RomImages& roms = machine.roms;
+    if (!options.rom14k.empty() && !loadRomFile(options.rom14k, roms.basic14k.data(), roms.basic14k.size(), err))
+        return false;
+    if (!options.rom8k.empty() && !loadRomFile(options.rom8k, roms.basic8k.data(), roms.basic8k.size(), err))
+        return false;
+    if (!options.romMonitor.empty() &&
+        !loadRomFile(options.romMonitor, roms.monitor.data(), roms.monitor.size(), err))
+        return false;
+    return true;
+}
+
+// Cycles the run loop has counted so far, from its slice bookkeeping:
+// every 16 slices of 3200 cycles end in a presentation.
+int64_t countedCycles() {
+    return int64_t(machine.clock.sliceCycles) + 3200 * int64_t(machine.clock.sliceCount) +
+           51200 * int64_t(shell.presentations);
+}
+
+bool firmwareWaitsForKey() {
+    uint16_t pc = machine.cpu.PC;
+    return (pc == 0xC9CD || pc == 0xC9D0) && !(machine.bus.io[7] & 0x80);
+}
+
+// Types the text file, ticking as the window does: ten feeder calls per
+// tick. False when the firmware stops taking characters for good.
+bool typeTextFile() {
+    int ticksWithoutProgress = 0;
+    while (injector.state != injectorIdle) {
+        size_t before = injector.readIndex;
+        for (int call = 0; call < 10 && injector.state == injectorPending; ++call) injectorFeed();
+        ticksWithoutProgress = injector.readIndex == before ? ticksWithoutProgress + 1 : 0;
+        if (ticksWithoutProgress > 100) return false;  // 200 million instructions without a key wait
+    }
+    return true;
+}
+
+}  // namespace
+
+HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+    resetMachine();
+    resetDevices();
+    shell = HeadlessShell{};
+    shell.err = &err;
+    if (!loadRoms(options, err)) return headlessBadArguments;
+
+    std::vector<uint8_t> keys;
+    std::string keyError;
+    if (!parseKeyText(options.keys, keys, keyError)) {
+        err << keyError << "\n";
+        return headlessBadArguments;
+    }
+
+    const std::string baseFolder = currentBaseFolder();
+    if (options.useSettingsFile) {
+        loadSettingsFile(baseFolder, tape.folder, tape.fileName);
+    }
+    machine.config.basicOption = options.basicOption;
+    machine.config.ramOption = options.ramOption;
+    machine.config.speedKHz = options.speedKHz;
+    if (!options.tapeFile.empty()) {
+        SplitPath path = splitPath(options.tapeFile, baseFolder);
+        tape.folder = path.folder;
+        tape.fileName = path.name;
+        machine.config.tapeWriteProtect = !options.tapeWritable;
+    }
+    setPrinterFolder(baseFolder);
+    tapeHost.baseFolder = baseFolder;
+
+    connectDevices();
+    machine.hooks.present = [] { ++shell.presentations; };
+    machine.hooks.setPause = [](bool on) { shell.paused = on; };
+    machine.hooks.isPaused = [] { return shell.paused; };
+    machine.hooks.postNotification = postNotification;
+    coldStart();
+    if (!options.tapeFile.empty() && !tape.loaded) {
+        err << "cannot open tape " << options.tapeFile << "\n";
+        return headlessFailed;
+    }
+
+    HeadlessStatus status = headlessDone;
+    if (!options.typeFile.empty()) {
+        TextLoad load = loadFileText(options.typeFile);
+        if (load == textUnreadable || load == textTooLarge) {
+            err << "cannot read text file " << options.typeFile << "\n";
+            return headlessFailed;
+        }
+        injector.charsPerCall = 40;
+        injector.state = injectorPending;
+        if (!typeTextFile()) {
+            err << "the machine stopped taking keys while typing " << options.typeFile << "\n";
+            status = headlessTimeLimit;
+        }
+    }
+
+    // Run in steps of about a millisecond, so that a key is latched as soon
+    // as the firmware has taken the previous one.
+    const int64_t tickCycles = int64_t(options.speedKHz) * 78;
+    const int64_t limit = int64_t(options.seconds * options.speedKHz * 1000.0);
+    const int32_t step = std::max(1, options.speedKHz);
+    const int64_t start = countedCycles();
+    int64_t elapsed = 0;  // emulated time as the budgets asked for, even where nothing ran
+    size_t nextKey = 0;
+    bool idle = false;
+    while (status == headlessDone && !shell.paused) {
+        if (options.untilIdle && nextKey == keys.size() && firmwareWaitsForKey()) {
+            idle = true;
+            break;
+        }
+        if (elapsed >= limit) break;
+        if (nextKey < keys.size() && !(machine.bus.io[7] & 0x80)) {
+            machine.bus.io[6] = keys[nextKey++];
+            machine.bus.io[7] = 0x80;
+        }
+        int32_t budget = int32_t(std::min<int64_t>(step, tickCycles));
+        runCycles(budget);
+        elapsed += budget;
+    }
+    if (options.untilIdle && !idle && status == headlessDone) {
+        err << "the machine was not idle after " << options.seconds << " emulated seconds\n";
+        status = headlessTimeLimit;
+    }
+
+    if (options.printScreen)
+        for (const std::string& line : screenTextUtf8()) {
+            std::string trimmed = line;
+            trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+            out << trimmed << "\n";
+        }
+    if (options.printCycles) out << "cycles: " << countedCycles() - start << "\n";
+    if (!options.screenshotFile.empty() && !writeBmp(options.screenshotFile, frameBuffer.pixels.data())) {
+        err << "cannot write screenshot " << options.screenshotFile << "\n";
+        status = headlessFailed;
+    }
+    printerClose();
+    if (tape.modified && !tapeWriteBack()) {
+        err << "cannot write tape " << tape.folder << tape.fileName << " back\n";
+        status = headlessFailed;
+    }
+    if (options.useSettingsFile) saveSettingsFile(baseFolder, tape.folder, tape.fileName);
+    return status;
+}

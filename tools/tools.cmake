@@ -1,0 +1,11 @@
+add_library(zorbanex_headless STATIC ${CMAKE_CURRENT_SOURCE_DIR}/headless.cpp)
+target_link_libraries(zorbanex_headless PUBLIC zorbanex_devices zorbanex_files zorbanex_assets)
+if(TARGET zorbanex_firmware)
+  target_link_libraries(zorbanex_headless PUBLIC zorbanex_firmware)
+else()
+  target_compile_definitions(zorbanex_headless PRIVATE ZORBANEX_NO_FIRMWARE)
+endif()
+
+add_executable(zorbanex-run ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+target_link_libraries(zorbanex-run PRIVATE zorbanex_headless)
+install(TARGETS zorbanex-run)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -282,6 +283,10 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     machine.config.ramOption = options.ramOption;
     machine.config.speedKHz = options.speedKHz;
     if (!options.tapeFile.empty()) {
+        // A writable tape that does not exist yet starts empty, to be saved on.
+        std::error_code ignored;
+        if (options.tapeWritable && !std::filesystem::exists(options.tapeFile, ignored))
+            std::ofstream(options.tapeFile, std::ios::binary);
         SplitPath path = splitPath(options.tapeFile, baseFolder);
         tape.folder = path.folder;
         tape.fileName = path.name;

@@ -36,7 +36,15 @@ uint64_t packRows(const uint8_t rows[cellSize]) {
     return packed;
 }
 
-uint64_t packGlyph(int glyph) { return packRows(characterGenerator[glyph].data()); }
+struct PackedGlyphs {
+    uint64_t picture[glyphCount];
+};
+
+PackedGlyphs packAllGlyphs() {
+    PackedGlyphs packed{};
+    for (int glyph = 0; glyph < glyphCount; ++glyph) packed.picture[glyph] = packRows(characterGenerator[glyph].data());
+    return packed;
+}
 
 uint64_t packCell(const CellBitmap& cell) {
     uint8_t rows[cellSize] = {};
@@ -48,8 +56,9 @@ uint64_t packCell(const CellBitmap& cell) {
 // The first glyph with this picture, so shared pictures read as the
 // lower glyph (space before the blank graphic, 64 before 127).
 int glyphOfPicture(uint64_t picture) {
+    static const PackedGlyphs glyphs = packAllGlyphs();
     for (int glyph = 0; glyph < glyphCount; ++glyph)
-        if (packGlyph(glyph) == picture) return glyph;
+        if (glyphs.picture[glyph] == picture) return glyph;
     return -1;
 }
 

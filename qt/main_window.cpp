@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "qt/dialogs.h"
 #include "qt/keys.h"
 #include "shell/main_window.h"
 
@@ -97,6 +98,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     onMainClose();
     event->accept();
     onMainDestroy();
+    closeAllDialogs();
+    deleteLater();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -26,7 +26,8 @@ TICKS    ds 2           ; counts interrupts, about 19.5 a second
 RAMTOP   ds 2           ; first address above the RAM
 OUTDEV   ds 1           ; where putchar goes: 0 the screen, else the printer
 OUTCH    ds 1           ; the code putchar is writing
-SCRPTR   ds 2           ; scratch pointer of the screen driver
+SCRPTR   ds 2           ; scratch pointers of the screen driver
+SCRSAVE  ds 2
 EDSTART  ds 2           ; cell where the line being read began, $FFFF none
 EDFLAGS  ds 1           ; bit 0: read lower-case letters as capitals
 EDFIRST  ds 1           ; first row of the line under the cursor

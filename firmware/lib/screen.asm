@@ -1,0 +1,354 @@
+; The screen driver: characters to the display through $8004/$8005, the
+; cursor cell in CURSOR ($00FC-$00FD), and the firmware's own copy of the
+; screen at SCRCOPY, which the display does not keep and the editor reads
+; lines back from.
+;
+; The display draws each code at the cell CURSOR holds when "<" reaches
+; $8005, so CURSOR is right before a code goes out and is moved after it
+; the way the display moved: +1 after a character (a character drawn at
+; cell 1023 scrolls the display, the cursor goes to 960), -1 after BS
+; (0 becomes 1023), +64 after LF or ESC unless on the bottom row (the
+; display scrolls instead). FF clears the screen and homes the cursor,
+; CLRROW clears the cursor's row, CR goes to the row's start; on output
+; CR is followed by LF. Codes that draw nothing still show the cursor at
+; its cell, which is how a move is made visible at once.
+;
+; ROWCONT marks the rows that continue the line of the row above, because
+; output ran past the row's end. A line is one row or two, 128 characters
+; at most: the row after a continued row starts a line of its own.
+;
+; Printed lines leave no old text behind them: CR erases the rest of its
+; row and LF empties the row it moves to. The editor's own moves do
+; neither, so lines listed on the screen stay editable.
+
+; display: draw the code in A at the cell in CURSOR. Keeps every register.
+display subroutine
+        pshb
+        staa SCRCHAR
+        ldab #DRAW
+        stab SCRCMD
+        pulb
+        rts
+
+; redraw: show the cursor at CURSOR after a move. Keeps every register.
+redraw  subroutine
+        psha
+        clra
+        bsr display
+        pula
+        rts
+
+; cellptr: X = the copy's byte for the cursor cell. Changes D.
+cellptr subroutine
+        ldd CURSOR
+        adda #>SCRCOPY
+        std SCRPTR
+        ldx SCRPTR
+        rts
+
+; rowaddr: X = the copy's first byte of the cursor's row. Changes D.
+rowaddr subroutine
+        ldd CURSOR
+        andb #$C0
+        adda #>SCRCOPY
+        std SCRPTR
+        ldx SCRPTR
+        rts
+
+; currow: A = the cursor's row. Changes B.
+currow  subroutine
+        ldd CURSOR
+        asld
+        asld
+        rts
+
+; rowptr: X = the cursor row's mark in ROWCONT, B = the row. Changes A.
+rowptr  subroutine
+        bsr currow
+        tab
+        ldx #ROWCONT
+        abx
+        rts
+
+; rowcell: D = the first cell of row B.
+rowcell subroutine
+        clra
+        asld
+        asld
+        asld
+        asld
+        asld
+        asld
+        rts
+
+; putchar: write A to the output: the screen, or the printer while OUTDEV
+; is set. Keeps every register.
+putchar subroutine
+        tst OUTDEV
+        beq scr_putc
+        jmp prn_out
+
+; scr_putc: write A to the screen whatever OUTDEV says. Keeps every
+; register.
+scr_putc subroutine
+        pshb
+        pshx
+        staa OUTCH
+        cmpa #SPACE
+        bcs .control
+        jsr cellptr
+        ldaa OUTCH
+        staa 0,x
+        staa SCRCHAR
+        ldab #DRAW
+        stab SCRCMD
+        ldx CURSOR
+        inx
+        cpx #CELLS
+        beq .bottom
+        stx CURSOR
+        ldab CURSOR+1
+        andb #COLS-1
+        bne .done
+        bsr markcont        ; ran into the next row
+        bra .done
+.bottom ldx #LASTROW        ; drawn at cell 1023: the display has scrolled
+        stx CURSOR
+        jsr scrollcopy
+        bsr markcont
+.done   ldaa OUTCH
+        pulx
+        pulb
+        rts
+
+.control
+        cmpa #CR
+        beq .cr
+        cmpa #LF
+        beq .lf
+        cmpa #ESC
+        beq .lf
+        cmpa #BS
+        beq .bs
+        cmpa #FF
+        beq .ff
+        cmpa #CLRROW
+        beq .clrrow
+        jsr display         ; draws nothing, shows the cursor
+        bra .done
+.cr     jsr eraserest
+        ldaa #CR
+        jsr display
+        ldab CURSOR+1
+        andb #$C0
+        stab CURSOR+1
+        ldaa #LF
+.lf     jsr display
+        jsr rowdown
+        jsr freshrow
+        bra .done
+.bs     jsr display
+        ldx CURSOR
+        bne .back
+        ldx #CELLS          ; from the first cell to the last
+.back   dex
+        stx CURSOR
+        bra .done
+.ff     jsr scr_cls
+        bra .done
+.clrrow jsr display
+        jsr clearcopyrow
+        bra .done
+
+; markcont: the cursor ran from a row's end into this row, which now
+; continues that row's line, unless that row continues one itself.
+; Changes D and X.
+markcont subroutine
+        jsr rowptr
+        dex
+        clra
+        tst 0,x
+        bne .set
+        inca
+.set    staa 1,x
+        beq .done
+        clr 2,x             ; a line has two rows at most (ROWCONT has a spare byte)
+.done   rts
+
+; rowdown: the cursor one row down after LF; on the bottom row the display
+; has scrolled instead, and the copy follows. Changes D and X.
+rowdown subroutine
+        ldd CURSOR
+        addd #COLS
+        cmpa #>CELLS
+        bcc .scroll
+        std CURSOR
+        rts
+.scroll jmp scrollcopy
+
+; freshrow: output has moved onto the cursor's row, which starts a line;
+; old text there is cleared. Changes D and X.
+freshrow subroutine
+        jsr rowptr
+        clr 0,x
+        jsr rowaddr
+        ldab #COLS
+.scan   ldaa 0,x
+        cmpa #SPACE
+        bne .clear
+        inx
+        decb
+        bne .scan
+        rts
+.clear  ldaa #CLRROW
+        jsr display
+        ; falls through
+
+; clearcopyrow: blank the cursor's row in the copy. Changes D and X.
+clearcopyrow subroutine
+        jsr rowaddr
+        ldaa #SPACE
+        ldab #COLS
+.fill   staa 0,x
+        inx
+        decb
+        bne .fill
+        rts
+
+; eraserest: before a printed CR, blank what stands on the row from the
+; cursor on. The display only clears whole rows (and a character drawn at
+; cell 1023 would scroll), so the row is cleared and its start drawn
+; again. Changes D and X.
+eraserest subroutine
+        jsr cellptr
+        ldab CURSOR+1
+        andb #COLS-1
+        negb
+        addb #COLS          ; cells from the cursor to the row's end
+.scan   ldaa 0,x
+        cmpa #SPACE
+        bne .erase
+        inx
+        decb
+        bne .scan
+        rts
+.erase  ldaa #SPACE
+.blank  staa 0,x
+        inx
+        decb
+        bne .blank
+        ldx CURSOR
+        stx SCRSAVE
+        ldaa #CLRROW
+        jsr display
+        ldd CURSOR
+        andb #$C0
+        std CURSOR
+.redraw ldd CURSOR
+        subd SCRSAVE
+        bcc .back
+        jsr cellptr
+        ldaa 0,x
+        cmpa #SPACE
+        beq .next
+        jsr display
+.next   ldx CURSOR
+        inx
+        stx CURSOR
+        bra .redraw
+.back   ldx SCRSAVE
+        stx CURSOR
+        rts
+
+; scrollcopy: the display has scrolled up one row; the copy, the row marks
+; and the start of the line being read follow. Changes D and X.
+scrollcopy subroutine
+        ldx #SCRCOPY
+.move   ldd COLS,x
+        std 0,x
+        ldd COLS+2,x
+        std 2,x
+        inx
+        inx
+        inx
+        inx
+        cpx #SCRCOPY+LASTROW
+        bne .move
+        ldaa #SPACE
+.blank  staa 0,x
+        inx
+        cpx #SCRCOPY+CELLS
+        bne .blank
+        ldx #ROWCONT
+.marks  ldaa 1,x
+        staa 0,x
+        inx
+        cpx #ROWCONT+ROWS-1
+        bne .marks
+        clr 0,x
+        ldd EDSTART
+        cmpa #>CELLS
+        bcc .done           ; no line being read
+        subd #COLS
+        bcc .keep
+        ldd #$FFFF          ; its start has left the screen
+.keep   std EDSTART
+.done   rts
+
+; scr_cls: clear the screen and its copy, cursor to cell 0. Keeps every
+; register.
+scr_cls subroutine
+        psha
+        pshb
+        pshx
+        ldaa #FF
+        jsr display
+        ldx #0
+        stx CURSOR
+        ldd #$2020
+        ldx #SCRCOPY
+.fill   std 0,x
+        std 2,x
+        inx
+        inx
+        inx
+        inx
+        cpx #SCRCOPY+CELLS
+        bne .fill
+        ldx #ROWCONT
+.marks  clr 0,x
+        inx
+        cpx #ROWCONT+ROWS+1
+        bne .marks
+        ldx #$FFFF
+        stx EDSTART
+        jsr redraw
+        pulx
+        pulb
+        pula
+        rts
+
+; prstr: print the string at X up to its 0 byte, X left past it. Keeps A
+; and B.
+prstr   subroutine
+        psha
+.next   ldaa 0,x
+        beq .end
+        jsr putchar
+        inx
+        bra .next
+.end    inx
+        pula
+        rts
+
+; freshline: start a new screen row unless the cursor is at a row's
+; start. Keeps every register.
+freshline subroutine
+        psha
+        ldaa CURSOR+1
+        anda #COLS-1
+        beq .done
+        ldaa #CR
+        jsr scr_putc
+.done   pula
+        rts

@@ -1,0 +1,214 @@
+; The cassette: bytes, and records of the form
+;
+;   40 x $00   leader
+;   "TZ"       marker, which the emulator's tape catalogue looks for
+;   name       1 to 5 characters, then CR
+;   type       $00 a BASIC program, $01 a memory block
+;   address    2 bytes, high first: a block's load address, 0 for a program
+;   length     2 bytes, high first: the number of data bytes
+;   data       length bytes
+;   check      sum modulo 256 of type, address, length and data
+;
+; A record is read in two steps, so that the caller can decide where the
+; data goes once it knows its type and length: tape_find, then tape_read.
+
+; tape_out: record A. Keeps every register.
+tape_out subroutine
+        pshb
+.ready  ldab TAPESTAT
+        bitb #2
+        beq .ready
+        staa TAPEDATA
+        pulb
+        rts
+
+; tape_in: A = the next byte (0 past the tape's end). Keeps B and X.
+tape_in subroutine
+.ready  ldaa TAPESTAT
+        bita #1
+        beq .ready
+        ldaa TAPEDATA
+        rts
+
+; tape_save: write a record: TAPENAME (up to 5 characters, ending in CR),
+; TAPETYPE, TAPEADDR, and TAPELEN bytes from TAPEPTR. Changes D and X.
+tape_save subroutine
+        clra
+        ldab #40
+.leader jsr tape_out
+        decb
+        bne .leader
+        ldaa #'T
+        jsr tape_out
+        ldaa #'Z
+        jsr tape_out
+        ldx #TAPENAME
+        ldab #5
+.name   ldaa 0,x
+        cmpa #CR
+        beq .named
+        jsr tape_out
+        inx
+        decb
+        bne .name
+.named  ldaa #CR
+        jsr tape_out
+        clr TAPESUM
+        ldaa TAPETYPE
+        bsr .out
+        ldaa TAPEADDR
+        bsr .out
+        ldaa TAPEADDR+1
+        bsr .out
+        ldaa TAPELEN
+        bsr .out
+        ldaa TAPELEN+1
+        bsr .out
+        ldd TAPEPTR
+        addd TAPELEN
+        std TAPECNT         ; the end of the data
+        ldx TAPEPTR
+.data   cpx TAPECNT
+        beq .check
+        ldaa 0,x
+        bsr .out
+        inx
+        bra .data
+.check  ldaa TAPESUM
+        jmp tape_out
+.out    psha
+        adda TAPESUM
+        staa TAPESUM
+        pula
+        jmp tape_out
+
+; tape_find: read on to the next record named TAPENAME (a name of no
+; characters, CR alone, takes the next record), printing "SKIP name" for
+; each record passed and "FOUND name" for the one taken.
+; Out: C clear: TAPEFOUND, TAPETYPE, TAPEADDR, TAPELEN hold its header.
+;      C set: A = TAPE_NOTFOUND at the tape's end (more than 1000 zero
+;      bytes in a row) or TAPE_BREAK on Escape. Changes B and X.
+tape_find subroutine
+.restart
+        ldx #0
+        stx TAPEZERO
+.scan   ldaa KBDFLAG
+        bpl .next
+        ldaa KBDCODE
+        cmpa #ESC
+        beq .break
+.next   jsr tape_in
+.byte   tsta
+        bne .mark
+        ldx TAPEZERO
+        inx
+        stx TAPEZERO
+        cpx #1001
+        bne .scan
+        ldaa #TAPE_NOTFOUND
+        sec
+        rts
+.break  clr KBDFLAG
+        ldaa #TAPE_BREAK
+        sec
+        rts
+.mark   ldx #0
+        stx TAPEZERO
+        cmpa #'T
+        bne .scan
+        jsr tape_in
+        cmpa #'Z
+        bne .byte           ; it may start a leader or a marker itself
+        ldx #TAPEFOUND
+        ldab #6
+.name   jsr tape_in
+        staa 0,x
+        inx
+        cmpa #CR
+        beq .header
+        decb
+        bne .name
+        bra .restart        ; no name: data that happened to hold "TZ"
+.header clr TAPESUM
+        bsr .sumin
+        staa TAPETYPE
+        bsr .sumin
+        staa TAPEADDR
+        bsr .sumin
+        staa TAPEADDR+1
+        bsr .sumin
+        staa TAPELEN
+        bsr .sumin
+        staa TAPELEN+1
+        bsr .match
+        bne .skip
+        ldx #.found
+        bsr .report
+        clc
+        rts
+.skip   ldx #.skipped
+        bsr .report
+        jsr tape_in         ; the check byte; then the data, by its length
+        ldx TAPELEN
+.pass   beq .restart
+        jsr tape_in
+        dex
+        bra .pass
+
+.sumin  jsr tape_in
+        psha
+        adda TAPESUM
+        staa TAPESUM
+        pula
+        rts
+
+; Z set when TAPEFOUND is the name wanted.
+.match  ldx #TAPENAME
+        ldaa 0,x
+        cmpa #CR
+        beq .any
+.same   ldaa 0,x
+        cmpa TAPEFOUND-TAPENAME,x
+        bne .differ
+        inx
+        cmpa #CR
+        bne .same
+.any    clra
+.differ rts
+
+.report jsr prstr
+        ldx #TAPEFOUND
+.char   ldaa 0,x
+        jsr putchar
+        inx
+        cmpa #CR
+        bne .char
+        rts
+
+.found  dc.b "FOUND ", 0
+.skipped dc.b "SKIP ", 0
+
+; tape_read: read the data of the record tape_find took, TAPELEN bytes to
+; TAPEPTR, then its check byte. C set and A = TAPE_BADSUM when the sum
+; differs. Changes D and X.
+tape_read subroutine
+        ldd TAPEPTR
+        addd TAPELEN
+        std TAPECNT
+        ldx TAPEPTR
+.data   cpx TAPECNT
+        beq .check
+        jsr tape_in
+        staa 0,x
+        adda TAPESUM
+        staa TAPESUM
+        inx
+        bra .data
+.check  jsr tape_in
+        cmpa TAPESUM
+        bne .bad
+        clc
+        rts
+.bad    ldaa #TAPE_BADSUM
+        sec
+        rts

@@ -1,0 +1,356 @@
+#include "qt/dialogs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <map>
+
+#include "assets/dialog_templates.h"
+#include "assets/messages.h"
+
+namespace {
+
+QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QString templateText(int entry, const char* fixed) {
+    return entry >= 0 ? QString::fromUtf8(messageText(entry)) : QString::fromUtf8(fixed ? fixed : "");
+}
+
+// Lines with tabs drawn at the list's tab stops (pixels).
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    std::vector<int> stops;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        QStringList parts = item.text.split('\t');
+        item.text.clear();
+        QWidget* view = const_cast<QWidget*>(option.widget);
+        view->style()->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+        painter->save();
+        painter->setPen(item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                               : QPalette::Text));
+        QRect area = option.rect.adjusted(2, 0, 0, 0);
+        int x = area.left();
+        for (int part = 0; part < parts.size(); ++part) {
+            if (part > 0) {
+                int stop = part - 1 < int(stops.size()) ? area.left() + stops[part - 1] : x + 8 * item.fontMetrics.horizontalAdvance(' ');
+                x = std::max(x, stop);
+            }
+            painter->drawText(QRect(x, area.top(), area.right() - x, area.height()), Qt::AlignVCenter | Qt::TextSingleLine,
+                              parts[part]);
+            x += item.fontMetrics.horizontalAdvance(parts[part]);
+        }
+        painter->restore();
+    }
+};
+
+class TemplateDialog : public QDialog {
+public:
+    DialogHandle handle = 0;
+    DialogProcedure procedure = nullptr;
+    std::map<int, QWidget*> controls;
+    std::map<int, QTimer*> timers;
+    int unitX = 1;  // pixels of four dialog units across
+    int unitY = 1;  // pixels of eight dialog units down
+    bool modalRun = false;
+
+    void send(DialogEventKind kind, int control) {
+        if (procedure) procedure(handle, {kind, control});
+    }
+
+protected:
+    // Escape and the close box: the procedure decides whether to close.
+    void reject() override { send(DialogEventKind::close, 0); }
+};
+
+struct DialogTable {
+    std::map<DialogHandle, QPointer<TemplateDialog>> open;
+    DialogHandle next = 1;
+};
+
+DialogTable dialogs;
+
+TemplateDialog* findDialog(DialogHandle handle) {
+    auto found = dialogs.open.find(handle);
+    return found == dialogs.open.end() ? nullptr : found->second.data();
+}
+
+QWidget* findControl(DialogHandle handle, int control) {
+    TemplateDialog* dialog = findDialog(handle);
+    if (!dialog) return nullptr;
+    auto found = dialog->controls.find(control);
+    return found == dialog->controls.end() ? nullptr : found->second;
+}
+
+QWidget* makeControl(TemplateDialog* dialog, const ControlTemplate& item, QButtonGroup*& radioGroup) {
+    QString text = templateText(item.textEntry, item.text);
+    int number = item.control;
+    if (item.kind != ControlKind::radioButton || (item.style & controlGroupStart)) radioGroup = nullptr;
+    switch (item.kind) {
+    case ControlKind::label: {
+        auto* label = new QLabel(text, dialog);
+        label->setWordWrap(true);
+        label->setAlignment((item.style & controlCentred) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::groupBox: return new QGroupBox(text, dialog);
+    case ControlKind::button:
+    case ControlKind::defaultButton: {
+        auto* button = new QPushButton(text, dialog);
+        button->setAutoDefault(false);
+        button->setDefault(item.kind == ControlKind::defaultButton);
+        QObject::connect(button, &QPushButton::clicked, dialog,
+                         [dialog, number] { dialog->send(DialogEventKind::command, number); });
+        return button;
+    }
+    case ControlKind::checkBox: {
+        auto* box = new QCheckBox(text, dialog);
+        QObject::connect(box, &QCheckBox::clicked, dialog,
+                         [dialog, number] { dialog->send(DialogEventKind::command, number); });
+        return box;
+    }
+    case ControlKind::radioButton: {
+        auto* radio = new QRadioButton(text, dialog);
+        if (!radioGroup) radioGroup = new QButtonGroup(dialog);
+        radioGroup->addButton(radio);
+        QObject::connect(radio, &QRadioButton::clicked, dialog,
+                         [dialog, number] { dialog->send(DialogEventKind::command, number); });
+        return radio;
+    }
+    case ControlKind::edit:
+    case ControlKind::numberEdit: {
+        if (item.style & controlMultiline) {
+            auto* edit = new QPlainTextEdit(text, dialog);
+            edit->setReadOnly(item.style & controlReadOnly);
+            QObject::connect(edit, &QPlainTextEdit::textChanged, dialog,
+                             [dialog, number] { dialog->send(DialogEventKind::textChange, number); });
+            return edit;
+        }
+        auto* edit = new QLineEdit(text, dialog);
+        edit->setReadOnly(item.style & controlReadOnly);
+        if (item.style & controlRightAligned) edit->setAlignment(Qt::AlignRight);
+        if (item.kind == ControlKind::numberEdit)
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+        QObject::connect(edit, &QLineEdit::textEdited, dialog,
+                         [dialog, number] { dialog->send(DialogEventKind::textChange, number); });
+        return edit;
+    }
+    case ControlKind::listBox: {
+        auto* list = new QListWidget(dialog);
+        list->setSelectionMode((item.style & controlMultipleSelection) ? QAbstractItemView::ExtendedSelection
+                                                                      : QAbstractItemView::SingleSelection);
+        list->setItemDelegate(new TabStopDelegate(list));
+        QObject::connect(list, &QListWidget::itemDoubleClicked, dialog,
+                         [dialog, number] { dialog->send(DialogEventKind::doubleClick, number); });
+        QObject::connect(list, &QListWidget::itemSelectionChanged, dialog,
+                         [dialog, number] { dialog->send(DialogEventKind::selectionChange, number); });
+        return list;
+    }
+    }
+    return nullptr;
+}
+
+TemplateDialog* buildDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure) {
+    auto* dialog = new TemplateDialog;
+    dialog->setObjectName(dialogTemplate.name);
+    dialog->handle = dialogs.next++;
+    dialog->procedure = procedure;
+    QFont font(dialogTemplate.fontFace ? QString::fromUtf8(dialogTemplate.fontFace) : QString());
+    if (dialogTemplate.fontPoints > 0) font.setPointSize(dialogTemplate.fontPoints);
+    dialog->setFont(font);
+    QFontMetrics metrics(font);
+    // Dialog units: the average width of the alphabet, and the line height.
+    static const QString alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    dialog->unitX = std::max(1, (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2);
+    dialog->unitY = std::max(1, metrics.height());
+    auto toX = [dialog](int units) { return units * dialog->unitX / 4; };
+    auto toY = [dialog](int units) { return units * dialog->unitY / 8; };
+    dialog->setFixedSize(toX(dialogTemplate.width), toY(dialogTemplate.height));
+    dialog->setWindowTitle(templateText(dialogTemplate.captionEntry, dialogTemplate.caption));
+    QButtonGroup* radioGroup = nullptr;
+    for (int index = 0; index < dialogTemplate.controlCount; ++index) {
+        const ControlTemplate& item = dialogTemplate.controls[index];
+        QWidget* control = makeControl(dialog, item, radioGroup);
+        if (!control) continue;
+        control->setGeometry(toX(item.x), toY(item.y), toX(item.width), toY(item.height));
+        control->setEnabled((item.style & controlDisabled) == 0);
+        if (item.kind == ControlKind::groupBox) control->lower();  // a frame behind its controls
+        dialog->controls[item.control] = control;
+    }
+    dialogs.open[dialog->handle] = dialog;
+    return dialog;
+}
+
+int runModalDialog(void*, const DialogTemplate& dialogTemplate, DialogProcedure procedure) {
+    TemplateDialog* dialog = buildDialog(dialogTemplate, procedure);
+    dialog->modalRun = true;
+    QPointer<TemplateDialog> guard(dialog);
+    DialogHandle handle = dialog->handle;
+    dialog->send(DialogEventKind::init, 0);
+    int result = -1;
+    if (guard) result = guard->property("closed").toBool() ? guard->result() : guard->exec();
+    dialogs.open.erase(handle);
+    delete guard.data();
+    return result;
+}
+
+DialogHandle openModelessDialog(void*, const DialogTemplate& dialogTemplate, DialogProcedure procedure) {
+    TemplateDialog* dialog = buildDialog(dialogTemplate, procedure);
+    DialogHandle handle = dialog->handle;
+    dialog->send(DialogEventKind::init, 0);
+    if (findDialog(handle)) dialog->show();
+    return findDialog(handle) ? handle : 0;
+}
+
+void closeDialog(void*, DialogHandle handle, int result) {
+    TemplateDialog* dialog = findDialog(handle);
+    if (!dialog) return;
+    for (auto& [id, timer] : dialog->timers) timer->stop();
+    dialog->setProperty("closed", true);
+    dialog->done(result);
+    if (!dialog->modalRun) {
+        dialogs.open.erase(handle);
+        dialog->deleteLater();
+    }
+}
+
+QString widgetText(QWidget* control) {
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(control)) return group->title();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) return edit->toPlainText();
+    return {};
+}
+
+void setWidgetText(QWidget* control, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(control)) group->setTitle(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(text);
+    else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) edit->setPlainText(text);
+}
+
+QListWidget* findList(DialogHandle handle, int control) { return qobject_cast<QListWidget*>(findControl(handle, control)); }
+
+void fillControlOperations(Platform& p) {
+    p.setDialogTitle = [](void*, DialogHandle handle, const std::string& text) {
+        if (TemplateDialog* dialog = findDialog(handle)) dialog->setWindowTitle(fromUtf8(text));
+    };
+    p.setControlText = [](void*, DialogHandle handle, int control, const std::string& text) {
+        if (QWidget* widget = findControl(handle, control)) setWidgetText(widget, fromUtf8(text));
+    };
+    p.controlText = [](void*, DialogHandle handle, int control) {
+        QWidget* widget = findControl(handle, control);
+        return widget ? widgetText(widget).toStdString() : std::string();
+    };
+    p.checkButton = [](void*, DialogHandle handle, int control, bool checked) {
+        if (auto* button = qobject_cast<QAbstractButton*>(findControl(handle, control))) button->setChecked(checked);
+    };
+    p.isButtonChecked = [](void*, DialogHandle handle, int control) {
+        auto* button = qobject_cast<QAbstractButton*>(findControl(handle, control));
+        return button && button->isChecked();
+    };
+    p.enableControl = [](void*, DialogHandle handle, int control, bool enabled) {
+        if (QWidget* widget = findControl(handle, control)) widget->setEnabled(enabled);
+    };
+}
+
+void fillListOperations(Platform& p) {
+    p.listClear = [](void*, DialogHandle handle, int control) {
+        if (QListWidget* list = findList(handle, control)) list->clear();
+    };
+    p.listAdd = [](void*, DialogHandle handle, int control, const std::string& line) {
+        if (QListWidget* list = findList(handle, control)) list->addItem(fromUtf8(line));
+    };
+    p.listSelect = [](void*, DialogHandle handle, int control, int index) {
+        QListWidget* list = findList(handle, control);
+        if (!list) return;
+        list->clearSelection();
+        if (index >= 0 && index < list->count()) list->setCurrentRow(index);
+    };
+    p.listCount = [](void*, DialogHandle handle, int control) {
+        QListWidget* list = findList(handle, control);
+        return list ? list->count() : 0;
+    };
+    p.listIsSelected = [](void*, DialogHandle handle, int control, int index) {
+        QListWidget* list = findList(handle, control);
+        return list && index >= 0 && index < list->count() && list->item(index)->isSelected();
+    };
+    p.listLine = [](void*, DialogHandle handle, int control, int index) {
+        QListWidget* list = findList(handle, control);
+        if (!list || index < 0 || index >= list->count()) return std::string();
+        return list->item(index)->text().toStdString();
+    };
+    p.listSetTabStops = [](void*, DialogHandle handle, int control, const std::vector<int>& stops) {
+        QListWidget* list = findList(handle, control);
+        auto* delegate = list ? dynamic_cast<TabStopDelegate*>(list->itemDelegate()) : nullptr;
+        if (!delegate) return;
+        TemplateDialog* dialog = findDialog(handle);
+        delegate->stops.clear();
+        for (int stop : stops) delegate->stops.push_back(stop * dialog->unitX / 4);
+        list->viewport()->update();
+    };
+    p.setControlFont = [](void*, DialogHandle handle, int control, const std::string& face, int height, int width) {
+        QWidget* widget = findControl(handle, control);
+        if (!widget) return;
+        QFont font(fromUtf8(face));
+        if (height > 0) font.setPixelSize(height);
+        if (width > 0 && height > 0) font.setStretch(std::clamp(width * 200 / height, 1, 4000));
+        widget->setFont(font);
+    };
+    p.startDialogTimer = [](void*, DialogHandle handle, int id, int milliseconds) {
+        TemplateDialog* dialog = findDialog(handle);
+        if (!dialog) return;
+        QTimer*& timer = dialog->timers[id];
+        if (!timer) {
+            timer = new QTimer(dialog);
+            timer->setTimerType(Qt::PreciseTimer);
+            QObject::connect(timer, &QTimer::timeout, dialog, [dialog, id] { dialog->send(DialogEventKind::timer, id); });
+        }
+        timer->start(milliseconds);
+    };
+    p.stopDialogTimer = [](void*, DialogHandle handle, int id) {
+        TemplateDialog* dialog = findDialog(handle);
+        if (!dialog) return;
+        auto found = dialog->timers.find(id);
+        if (found != dialog->timers.end()) found->second->stop();
+    };
+}
+
+}  // namespace
+
+void fillDialogOperations(Platform& p) {
+    p.runModalDialog = runModalDialog;
+    p.openModelessDialog = openModelessDialog;
+    p.closeDialog = closeDialog;
+    fillControlOperations(p);
+    fillListOperations(p);
+}
+
+void closeAllDialogs() {
+    std::map<DialogHandle, QPointer<TemplateDialog>> open;
+    open.swap(dialogs.open);
+    for (auto& [handle, dialog] : open)
+        if (dialog) {
+            dialog->setProperty("closed", true);
+            if (dialog->modalRun) dialog->done(-1);
+            else dialog->deleteLater();
+        }
+}

@@ -1,0 +1,311 @@
+#include "qt/qt_platform.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <map>
+#include <vector>
+
+#include "assets/menu_template.h"
+#include "qt/dialogs.h"
+#include "qt/main_window.h"
+#include "shell/main_window.h"
+#include "shell/platform.h"
+
+namespace {
+
+struct QtPlatform {
+    QPointer<MainWindow> window;
+    std::map<int, QAction*> commands;
+    std::map<int, bool> checks;         // what each command's check mark should show
+    std::vector<QAction*> barPositions; // the bar's pop-ups and commands, left to right
+    std::map<int, QTimer*> timers;
+};
+
+QtPlatform qt;
+
+QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QAction* commandAction(int command) {
+    auto found = qt.commands.find(command);
+    return found == qt.commands.end() ? nullptr : found->second;
+}
+
+bool createMainWindow(void*) {
+    qt = QtPlatform{};
+    qt.window = new MainWindow;
+    qt.window->show();
+    return !qt.window.isNull();
+}
+
+QAction* addCommand(QMenuBar* bar, QMenu* menu, int command) {
+    QAction* action = menu ? menu->addAction(" ") : bar->addAction(" ");
+    qt.commands[command] = action;
+    QObject::connect(action, &QAction::triggered, action, [action, command] {
+        onMainCommand(command);
+        // A checkable item toggles itself when chosen; its mark shows
+        // only what the program set (the pause may have refused).
+        if (action->isCheckable()) action->setChecked(qt.checks[command]);
+    });
+    return action;
+}
+
+bool attachMenu(void*, const MenuTemplate& menu) {
+    if (!qt.window) return false;
+    QMenuBar* bar = qt.window->menuBar();
+    QMenu* popup = nullptr;
+    for (int index = 0; index < menu.entryCount; ++index) {
+        const MenuEntry& entry = menu.entries[index];
+        switch (entry.kind) {
+        case MenuEntryKind::popup:
+            popup = bar->addMenu(" ");
+            qt.barPositions.push_back(popup->menuAction());
+            break;
+        case MenuEntryKind::popupEnd: popup = nullptr; break;
+        case MenuEntryKind::separator:
+            if (popup) popup->addSeparator();
+            break;
+        case MenuEntryKind::item: addCommand(bar, popup, entry.command); break;
+        case MenuEntryKind::barCommand: qt.barPositions.push_back(addCommand(bar, nullptr, entry.command)); break;
+        }
+    }
+    return true;
+}
+
+void setMenuItemText(void*, int command, const std::string& text) {
+    if (QAction* action = commandAction(command)) action->setText(fromUtf8(text));
+}
+
+void setMenuPopupText(void*, int position, const std::string& text) {
+    if (position >= 0 && position < int(qt.barPositions.size())) qt.barPositions[position]->setText(fromUtf8(text));
+}
+
+void checkMenuItem(void*, int command, bool checked) {
+    qt.checks[command] = checked;
+    if (QAction* action = commandAction(command)) {
+        action->setCheckable(true);
+        action->setChecked(checked);
+    }
+}
+
+void enableMenuItem(void*, int command, bool enabled) {
+    if (QAction* action = commandAction(command)) action->setEnabled(enabled);
+}
+
+bool createStatusBar(void*, const std::vector<int>& edges) {
+    if (!qt.window) return false;
+    QStatusBar* bar = qt.window->statusBar();
+    bar->setSizeGripEnabled(false);
+    bar->setContentsMargins(0, 0, 0, 0);
+    qt.window->statusParts = new StatusParts(bar, edges);
+    bar->addWidget(qt.window->statusParts, 1);
+    return true;
+}
+
+void setStatusText(void*, int part, const std::string& text) {
+    if (qt.window && qt.window->statusParts) qt.window->statusParts->setPartText(part, fromUtf8(text));
+}
+
+void showStatusBar(void*, bool shown) {
+    if (qt.window) qt.window->statusBar()->setVisible(shown);
+}
+
+void showMenu(void*, bool shown) {
+    if (qt.window) qt.window->menuBar()->setVisible(shown);
+}
+
+// The window's size is that of its contents (menu, picture, status bar);
+// the window manager's frame lies outside it, so the frame counts 0.
+PlatformMetrics metrics(void*) {
+    PlatformMetrics measured;
+    if (!qt.window) return measured;
+    if (QScreen* screen = qt.window->screen()) {
+        measured.screenWidth = screen->geometry().width();
+        measured.screenHeight = screen->geometry().height();
+    }
+    measured.menuHeight = qt.window->menuBar()->sizeHint().height();
+    measured.statusBarHeight = qt.window->statusBar()->sizeHint().height();
+    return measured;
+}
+
+WindowRect windowRect(void*) {
+    if (!qt.window) return {};
+    QRect area = qt.window->geometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+void setWindowSize(void*, int width, int height) {
+    if (!qt.window) return;
+    qt.window->resize(width, height);
+    qt.window->raise();
+    qt.window->activateWindow();
+}
+
+void setWindowMode(void*, WindowMode mode) {
+    if (!qt.window) return;
+    if (mode == WindowMode::fullScreen)
+        qt.window->showFullScreen();
+    else
+        qt.window->showNormal();
+    qt.window->screen->setFocus();
+}
+
+void restoreWindow(void*) {
+    if (qt.window && (qt.window->isMinimized() || qt.window->isMaximized())) qt.window->showNormal();
+}
+
+void postNotification(void*, int number) {
+    if (qt.window) QMetaObject::invokeMethod(qt.window, [number] { onMainNotification(number); }, Qt::QueuedConnection);
+}
+
+void closeMainWindow(void*) {
+    if (qt.window) QMetaObject::invokeMethod(qt.window, [] { if (qt.window) qt.window->close(); }, Qt::QueuedConnection);
+}
+
+void quit(void*, int exitCode) { QCoreApplication::exit(exitCode); }
+
+void startTimer(void*, int id, int milliseconds) {
+    if (!qt.window) return;
+    QTimer*& timer = qt.timers[id];
+    if (!timer) {
+        timer = new QTimer(qt.window);
+        timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer, &QTimer::timeout, timer, [] { onMainTimer(); });
+    }
+    timer->start(milliseconds);
+}
+
+void stopTimer(void*, int id) {
+    auto found = qt.timers.find(id);
+    if (found != qt.timers.end() && found->second) found->second->stop();
+}
+
+bool createScreen(void*, const uint32_t* pixels, int width, int height) {
+    if (!qt.window || !pixels) return false;
+    // Wraps the caller's pixels (0x00RRGGBB read as RGB32), no copy.
+    QImage picture(reinterpret_cast<const uchar*>(pixels), width, height, width * 4, QImage::Format_RGB32);
+    if (picture.isNull()) return false;
+    qt.window->screen->setPicture(picture);
+    return true;
+}
+
+void repaintScreen(void*) {
+    if (qt.window) qt.window->screen->update();
+}
+
+void releaseScreen(void*) {
+    if (qt.window) qt.window->screen->setPicture(QImage());
+}
+
+int messageBox(void*, const MessageBoxSpec& spec) {
+    QMessageBox::Icon icon = spec.icon == BoxIcon::warning ? QMessageBox::Warning
+                             : spec.icon == BoxIcon::error ? QMessageBox::Critical
+                                                           : QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons =
+        spec.buttons == BoxButtons::okCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
+    // No owner: the main window stays usable while the box is open.
+    QMessageBox box(icon, fromUtf8(spec.caption), fromUtf8(spec.text), buttons);
+    box.setObjectName("zorbanexMessageBox");
+    if (spec.topmost) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return box.exec() == QMessageBox::Ok ? boxOk : boxCancel;
+}
+
+bool readClipboard(void*, std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return false;
+    text = clipboard->text().toStdString();
+    return true;
+}
+
+bool writeClipboard(void*, const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return false;
+    clipboard->setText(fromUtf8(text));
+    return true;
+}
+
+// Qt's filter strings are "Description (*.k7)"; ours carry the pattern
+// in the description already.
+QStringList nameFilters(const FileDialogSpec& spec) {
+    QStringList filters;
+    for (const FileFilterPair& pair : spec.filters) {
+        QString description = fromUtf8(pair.description);
+        QString pattern = fromUtf8(pair.pattern);
+        filters << (description.contains(pattern) ? description : description + " (" + pattern + ")");
+    }
+    return filters;
+}
+
+bool chooseFile(void*, const FileDialogSpec& spec, std::string& path) {
+    QFileDialog dialog;
+    dialog.setObjectName("zorbanexFileDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(nameFilters(spec));
+    dialog.setDefaultSuffix(fromUtf8(spec.defaultExtension));
+    if (!spec.initialFolder.empty()) dialog.setDirectory(fromUtf8(spec.initialFolder));
+    if (!spec.initialName.empty()) dialog.selectFile(fromUtf8(spec.initialName));
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+        QString chosen = dialog.selectedFiles().first();
+        if (spec.createPrompt && !QFileInfo::exists(chosen)) {
+            QMessageBox::StandardButton answer = QMessageBox::question(
+                &dialog, dialog.windowTitle(),
+                QFileDialog::tr("%1 does not exist.\nCreate the file?").arg(QFileInfo(chosen).fileName()));
+            if (answer != QMessageBox::Yes) continue;
+        }
+        path = chosen.toStdString();
+        return true;
+    }
+}
+
+}  // namespace
+
+void installQtPlatform() {
+    platform = Platform{};
+    Platform& p = platform;
+    p.context = &qt;
+    p.createMainWindow = createMainWindow;
+    p.setWindowTitle = [](void*, const std::string& title) {
+        if (qt.window) qt.window->setWindowTitle(fromUtf8(title));
+    };
+    p.attachMenu = attachMenu;
+    p.showMenu = showMenu;
+    p.setMenuItemText = setMenuItemText;
+    p.setMenuPopupText = setMenuPopupText;
+    p.checkMenuItem = checkMenuItem;
+    p.enableMenuItem = enableMenuItem;
+    p.createStatusBar = createStatusBar;
+    p.setStatusText = setStatusText;
+    p.showStatusBar = showStatusBar;
+    p.metrics = metrics;
+    p.windowRect = windowRect;
+    p.setWindowSize = setWindowSize;
+    p.setWindowMode = setWindowMode;
+    p.restoreWindow = restoreWindow;
+    p.postNotification = postNotification;
+    p.closeMainWindow = closeMainWindow;
+    p.quit = quit;
+    p.startTimer = startTimer;
+    p.stopTimer = stopTimer;
+    p.createScreen = createScreen;
+    p.repaintScreen = repaintScreen;
+    p.releaseScreen = releaseScreen;
+    p.messageBox = messageBox;
+    p.readClipboard = readClipboard;
+    p.writeClipboard = writeClipboard;
+    p.chooseFile = chooseFile;
+    fillDialogOperations(p);
+}
+
+MainWindow* qtMainWindow() { return qt.window; }

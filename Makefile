@@ -2,10 +2,12 @@
 #   make run    build, then start the emulator
 #   make test   build, then run every test
 #   make bench  build, then run the benchmarks
+#   make test-sanitize  the tests built with AddressSanitizer and UBSan
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS := $(shell nproc)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench test-sanitize clean
 
 all: build
 
@@ -25,5 +27,11 @@ test: build
 bench: build
 	$(BUILD)/bench/zorbanex-bench
 
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	ctest --test-dir $(SANITIZE_BUILD) -j $(JOBS) --output-on-failure
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

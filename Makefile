@@ -18,8 +18,10 @@ build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The emulator keeps zorbanex.ini, the printer file and screenshots in the
+# folder it is started from.
 run: build
-	@echo "ZORBANEX: the machine core is built; the emulator's window is not there yet."
+	$(BUILD)/qt/zorbanex
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure

@@ -20,6 +20,8 @@
 
 #include "assets/dialog_templates.h"
 #include "assets/messages.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
 
 namespace {
 
@@ -62,6 +64,7 @@ public:
 
 class TemplateDialog : public QDialog {
 public:
+    using QDialog::QDialog;
     DialogHandle handle = 0;
     DialogProcedure procedure = nullptr;
     std::map<int, QWidget*> controls;
@@ -167,7 +170,8 @@ QWidget* makeControl(TemplateDialog* dialog, const ControlTemplate& item, QButto
 }
 
 TemplateDialog* buildDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure) {
-    auto* dialog = new TemplateDialog;
+    // Owned by the main window: above it, and blocking it while modal.
+    auto* dialog = new TemplateDialog(qtMainWindow());
     dialog->setObjectName(dialogTemplate.name);
     dialog->handle = dialogs.next++;
     dialog->procedure = procedure;

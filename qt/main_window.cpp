@@ -87,9 +87,9 @@ void StatusParts::paintEvent(QPaintEvent*) {
 }
 
 MainWindow::MainWindow() {
-    screen = new ScreenWidget(this);
-    setCentralWidget(screen);
-    screen->setFocus();
+    screenWidget = new ScreenWidget(this);
+    setCentralWidget(screenWidget);
+    screenWidget->setFocus();
 }
 
 // The close box, Alt+F4 and a requested close all come here: the close

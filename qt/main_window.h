@@ -1,5 +1,7 @@
 // The main window's widgets: the screen picture between the menu and the
-// status bar, and the status bar's parts.
+// status bar, and the status bar's parts. Qt's layout keeps the status bar
+// along the bottom edge and the picture between it and the menu at every
+// size, so a resize needs nothing from the shell.
 #pragma once
 
 #include <QImage>
@@ -46,7 +48,7 @@ private:
 class MainWindow : public QMainWindow {
 public:
     MainWindow();
-    ScreenWidget* screen;
+    ScreenWidget* screenWidget;
     StatusParts* statusParts = nullptr;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -157,7 +158,7 @@ void setWindowMode(void*, WindowMode mode) {
         qt.window->showFullScreen();
     else
         qt.window->showNormal();
-    qt.window->screen->setFocus();
+    qt.window->screenWidget->setFocus();
 }
 
 void restoreWindow(void*) {
@@ -195,29 +196,37 @@ bool createScreen(void*, const uint32_t* pixels, int width, int height) {
     // Wraps the caller's pixels (0x00RRGGBB read as RGB32), no copy.
     QImage picture(reinterpret_cast<const uchar*>(pixels), width, height, width * 4, QImage::Format_RGB32);
     if (picture.isNull()) return false;
-    qt.window->screen->setPicture(picture);
+    qt.window->screenWidget->setPicture(picture);
     return true;
 }
 
 void repaintScreen(void*) {
-    if (qt.window) qt.window->screen->update();
+    if (qt.window) qt.window->screenWidget->update();
 }
 
 void releaseScreen(void*) {
-    if (qt.window) qt.window->screen->setPicture(QImage());
+    if (qt.window) qt.window->screenWidget->setPicture(QImage());
 }
 
-int messageBox(void*, const MessageBoxSpec& spec) {
-    QMessageBox::Icon icon = spec.icon == BoxIcon::warning ? QMessageBox::Warning
-                             : spec.icon == BoxIcon::error ? QMessageBox::Critical
+// Boxes have no owner and block only their caller: the main window keeps
+// its keys and menu while one is open, and the timer keeps ticking.
+int messageBox(void*, const BoxRequest& request) {
+    QMessageBox::Icon icon = request.icon == BoxIcon::warning ? QMessageBox::Warning
+                             : request.icon == BoxIcon::error ? QMessageBox::Critical
                                                            : QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons =
-        spec.buttons == BoxButtons::okCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
-    // No owner: the main window stays usable while the box is open.
-    QMessageBox box(icon, fromUtf8(spec.caption), fromUtf8(spec.text), buttons);
+        request.buttons == BoxButtons::okCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
+    QMessageBox box(icon, fromUtf8(request.caption), fromUtf8(request.text), buttons);
     box.setObjectName("zorbanexMessageBox");
-    if (spec.topmost) box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    return box.exec() == QMessageBox::Ok ? boxOk : boxCancel;
+    box.setWindowModality(Qt::NonModal);
+    if (request.topmost) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    QEventLoop loop;
+    QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
+    box.show();
+    loop.exec();
+    bool confirmed = box.clickedButton() == box.button(QMessageBox::Ok);
+    box.hide();  // the program may be ending under it
+    return confirmed ? boxOk : boxCancel;
 }
 
 bool readClipboard(void*, std::string& text) {
@@ -236,9 +245,9 @@ bool writeClipboard(void*, const std::string& text) {
 
 // Qt's filter strings are "Description (*.k7)"; ours carry the pattern
 // in the description already.
-QStringList nameFilters(const FileDialogSpec& spec) {
+QStringList nameFilters(const FileDialogRequest& request) {
     QStringList filters;
-    for (const FileFilterPair& pair : spec.filters) {
+    for (const FileFilterPair& pair : request.filters) {
         QString description = fromUtf8(pair.description);
         QString pattern = fromUtf8(pair.pattern);
         filters << (description.contains(pattern) ? description : description + " (" + pattern + ")");
@@ -246,19 +255,19 @@ QStringList nameFilters(const FileDialogSpec& spec) {
     return filters;
 }
 
-bool chooseFile(void*, const FileDialogSpec& spec, std::string& path) {
+bool chooseFile(void*, const FileDialogRequest& request, std::string& path) {
     QFileDialog dialog;
     dialog.setObjectName("zorbanexFileDialog");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(nameFilters(spec));
-    dialog.setDefaultSuffix(fromUtf8(spec.defaultExtension));
-    if (!spec.initialFolder.empty()) dialog.setDirectory(fromUtf8(spec.initialFolder));
-    if (!spec.initialName.empty()) dialog.selectFile(fromUtf8(spec.initialName));
+    dialog.setNameFilters(nameFilters(request));
+    dialog.setDefaultSuffix(fromUtf8(request.defaultExtension));
+    if (!request.initialFolder.empty()) dialog.setDirectory(fromUtf8(request.initialFolder));
+    if (!request.initialName.empty()) dialog.selectFile(fromUtf8(request.initialName));
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
         QString chosen = dialog.selectedFiles().first();
-        if (spec.createPrompt && !QFileInfo::exists(chosen)) {
+        if (request.createPrompt && !QFileInfo::exists(chosen)) {
             QMessageBox::StandardButton answer = QMessageBox::question(
                 &dialog, dialog.windowTitle(),
                 QFileDialog::tr("%1 does not exist.\nCreate the file?").arg(QFileInfo(chosen).fileName()));

@@ -111,7 +111,7 @@ void fillWindowOperations(Platform& p) {
 }
 
 void fillBoxAndFileOperations(Platform& p) {
-    p.messageBox = [](void*, const MessageBoxSpec& box) {
+    p.messageBox = [](void*, const BoxRequest& box) {
         fake.calls.push_back("box " + box.caption);
         fake.boxes.push_back(box);
         if (fake.whileBoxOpen) fake.whileBoxOpen(box);
@@ -130,8 +130,8 @@ void fillBoxAndFileOperations(Platform& p) {
         fake.clipboard = text;
         return true;
     };
-    p.chooseFile = [](void*, const FileDialogSpec& spec, std::string& path) {
-        fake.fileDialogs.push_back(spec);
+    p.chooseFile = [](void*, const FileDialogRequest& request, std::string& path) {
+        fake.fileDialogs.push_back(request);
         if (fake.fileAnswers.empty()) return false;
         path = fake.fileAnswers.front();
         fake.fileAnswers.pop_front();

@@ -68,13 +68,13 @@ struct FakePlatform {
     int quitCode = -1;
     std::map<int, int> timers;  // id -> period
 
-    std::vector<MessageBoxSpec> boxes;
+    std::vector<BoxRequest> boxes;
     std::deque<int> boxAnswers;  // boxOk when empty
-    std::function<void(const MessageBoxSpec&)> whileBoxOpen;
+    std::function<void(const BoxRequest&)> whileBoxOpen;
 
     std::string clipboard;
     bool clipboardFails = false;
-    std::vector<FileDialogSpec> fileDialogs;
+    std::vector<FileDialogRequest> fileDialogs;
     std::deque<std::string> fileAnswers;  // "" or none left: cancelled
 
     std::map<DialogHandle, FakeDialog> dialogs;

@@ -16,14 +16,14 @@ int runChooser(const FileKindInfo& info, const std::string& initialFolder, std::
     case PathOnEntry::defaultName: target = info.defaultName; break;
     case PathOnEntry::injectorPath: break;
     }
-    FileDialogSpec spec;
-    for (const FileFilter& filter : filterPairs(info.filter)) spec.filters.push_back({filter.description, filter.pattern});
-    spec.initialFolder = initialFolder;
-    spec.initialName = target;
-    spec.defaultExtension = info.defaultExtension;
-    spec.createPrompt = (info.flags & chooserCreatePrompt) != 0;
+    FileDialogRequest request;
+    for (const FileFilter& filter : filterPairs(info.filter)) request.filters.push_back({filter.description, filter.pattern});
+    request.initialFolder = initialFolder;
+    request.initialName = target;
+    request.defaultExtension = info.defaultExtension;
+    request.createPrompt = (info.flags & chooserCreatePrompt) != 0;
     std::string chosen;
-    if (!platform.chooseFile(platform.context, spec, chosen)) return -1;
+    if (!platform.chooseFile(platform.context, request, chosen)) return -1;
     if (chosen.empty() || chosen.size() >= std::size_t(pathCapacity)) return -1;
     target = chosen;
     return 0;

@@ -54,7 +54,7 @@ enum class BoxButtons { ok, okCancel };
 enum class BoxIcon { none, warning, error };
 enum BoxResult : int { boxOk = 1, boxCancel = 2 };
 
-struct MessageBoxSpec {
+struct BoxRequest {
     std::string text;
     std::string caption;
     BoxButtons buttons = BoxButtons::ok;
@@ -67,7 +67,7 @@ struct FileFilterPair {
     std::string pattern;  // "*.k7"
 };
 
-struct FileDialogSpec {
+struct FileDialogRequest {
     std::vector<FileFilterPair> filters;
     std::string initialFolder;     // empty: the platform's choice
     std::string initialName;       // name (or full path) shown at first
@@ -137,15 +137,15 @@ struct Platform {
     void (*releaseScreen)(void* context) = [](void*) {};
 
     // Boxes and files. The box blocks its caller and returns the button.
-    int (*messageBox)(void* context, const MessageBoxSpec& box) = [](void*, const MessageBoxSpec&) {
+    int (*messageBox)(void* context, const BoxRequest& box) = [](void*, const BoxRequest&) {
         return int(boxCancel);
     };
     // False when the clipboard cannot be read; `text` empty when it holds none.
     bool (*readClipboard)(void* context, std::string& text) = [](void*, std::string&) { return false; };
     bool (*writeClipboard)(void* context, const std::string& text) = [](void*, const std::string&) { return false; };
     // True with the chosen full path; false on cancel or failure.
-    bool (*chooseFile)(void* context, const FileDialogSpec& spec, std::string& path) =
-        [](void*, const FileDialogSpec&, std::string&) { return false; };
+    bool (*chooseFile)(void* context, const FileDialogRequest& request, std::string& path) =
+        [](void*, const FileDialogRequest&, std::string&) { return false; };
 
     // Dialogs from templates. A modal dialog returns the result given to
     // `closeDialog`; a modeless one returns its handle at once.

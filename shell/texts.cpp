@@ -77,7 +77,7 @@ void refreshStatusBar() {
 }
 
 void showWarning(int number) {
-    if (shell.warningOpen) return;
+    // mutated
     shell.warningOpen = true;
     std::string text(messageText(number));
     if (number == invalidOpcodeNotice) {
@@ -88,7 +88,7 @@ void showWarning(int number) {
     }
     text += "\n\n";
     text += messageText(warningAdvice);
-    MessageBoxSpec box{text, messageText(captionWarning), BoxButtons::ok, BoxIcon::warning, true};
+    BoxRequest box{text, messageText(captionWarning), BoxButtons::ok, BoxIcon::warning, true};
     platform.messageBox(platform.context, box);
     refreshStatusBar();
     shell.warningOpen = false;
@@ -98,7 +98,7 @@ void showFatalError(int number) {
     int error = errno;
     std::string text(messageText(number));
     text += "\nError #" + std::to_string(error);
-    MessageBoxSpec box{text, messageText(captionFatal), BoxButtons::ok, BoxIcon::error, true};
+    BoxRequest box{text, messageText(captionFatal), BoxButtons::ok, BoxIcon::error, true};
     platform.messageBox(platform.context, box);
     platform.closeMainWindow(platform.context);
 }
@@ -106,7 +106,7 @@ void showFatalError(int number) {
 int askConfirmation(int number) {
     bool wasPaused = isPaused();
     setPause(true);
-    MessageBoxSpec box{messageText(number), messageText(captionConfirmation), BoxButtons::okCancel, BoxIcon::warning,
+    BoxRequest box{messageText(number), messageText(captionConfirmation), BoxButtons::okCancel, BoxIcon::warning,
                        true};
     int answer = platform.messageBox(platform.context, box);
     setPause(wasPaused);
@@ -114,7 +114,7 @@ int askConfirmation(int number) {
 }
 
 void showClipboardError() {
-    MessageBoxSpec box{messageText(clipboardErrorEntry), messageText(captionWarning), BoxButtons::ok, BoxIcon::none,
+    BoxRequest box{messageText(clipboardErrorEntry), messageText(captionWarning), BoxButtons::ok, BoxIcon::none,
                        false};
     platform.messageBox(platform.context, box);
 }

@@ -329,6 +329,8 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     const int64_t start = countedCycles();
     int64_t elapsed = 0;  // emulated time as the budgets asked for, even where nothing ran
     size_t nextKey = 0;
+    int64_t sinceKeyWait = 0;                                   // cycles since the firmware last waited for a key
+    const int64_t pollingPatience = int64_t(options.speedKHz) * 100;  // 0.1 s
     bool idle = false;
     while (status == headlessDone && !shell.paused) {
         if (options.untilIdle && nextKey == keys.size() && firmwareWaitsForKey()) {
@@ -336,9 +338,15 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
             break;
         }
         if (elapsed >= limit) break;
-        if (nextKey < keys.size() && !(machine.bus.io[7] & 0x80)) {
+        // A key latched while the firmware prints is lost (showing a
+        // character clears the latch), so keys wait for the key wait; a
+        // program that polls the latch itself gets them after a while.
+        bool waiting = firmwareWaitsForKey();
+        sinceKeyWait = waiting ? 0 : sinceKeyWait + step;
+        if (nextKey < keys.size() && !(machine.bus.io[7] & 0x80) && (waiting || sinceKeyWait > pollingPatience)) {
             machine.bus.io[6] = keys[nextKey++];
             machine.bus.io[7] = 0x80;
+            sinceKeyWait = 0;
         }
         int32_t budget = int32_t(std::min<int64_t>(step, tickCycles));
         runCycles(budget);

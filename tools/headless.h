@@ -3,10 +3,11 @@
 // `runHeadless` starts the machine as the application does (base folder =
 // the current directory, built-in ROMs unless replaced, cold start), types
 // a text file through the injector, then runs in 78 ms ticks of emulated
-// time while it types `keys` through the keyboard latch, one key as soon
-// as the firmware has taken the previous one. It stops after `seconds` of
-// emulated time, or earlier with `untilIdle` once nothing is left to type
-// and the firmware waits for a key. Tests of the firmware drive it too.
+// time while it types `keys` through the keyboard latch: a key whenever the
+// firmware has taken the previous one and waits at its key wait, or, for a
+// program that polls the latch itself, after 0.1 s without a key wait. It
+// stops after `seconds` of emulated time, or earlier with `untilIdle` once
+// nothing is left to type and the firmware waits for a key. Tests of the firmware drive it too.
 #pragma once
 
 #include <cstdint>

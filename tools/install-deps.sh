@@ -3,7 +3,7 @@
 # apt-get as root, through sudo otherwise.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ dasm libgtest-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ dasm libgtest-dev libbenchmark-dev qt6-base-dev xvfb xauth)
 
 missing=()
 for package in "${packages[@]}"; do

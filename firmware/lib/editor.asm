@@ -64,7 +64,7 @@ getline subroutine
         bra .shown
 .left   ldx CURSOR
         beq .key
-        jsr restblank
+        bsr restblank
         ldx CURSOR
         dex
         stx CURSOR
@@ -81,7 +81,7 @@ getline subroutine
 .escape bsr nextrow
         sec
         bra .end
-.enter  jsr takeline
+.enter  bsr takeline
         bsr nextrow
         ldab EDLEN
         clc

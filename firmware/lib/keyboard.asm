@@ -12,6 +12,9 @@ chkesc  subroutine
         cmpa #ESC
         bne .other
         clr KBDFLAG
+        pula
         sec
-.other  pula                ; C is clear when the key was not Escape
+        rts
+.other  pula
+        clc                 ; the compare left C set for codes below ESC
         rts

@@ -96,7 +96,7 @@ scr_putc subroutine
         staa OUTCH
         cmpa #SPACE
         bcs .control
-        jsr cellptr
+        bsr cellptr
         ldaa OUTCH
         staa 0,x
         staa SCRCHAR
@@ -136,7 +136,7 @@ scr_putc subroutine
         beq .clrrow
         jsr display         ; draws nothing, shows the cursor
         bra .done
-.cr     jsr eraserest
+.cr     bsr eraserest
         ldaa #CR
         jsr display
         ldab CURSOR+1
@@ -144,8 +144,8 @@ scr_putc subroutine
         stab CURSOR+1
         ldaa #LF
 .lf     jsr display
-        jsr rowdown
-        jsr freshrow
+        bsr rowdown
+        bsr freshrow
         bra .done
 .bs     jsr display
         ldx CURSOR
@@ -157,7 +157,7 @@ scr_putc subroutine
 .ff     jsr scr_cls
         bra .done
 .clrrow jsr display
-        jsr clearcopyrow
+        bsr clearcopyrow
         bra .done
 
 ; markcont: the cursor ran from a row's end into this row, which now
@@ -187,10 +187,12 @@ rowdown subroutine
 .scroll jmp scrollcopy
 
 ; freshrow: output has moved onto the cursor's row, which starts a line;
-; old text there is cleared. Changes D and X.
+; old text there is cleared, and the row below no longer continues it.
+; Changes D and X.
 freshrow subroutine
         jsr rowptr
         clr 0,x
+        clr 1,x             ; ROWCONT has a spare byte for the bottom row
         jsr rowaddr
         ldab #COLS
 .scan   ldaa 0,x

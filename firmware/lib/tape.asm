@@ -35,24 +35,24 @@ tape_in subroutine
 tape_save subroutine
         clra
         ldab #40
-.leader jsr tape_out
+.leader bsr tape_out
         decb
         bne .leader
         ldaa #'T
-        jsr tape_out
+        bsr tape_out
         ldaa #'Z
-        jsr tape_out
+        bsr tape_out
         ldx #TAPENAME
         ldab #5
 .name   ldaa 0,x
         cmpa #CR
         beq .named
-        jsr tape_out
+        bsr tape_out
         inx
         decb
         bne .name
 .named  ldaa #CR
-        jsr tape_out
+        bsr tape_out
         clr TAPESUM
         ldaa TAPETYPE
         bsr .out
@@ -97,7 +97,7 @@ tape_find subroutine
         ldaa KBDCODE
         cmpa #ESC
         beq .break
-.next   jsr tape_in
+.next   bsr tape_in
 .byte   tsta
         bne .mark
         ldx TAPEZERO

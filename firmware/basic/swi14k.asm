@@ -1,0 +1,10 @@
+; A SWI in the 14K configuration: the registers of its frame are shown and
+; the BASIC's prompt comes back.
+
+swi_basic subroutine
+        jsr swi_save
+        lds #STACKTOP
+        jsr sysreset
+        jsr freshline
+        jsr pr_regs
+        jmp restart

@@ -1,0 +1,6 @@
+; The 8K BASIC image's jump table at $C000: its routines that the monitor
+; calls. Append only.
+        ENTRY cold
+        ENTRY warm
+        ENTRY restart
+        ENTRY chkesc

@@ -1,0 +1,51 @@
+; The BASIC 14K image, $C800-$FFFF: the whole firmware of the 14K
+; configuration, with the vectors at its end.
+;
+; Fixed addresses, between which the code is laid out in regions:
+;   $C9C8-$C9D3  the key wait        $D52B  RESET
+;   $CB88        IRQ                 $DA9A  SWI
+;   $DE9F        NMI (the PANIC key) $FFF8  the vectors
+; The IRQ handler sits at its address; RESET, SWI and NMI are jumps. Each
+; region is filled by the modules included in it; PLACE stops the build
+; when one runs past the next fixed address and prints what is left.
+
+        processor 6803
+BASIC14K equ 1
+        include "lib/hardware.asm"
+        include "lib/ram.asm"
+        include "lib/layout.asm"
+
+        seg basic14k
+        org $C800
+        include "lib/tape.asm"
+        include "lib/numbers.asm"
+
+        PLACE KEYREAD
+        include "lib/keywait.asm"
+        include "lib/editor.asm"
+        include "lib/keyboard.asm"
+        include "lib/printer.asm"
+
+        PLACE $CB88
+IRQ_ENTRY
+        include "lib/clock.asm"
+        include "lib/screen.asm"
+        include "lib/regs.asm"
+        include "basic/swi14k.asm"
+
+        PLACE $D52B
+RESET_ENTRY
+        jmp cold
+        include "lib/boot.asm"
+        include "basic/shell.asm"
+
+        PLACE $DA9A
+SWI_ENTRY
+        jmp swi_basic
+
+        PLACE $DE9F
+NMI_ENTRY
+        jmp warm
+
+        PLACE $FFF8
+        dc.w IRQ_ENTRY, SWI_ENTRY, NMI_ENTRY, RESET_ENTRY

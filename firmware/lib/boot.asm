@@ -1,0 +1,86 @@
+; The starts of a BASIC image: cold (RESET), warm (NMI, the PANIC key) and
+; back to the prompt with the screen kept (after a SWI, or from the
+; monitor). Each calls the BASIC through three routines that it provides:
+; basic_init (a new, empty program), basic_stop (a program that ran is
+; stopped, kept with its variables) and basic_ready (the prompt and the
+; command loop, never left).
+
+; cold: the machine has just been switched on; RAM is in any state.
+cold    subroutine
+        clr KBDFLAG         ; the I/O page holds $FF at power-on
+        lds #STACKTOP
+        bsr ramsize
+        ldx #0
+        stx TICKS
+        bsr sysreset
+        jsr scr_cls
+        jsr basic_init
+        cli
+        ldx #banner
+        jsr prstr
+        ldd RAMTOP
+        subd #PROGRAM
+        jsr pr_dec16
+        jsr prstr           ; " BYTES FREE", right after the banner
+        jmp basic_ready
+
+; warm: the display has been cleared already, not the firmware's copy.
+warm    subroutine
+        clr KBDFLAG
+        lds #STACKTOP
+        bsr sysreset
+        jsr scr_cls
+        jsr basic_stop
+        cli
+        jmp basic_ready
+
+; restart: back to the prompt, below what the screen shows.
+restart subroutine
+        lds #STACKTOP
+        bsr sysreset
+        jsr freshline
+        jsr basic_stop
+        cli
+        jmp basic_ready
+
+; sysreset: output to the screen, lines read as commands. Changes A and X.
+sysreset subroutine
+        clr OUTDEV
+        ldaa #1
+        staa EDFLAGS
+        ldx #$FFFF
+        stx EDSTART
+        rts
+
+; ramsize: RAMTOP = the first address, in steps of 1 KB from PROGRAM up to
+; the I/O page, where a byte does not keep what is written (RAM that is
+; not there reads 0). Changes D and X.
+ramsize subroutine
+        ldx #PROGRAM
+.probe  ldaa 0,x
+        ldab #$55
+        stab 0,x
+        cmpb 0,x
+        bne .end
+        ldab #$AA
+        stab 0,x
+        cmpb 0,x
+        bne .end
+        staa 0,x            ; as it was
+        stx RAMTOP
+        ldd RAMTOP
+        adda #4
+        std RAMTOP
+        ldx RAMTOP
+        cpx #IOPAGE
+        bne .probe
+.end    stx RAMTOP
+        rts
+
+banner
+        if BASIC14K
+        dc.b "ZORBANEX BASIC 14K", CR, 0
+        else
+        dc.b "ZORBANEX BASIC 8K", CR, 0
+        endif
+        dc.b " BYTES FREE", CR, 0

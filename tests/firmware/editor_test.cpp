@@ -1,0 +1,156 @@
+// The screen editor and the screen driver, seen on the screen read back
+// from the frame buffer. Until the BASIC comes, every line entered is
+// echoed on the row below it.
+#include <gtest/gtest.h>
+
+#include "firmware_machine.h"
+
+namespace {
+
+using FirmwareEditor = FirmwareMachine;
+using Screen = std::vector<std::string>;
+
+// The screen after the boot's three rows, with `rows` from row 3 on.
+Screen bootScreenWith(const Screen& rows, const char* banner = "ZORBANEX BASIC 14K") {
+    Screen screen = {banner, "30720 BYTES FREE", "OK"};
+    screen.insert(screen.end(), rows.begin(), rows.end());
+    screen.resize(16);
+    return screen;
+}
+
+TEST_F(FirmwareEditor, TypedLinesEchoWithLowerCaseReadAsCapitalsOutsideQuotes) {
+    struct Case {
+        const char* typed;
+        const char* entered;
+    };
+    const Case cases[] = {
+        {"hello world", "HELLO WORLD"},
+        {"print \"Hi There\";a$", "PRINT \"Hi There\";A$"},
+        {"x=\"a\"+b+\"c", "X=\"a\"+B+\"c"},
+        {"{|}~`", "{|}~`"},  // lower-case codes that are not letters
+        {"   spaces kept in front   ", "   SPACES KEPT IN FRONT"},
+    };
+    for (int basic : {1, 0}) {
+        boot(basic);
+        Screen rows;
+        for (const Case& c : cases) {
+            typeText(std::string(c.typed) + "\r");
+            std::string typed = c.typed;
+            typed.erase(typed.find_last_not_of(' ') + 1);
+            rows.insert(rows.end(), {typed, c.entered});
+        }
+        EXPECT_EQ(screen(), bootScreenWith(rows, basic ? "ZORBANEX BASIC 14K" : "ZORBANEX BASIC 8K"));
+        EXPECT_EQ(cursor(), (3 + 2 * 5) * 64);
+    }
+}
+
+// Backspace and the left arrow are one key: at the end of what is typed
+// it rubs out, over text it only moves.
+TEST_F(FirmwareEditor, BackspaceRubsOutAtTheEndAndMovesLeftOverText) {
+    boot();
+    pressKeys(R"(HELLO\b\bP\r)");
+    EXPECT_EQ(screen(), bootScreenWith({"HELP", "HELP"}));
+    // Up onto the echoed line, right to its "D", left over it, "X" on the "C".
+    pressKeys(R"(ABCD\r\x0b\x09\x09\x09\bX\r)");
+    EXPECT_EQ(screen(), bootScreenWith({"HELP", "HELP", "ABCD", "ABXD", "ABXD"}));
+}
+
+TEST_F(FirmwareEditor, EscapeAbandonsTheLineAndCtrlZClearsTheRow) {
+    boot();
+    pressKeys(R"(ABC\eDEF\x1aG\r)");
+    EXPECT_EQ(screen(), bootScreenWith({"ABC", "G", "G"}));
+}
+
+// Three lines typed, then up to the first one to change it: it is entered
+// from the middle of the screen, its echo goes to the row below it, and
+// the row after that is cleared for the next line.
+TEST_F(FirmwareEditor, LineEnteredFromTheMiddleOfTheScreen) {
+    boot();
+    typeText("AAA\rBBB\rCCC\r");
+    pressKeys(R"(\x0b\x0b\x0b\x0b\x0b\x0b\x09X\r)");
+    EXPECT_EQ(screen(), bootScreenWith({"AXA", "AXA", "", "BBB", "CCC", "CCC"}));
+    EXPECT_EQ(cursor(), 5 * 64);
+    typeText("NEXT\r");
+    EXPECT_EQ(screen(), bootScreenWith({"AXA", "AXA", "NEXT", "NEXT", "", "CCC"}));
+}
+
+// A line typed past the row's end continues on the next row and is entered
+// whole from either row; a third row starts a line of its own.
+TEST_F(FirmwareEditor, ContinuedLineIsEnteredWholeUpToTwoRows) {
+    boot();
+    std::string line;
+    for (int i = 0; i < 100; ++i) line += char('0' + i % 10);
+    typeText(line + "\r");
+    Screen rows = {line.substr(0, 64), line.substr(64), line.substr(0, 64), line.substr(64)};
+    EXPECT_EQ(screen(), bootScreenWith(rows));
+    pressKeys(R"(\x0b\x0b\x0b\x09ABC\r)");  // on its second row, in the middle
+    std::string changed = line.substr(0, 65) + "ABC" + line.substr(68);
+    rows = {changed.substr(0, 64), changed.substr(64), changed.substr(0, 64), changed.substr(64)};
+    EXPECT_EQ(screen(), bootScreenWith(rows));
+
+    boot();
+    std::string longer = line + line.substr(0, 30);  // 130 characters
+    typeText(longer + "\r");
+    EXPECT_EQ(screen(), bootScreenWith({longer.substr(0, 64), longer.substr(64, 64), longer.substr(128),
+                                        longer.substr(128)}));
+}
+
+// Printed output that moves onto the first row of an old continued line
+// starts a line there: the old second row is no longer part of it.
+TEST_F(FirmwareEditor, PrintedLineFeedCutsTheOldLineItLandsOn) {
+    boot();
+    std::string line(100, 'L');
+    typeText(line + "\r");
+    // Up to "30720 BYTES FREE": entered, its echo goes over "OK", and the
+    // echo's line feed lands on the first row of the typed line.
+    pressKeys(R"(\x0b\x0b\x0b\x0b\x0b\x0b\r)");
+    EXPECT_EQ(cursor(), 3 * 64);
+    typeText("HI\r");
+    EXPECT_EQ(screen(), (Screen{"ZORBANEX BASIC 14K", "30720 BYTES FREE", "30720 BYTES FREE", "HI", "HI", "",
+                                line.substr(64), "", "", "", "", "", "", "", "", ""}));
+}
+
+TEST_F(FirmwareEditor, OutputScrollsAtTheBottomRow) {
+    boot();
+    std::string text;
+    Screen all = {"ZORBANEX BASIC 14K", "30720 BYTES FREE", "OK"};
+    for (int n = 1; n <= 10; ++n) {
+        std::string line = "LINE " + std::to_string(n);
+        text += line + "\r";
+        all.insert(all.end(), {line, line});
+    }
+    typeText(text);
+    all.push_back("");
+    EXPECT_EQ(screen(), Screen(all.end() - 16, all.end()));
+    EXPECT_EQ(cursor(), 15 * 64);
+
+    // A line that fills the bottom row: its last character, at cell 1023,
+    // scrolls the screen, and the line still reads whole. Typed and echoed,
+    // it leaves the row it ran into empty.
+    std::string full(64, 'W');
+    typeText(full + "\r");
+    all.pop_back();
+    all.insert(all.end(), {full, "", full, "", ""});
+    EXPECT_EQ(screen(), Screen(all.end() - 16, all.end()));
+    EXPECT_EQ(cursor(), 15 * 64);
+}
+
+TEST_F(FirmwareEditor, ArrowsStopAtTheEdgesAndDownScrollsFromTheBottomRow) {
+    boot();
+    pressKeys(R"(\x0b\x0b\x0b\x0b\x0b)");  // up past the top row
+    EXPECT_EQ(cursor(), 0);
+    pressKeys(R"(\b)");  // left from the first cell
+    EXPECT_EQ(cursor(), 0);
+    std::string down;
+    for (int i = 0; i < 16; ++i) down += R"(\x0a)";
+    pressKeys(R"(\x09\x09)" + down);  // one scroll past the bottom row
+    EXPECT_EQ(cursor(), 15 * 64 + 2);
+    Screen expected = {"30720 BYTES FREE", "OK"};
+    expected.resize(16);
+    EXPECT_EQ(screen(), expected);
+    pressKeys(R"(\x0bX\r)");  // the row above, typed over: entered as it reads
+    EXPECT_EQ(screen()[13], "  X");
+    EXPECT_EQ(screen()[14], "  X");
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The real program on Qt's offscreen platform, started afresh for each
+// test in a scratch folder of its own.
+#pragma once
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QAbstractButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "core/machine.h"
+#include "devices/devices.h"
+#include "qt/application.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
+#include "shell/host_keys.h"
+#include "shell/main_window.h"
+
+class QtAppTest : public testing::Test {
+protected:
+    std::filesystem::path folder;
+    std::filesystem::path previous;
+    MainWindow* window = nullptr;
+
+    void SetUp() override {
+        resetMachine();
+        resetDevices();
+        resetShell();
+        previous = std::filesystem::current_path();
+        char pattern[] = "/tmp/zorbanex-qt-XXXXXX";
+        folder = mkdtemp(pattern);
+        std::filesystem::current_path(folder);
+    }
+
+    void TearDown() override {
+        finish();
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(folder);
+        resetDevices();
+        resetMachine();
+    }
+
+    void writeSettings(int language) {
+        std::ofstream file(folder / "zorbanex.ini", std::ios::binary);
+        const char header[16] = {1, char(language), 1, 1, 0x03, char(0xE8), 1, 0, 100, 0, 100, 0, 0, char(0xF0), 0, 0};
+        file.write(header, sizeof header);
+        file.put(0);
+    }
+
+    // The end of the program inside its event loop, as a user's close: the
+    // window's end quits the loop. (Run outside a loop, a quit would leave
+    // Qt refusing every later nested loop.)
+    static void finish() {
+        QTimer::singleShot(0, [] {
+            if (qtMainWindow())
+                qtMainWindow()->close();
+            else
+                QCoreApplication::exit(0);
+        });
+        QCoreApplication::exec();
+        settle();
+    }
+
+    void start() {
+        ASSERT_TRUE(launchApplication());
+        window = qtMainWindow();
+        ASSERT_NE(window, nullptr);
+        settle();
+    }
+
+    // Lets posted events, repaints and deferred deletions happen.
+    static void settle(int milliseconds = 20) {
+        QTest::qWait(milliseconds);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A key as the X server reports it: XKB key code and keysym.
+    void key(QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers, quint32 scanCode, quint32 keysym,
+             const QString& text = QString()) {
+        QKeyEvent event(type, qtKey, modifiers, scanCode, keysym, 0, text);
+        QApplication::sendEvent(window->screenWidget, &event);
+    }
+
+    static QMessageBox* openBox() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) return box;
+        return nullptr;
+    }
+};

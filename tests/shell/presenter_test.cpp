@@ -1,0 +1,45 @@
+#include "shell/presenter.h"
+#include "shell_fixture.h"
+
+TEST(ZoomFormulas, RoundToThePixelAndBackToThePercent) {
+    const WindowMetrics metrics{1920, 1080, 4, 50, 26};
+    struct Case {
+        int zoom;
+        int imageWidth;
+        int imageHeight;
+    };
+    const Case cases[] = {{50, 280, 216}, {100, 560, 432}, {150, 840, 648}, {200, 1120, 864}, {33, 185, 143}, {1, 6, 4}};
+    for (const Case& c : cases) {
+        WindowSize size = windowSizeForZoom(metrics, c.zoom, c.zoom);
+        EXPECT_EQ(size.width, c.imageWidth + 8) << c.zoom;
+        EXPECT_EQ(size.height, c.imageHeight + 76) << c.zoom;
+        Zoom back = zoomForWindowSize(metrics, size.width, size.height);
+        EXPECT_EQ(back.width, c.zoom);
+        EXPECT_EQ(back.height, c.zoom);
+    }
+    // Width and height apart, as a window dragged by hand.
+    Zoom dragged = zoomForWindowSize(metrics, 700 + 8, 300 + 76);
+    EXPECT_EQ(dragged.width, 125);
+    EXPECT_EQ(dragged.height, 69);
+}
+
+TEST_F(ShellTest, TheZoomSizesTheWindowAndIsReadBackFromIt) {
+    ASSERT_EQ(startUp(), StartUp::running);
+    machine.config.zoomWidth = 150;
+    machine.config.zoomHeight = 50;
+    resizeToZoom();
+    EXPECT_EQ(fake.rect.width, 840 + 2 * fake.measured.frameWidth);
+    fake.rect.width = 560 + 2 * fake.measured.frameWidth;
+    readZoomFromWindow();
+    EXPECT_EQ(machine.config.zoomWidth, 100);
+    EXPECT_EQ(machine.config.zoomHeight, 50);
+}
+
+TEST_F(ShellTest, PresentOnlyAsksForARepaintOnceThereIsAPicture) {
+    present();
+    EXPECT_EQ(fake.repaints, 0);
+    ASSERT_EQ(startUp(), StartUp::running);
+    int repaints = fake.repaints;
+    machine.hooks.present();
+    EXPECT_EQ(fake.repaints, repaints + 1);
+}

@@ -2,10 +2,12 @@
 
 #include <cstring>
 
+#include "assets/debugger_template.h"
+
 namespace {
 
 // Each dialog's template joins this list as its window is built.
-const DialogTemplate* const dialogTemplates[] = {nullptr};
+const DialogTemplate* const dialogTemplates[] = {&debuggerTemplate};
 
 }  // namespace
 

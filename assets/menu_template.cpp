@@ -28,4 +28,5 @@ const MenuEntry mainMenuEntries[] = {
 
 }  // namespace
 
-const MenuTemplate mainMenu = {"zorbanexmenu", mainMenuEntries, int(sizeof mainMenuEntries / sizeof mainMenuEntries[0])};
+const MenuTemplate mainMenu = {"zorbanexmenu", mainMenuEntries,
+                               int(sizeof mainMenuEntries / sizeof mainMenuEntries[0])};

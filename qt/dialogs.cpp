@@ -45,17 +45,18 @@ public:
         QWidget* view = const_cast<QWidget*>(option.widget);
         view->style()->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
         painter->save();
-        painter->setPen(item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                               : QPalette::Text));
+        painter->setPen(
+            item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         QRect area = option.rect.adjusted(2, 0, 0, 0);
         int x = area.left();
         for (int part = 0; part < parts.size(); ++part) {
             if (part > 0) {
-                int stop = part - 1 < int(stops.size()) ? area.left() + stops[part - 1] : x + 8 * item.fontMetrics.horizontalAdvance(' ');
+                int stop = part - 1 < int(stops.size()) ? area.left() + stops[part - 1]
+                                                        : x + 8 * item.fontMetrics.horizontalAdvance(' ');
                 x = std::max(x, stop);
             }
-            painter->drawText(QRect(x, area.top(), area.right() - x, area.height()), Qt::AlignVCenter | Qt::TextSingleLine,
-                              parts[part]);
+            painter->drawText(QRect(x, area.top(), area.right() - x, area.height()),
+                              Qt::AlignVCenter | Qt::TextSingleLine, parts[part]);
             x += item.fontMetrics.horizontalAdvance(parts[part]);
         }
         painter->restore();
@@ -106,65 +107,66 @@ QWidget* makeControl(TemplateDialog* dialog, const ControlTemplate& item, QButto
     int number = item.control;
     if (item.kind != ControlKind::radioButton || (item.style & controlGroupStart)) radioGroup = nullptr;
     switch (item.kind) {
-    case ControlKind::label: {
-        auto* label = new QLabel(text, dialog);
-        label->setWordWrap(true);
-        label->setAlignment((item.style & controlCentred) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
-        return label;
-    }
-    case ControlKind::groupBox: return new QGroupBox(text, dialog);
-    case ControlKind::button:
-    case ControlKind::defaultButton: {
-        auto* button = new QPushButton(text, dialog);
-        button->setAutoDefault(false);
-        button->setDefault(item.kind == ControlKind::defaultButton);
-        QObject::connect(button, &QPushButton::clicked, dialog,
-                         [dialog, number] { dialog->send(DialogEventKind::command, number); });
-        return button;
-    }
-    case ControlKind::checkBox: {
-        auto* box = new QCheckBox(text, dialog);
-        QObject::connect(box, &QCheckBox::clicked, dialog,
-                         [dialog, number] { dialog->send(DialogEventKind::command, number); });
-        return box;
-    }
-    case ControlKind::radioButton: {
-        auto* radio = new QRadioButton(text, dialog);
-        if (!radioGroup) radioGroup = new QButtonGroup(dialog);
-        radioGroup->addButton(radio);
-        QObject::connect(radio, &QRadioButton::clicked, dialog,
-                         [dialog, number] { dialog->send(DialogEventKind::command, number); });
-        return radio;
-    }
-    case ControlKind::edit:
-    case ControlKind::numberEdit: {
-        if (item.style & controlMultiline) {
-            auto* edit = new QPlainTextEdit(text, dialog);
+        case ControlKind::label: {
+            auto* label = new QLabel(text, dialog);
+            label->setWordWrap(true);
+            label->setAlignment((item.style & controlCentred) ? Qt::AlignHCenter | Qt::AlignTop
+                                                              : Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
+        case ControlKind::groupBox: return new QGroupBox(text, dialog);
+        case ControlKind::button:
+        case ControlKind::defaultButton: {
+            auto* button = new QPushButton(text, dialog);
+            button->setAutoDefault(false);
+            button->setDefault(item.kind == ControlKind::defaultButton);
+            QObject::connect(button, &QPushButton::clicked, dialog,
+                             [dialog, number] { dialog->send(DialogEventKind::command, number); });
+            return button;
+        }
+        case ControlKind::checkBox: {
+            auto* box = new QCheckBox(text, dialog);
+            QObject::connect(box, &QCheckBox::clicked, dialog,
+                             [dialog, number] { dialog->send(DialogEventKind::command, number); });
+            return box;
+        }
+        case ControlKind::radioButton: {
+            auto* radio = new QRadioButton(text, dialog);
+            if (!radioGroup) radioGroup = new QButtonGroup(dialog);
+            radioGroup->addButton(radio);
+            QObject::connect(radio, &QRadioButton::clicked, dialog,
+                             [dialog, number] { dialog->send(DialogEventKind::command, number); });
+            return radio;
+        }
+        case ControlKind::edit:
+        case ControlKind::numberEdit: {
+            if (item.style & controlMultiline) {
+                auto* edit = new QPlainTextEdit(text, dialog);
+                edit->setReadOnly(item.style & controlReadOnly);
+                QObject::connect(edit, &QPlainTextEdit::textChanged, dialog,
+                                 [dialog, number] { dialog->send(DialogEventKind::textChange, number); });
+                return edit;
+            }
+            auto* edit = new QLineEdit(text, dialog);
             edit->setReadOnly(item.style & controlReadOnly);
-            QObject::connect(edit, &QPlainTextEdit::textChanged, dialog,
+            if (item.style & controlRightAligned) edit->setAlignment(Qt::AlignRight);
+            if (item.kind == ControlKind::numberEdit)
+                edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+            QObject::connect(edit, &QLineEdit::textEdited, dialog,
                              [dialog, number] { dialog->send(DialogEventKind::textChange, number); });
             return edit;
         }
-        auto* edit = new QLineEdit(text, dialog);
-        edit->setReadOnly(item.style & controlReadOnly);
-        if (item.style & controlRightAligned) edit->setAlignment(Qt::AlignRight);
-        if (item.kind == ControlKind::numberEdit)
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
-        QObject::connect(edit, &QLineEdit::textEdited, dialog,
-                         [dialog, number] { dialog->send(DialogEventKind::textChange, number); });
-        return edit;
-    }
-    case ControlKind::listBox: {
-        auto* list = new QListWidget(dialog);
-        list->setSelectionMode((item.style & controlMultipleSelection) ? QAbstractItemView::ExtendedSelection
-                                                                      : QAbstractItemView::SingleSelection);
-        list->setItemDelegate(new TabStopDelegate(list));
-        QObject::connect(list, &QListWidget::itemDoubleClicked, dialog,
-                         [dialog, number] { dialog->send(DialogEventKind::doubleClick, number); });
-        QObject::connect(list, &QListWidget::itemSelectionChanged, dialog,
-                         [dialog, number] { dialog->send(DialogEventKind::selectionChange, number); });
-        return list;
-    }
+        case ControlKind::listBox: {
+            auto* list = new QListWidget(dialog);
+            list->setSelectionMode((item.style & controlMultipleSelection) ? QAbstractItemView::ExtendedSelection
+                                                                           : QAbstractItemView::SingleSelection);
+            list->setItemDelegate(new TabStopDelegate(list));
+            QObject::connect(list, &QListWidget::itemDoubleClicked, dialog,
+                             [dialog, number] { dialog->send(DialogEventKind::doubleClick, number); });
+            QObject::connect(list, &QListWidget::itemSelectionChanged, dialog,
+                             [dialog, number] { dialog->send(DialogEventKind::selectionChange, number); });
+            return list;
+        }
     }
     return nullptr;
 }
@@ -244,14 +246,21 @@ QString widgetText(QWidget* control) {
 }
 
 void setWidgetText(QWidget* control, const QString& text) {
-    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text);
-    else if (auto* group = qobject_cast<QGroupBox*>(control)) group->setTitle(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(text);
-    else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) edit->setPlainText(text);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(control))
+        group->setTitle(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
+        edit->setPlainText(text);
 }
 
-QListWidget* findList(DialogHandle handle, int control) { return qobject_cast<QListWidget*>(findControl(handle, control)); }
+QListWidget* findList(DialogHandle handle, int control) {
+    return qobject_cast<QListWidget*>(findControl(handle, control));
+}
 
 void fillControlOperations(Platform& p) {
     p.setDialogTitle = [](void*, DialogHandle handle, const std::string& text) {
@@ -326,7 +335,8 @@ void fillListOperations(Platform& p) {
         if (!timer) {
             timer = new QTimer(dialog);
             timer->setTimerType(Qt::PreciseTimer);
-            QObject::connect(timer, &QTimer::timeout, dialog, [dialog, id] { dialog->send(DialogEventKind::timer, id); });
+            QObject::connect(timer, &QTimer::timeout, dialog,
+                             [dialog, id] { dialog->send(DialogEventKind::timer, id); });
         }
         timer->start(milliseconds);
     };
@@ -354,7 +364,9 @@ void closeAllDialogs() {
     for (auto& [handle, dialog] : open)
         if (dialog) {
             dialog->setProperty("closed", true);
-            if (dialog->modalRun) dialog->done(-1);
-            else dialog->deleteLater();
+            if (dialog->modalRun)
+                dialog->done(-1);
+            else
+                dialog->deleteLater();
         }
 }

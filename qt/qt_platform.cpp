@@ -28,8 +28,8 @@ namespace {
 struct QtPlatform {
     QPointer<MainWindow> window;
     std::map<int, QAction*> commands;
-    std::map<int, bool> checks;         // what each command's check mark should show
-    std::vector<QAction*> barPositions; // the bar's pop-ups and commands, left to right
+    std::map<int, bool> checks;          // what each command's check mark should show
+    std::vector<QAction*> barPositions;  // the bar's pop-ups and commands, left to right
     std::map<int, QTimer*> timers;
 };
 
@@ -68,16 +68,16 @@ bool attachMenu(void*, const MenuTemplate& menu) {
     for (int index = 0; index < menu.entryCount; ++index) {
         const MenuEntry& entry = menu.entries[index];
         switch (entry.kind) {
-        case MenuEntryKind::popup:
-            popup = bar->addMenu(" ");
-            qt.barPositions.push_back(popup->menuAction());
-            break;
-        case MenuEntryKind::popupEnd: popup = nullptr; break;
-        case MenuEntryKind::separator:
-            if (popup) popup->addSeparator();
-            break;
-        case MenuEntryKind::item: addCommand(bar, popup, entry.command); break;
-        case MenuEntryKind::barCommand: qt.barPositions.push_back(addCommand(bar, nullptr, entry.command)); break;
+            case MenuEntryKind::popup:
+                popup = bar->addMenu(" ");
+                qt.barPositions.push_back(popup->menuAction());
+                break;
+            case MenuEntryKind::popupEnd: popup = nullptr; break;
+            case MenuEntryKind::separator:
+                if (popup) popup->addSeparator();
+                break;
+            case MenuEntryKind::item: addCommand(bar, popup, entry.command); break;
+            case MenuEntryKind::barCommand: qt.barPositions.push_back(addCommand(bar, nullptr, entry.command)); break;
         }
     }
     return true;
@@ -166,11 +166,19 @@ void restoreWindow(void*) {
 }
 
 void postNotification(void*, int number) {
-    if (qt.window) QMetaObject::invokeMethod(qt.window, [number] { onMainNotification(number); }, Qt::QueuedConnection);
+    if (qt.window)
+        QMetaObject::invokeMethod(
+            qt.window, [number] { onMainNotification(number); }, Qt::QueuedConnection);
 }
 
 void closeMainWindow(void*) {
-    if (qt.window) QMetaObject::invokeMethod(qt.window, [] { if (qt.window) qt.window->close(); }, Qt::QueuedConnection);
+    if (qt.window)
+        QMetaObject::invokeMethod(
+            qt.window,
+            [] {
+                if (qt.window) qt.window->close();
+            },
+            Qt::QueuedConnection);
 }
 
 void quit(void*, int exitCode) { QCoreApplication::exit(exitCode); }
@@ -213,7 +221,7 @@ void releaseScreen(void*) {
 int messageBox(void*, const BoxRequest& request) {
     QMessageBox::Icon icon = request.icon == BoxIcon::warning ? QMessageBox::Warning
                              : request.icon == BoxIcon::error ? QMessageBox::Critical
-                                                           : QMessageBox::NoIcon;
+                                                              : QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons =
         request.buttons == BoxButtons::okCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
     QMessageBox box(icon, fromUtf8(request.caption), fromUtf8(request.text), buttons);

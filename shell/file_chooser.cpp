@@ -12,12 +12,13 @@ namespace {
 
 int runChooser(const FileKindInfo& info, const std::string& initialFolder, std::string& target) {
     switch (info.pathOnEntry) {
-    case PathOnEntry::emptied: target.clear(); break;
-    case PathOnEntry::defaultName: target = info.defaultName; break;
-    case PathOnEntry::injectorPath: break;
+        case PathOnEntry::emptied: target.clear(); break;
+        case PathOnEntry::defaultName: target = info.defaultName; break;
+        case PathOnEntry::injectorPath: break;
     }
     FileDialogRequest request;
-    for (const FileFilter& filter : filterPairs(info.filter)) request.filters.push_back({filter.description, filter.pattern});
+    for (const FileFilter& filter : filterPairs(info.filter))
+        request.filters.push_back({filter.description, filter.pattern});
     request.initialFolder = initialFolder;
     request.initialName = target;
     request.defaultExtension = info.defaultExtension;
@@ -31,9 +32,9 @@ int runChooser(const FileKindInfo& info, const std::string& initialFolder, std::
 
 std::string initialFolderFor(const FileKindInfo& info) {
     switch (info.initialFolder) {
-    case InitialFolder::tapeFolder: return tape.folder;
-    case InitialFolder::baseFolder: return shell.baseFolder;
-    case InitialFolder::platformDefault: break;
+        case InitialFolder::tapeFolder: return tape.folder;
+        case InitialFolder::baseFolder: return shell.baseFolder;
+        case InitialFolder::platformDefault: break;
     }
     return "";
 }

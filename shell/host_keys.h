@@ -20,9 +20,9 @@
 enum class HostLayout { frenchAzerty, other };
 
 struct HostKey {
-    int virtualKey = 0;        // the key by its meaning on the host layout (0 unknown)
-    int scanCode = 0;          // XKB key code of its position (0 unknown)
-    uint32_t character = 0;    // what it types (Unicode), 0 for nothing
+    int virtualKey = 0;      // the key by its meaning on the host layout (0 unknown)
+    int scanCode = 0;        // XKB key code of its position (0 unknown)
+    uint32_t character = 0;  // what it types (Unicode), 0 for nothing
     bool shift = false;
     bool rightControl = false;
     bool leftControl = false;

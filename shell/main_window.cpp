@@ -3,6 +3,7 @@
 #include "assets/menu_template.h"
 #include "core/cpu.h"
 #include "core/machine.h"
+#include "debugger/debugger_window.h"
 #include "devices/devices.h"
 #include "devices/injector.h"
 #include "devices/keyboard.h"
@@ -88,13 +89,13 @@ void onMainTimer() {
 
 void onMainKeyDown(int virtualKey, int modifier) {
     switch (virtualKey) {
-    case vkPause: setPause(!shell.paused); break;
-    case vkPageUp: setFullScreen(true); break;
-    case vkPageDown: setFullScreen(false); break;
-    case vkF9: onMainCommand(commandDebugger); break;
-    case vkF12: break;  // the quick screenshot comes with the screenshots
-    case vkScrollLock: resetProgram(); break;
-    default: keyDown(virtualKey, modifier); break;
+        case vkPause: setPause(!shell.paused); break;
+        case vkPageUp: setFullScreen(true); break;
+        case vkPageDown: setFullScreen(false); break;
+        case vkF9: onMainCommand(commandDebugger); break;
+        case vkF12: break;  // the quick screenshot comes with the screenshots
+        case vkScrollLock: resetProgram(); break;
+        default: keyDown(virtualKey, modifier); break;
     }
 }
 
@@ -102,13 +103,14 @@ void onMainKeyDown(int virtualKey, int modifier) {
 // window only while the window's handle is 0.
 void onMainCommand(int command) {
     switch (command) {
-    case commandPause: setPause(!shell.paused); break;
-    case commandResetProgram: resetProgram(); break;
-    case commandHardReset: coldStart(); break;
-    case commandExit: platform.closeMainWindow(platform.context); break;
-    case commandEmulatorHelp: shell.helpKind = HelpKind::emulator; break;
-    case commandKeyboardHelp: shell.helpKind = HelpKind::keyboard; break;
-    default: break;
+        case commandPause: setPause(!shell.paused); break;
+        case commandResetProgram: resetProgram(); break;
+        case commandHardReset: coldStart(); break;
+        case commandExit: platform.closeMainWindow(platform.context); break;
+        case commandDebugger: openDebuggerWindow(shell.debuggerWindow); break;
+        case commandEmulatorHelp: shell.helpKind = HelpKind::emulator; break;
+        case commandKeyboardHelp: shell.helpKind = HelpKind::keyboard; break;
+        default: break;
     }
 }
 

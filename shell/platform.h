@@ -41,9 +41,9 @@ struct WindowRect {
 struct PlatformMetrics {
     int screenWidth = 0;
     int screenHeight = 0;
-    int frameWidth = 0;      // left and right border of the window, each
-    int frameTop = 0;        // border and caption above the menu
-    int frameBottom = 0;     // border below the status bar
+    int frameWidth = 0;   // left and right border of the window, each
+    int frameTop = 0;     // border and caption above the menu
+    int frameBottom = 0;  // border below the status bar
     int menuHeight = 0;
     int statusBarHeight = 0;
 };
@@ -103,8 +103,10 @@ struct Platform {
     void (*setWindowTitle)(void* context, const std::string& title) = [](void*, const std::string&) {};
     bool (*attachMenu)(void* context, const MenuTemplate& menu) = [](void*, const MenuTemplate&) { return false; };
     void (*showMenu)(void* context, bool shown) = [](void*, bool) {};
-    void (*setMenuItemText)(void* context, int command, const std::string& text) = [](void*, int, const std::string&) {};
-    void (*setMenuPopupText)(void* context, int position, const std::string& text) = [](void*, int, const std::string&) {};
+    void (*setMenuItemText)(void* context, int command, const std::string& text) = [](void*, int, const std::string&) {
+    };
+    void (*setMenuPopupText)(void* context, int position, const std::string& text) = [](void*, int,
+                                                                                        const std::string&) {};
     void (*checkMenuItem)(void* context, int command, bool checked) = [](void*, int, bool) {};
     void (*enableMenuItem)(void* context, int command, bool enabled) = [](void*, int, bool) {};
     // Right edges of the parts in pixels; -1 runs to the right border.
@@ -131,61 +133,59 @@ struct Platform {
     // The screen picture: `pixels` (0x00RRGGBB, rows of `width`) stays the
     // caller's; the platform shows it stretched into the client area
     // between menu and status bar, or over the whole screen.
-    bool (*createScreen)(void* context, const uint32_t* pixels, int width, int height) =
-        [](void*, const uint32_t*, int, int) { return false; };
+    bool (*createScreen)(void* context, const uint32_t* pixels, int width, int height) = [](void*, const uint32_t*, int,
+                                                                                            int) { return false; };
     void (*repaintScreen)(void* context) = [](void*) {};
     void (*releaseScreen)(void* context) = [](void*) {};
 
     // Boxes and files. The box blocks its caller and returns the button.
-    int (*messageBox)(void* context, const BoxRequest& box) = [](void*, const BoxRequest&) {
-        return int(boxCancel);
-    };
+    int (*messageBox)(void* context, const BoxRequest& box) = [](void*, const BoxRequest&) { return int(boxCancel); };
     // False when the clipboard cannot be read; `text` empty when it holds none.
     bool (*readClipboard)(void* context, std::string& text) = [](void*, std::string&) { return false; };
     bool (*writeClipboard)(void* context, const std::string& text) = [](void*, const std::string&) { return false; };
     // True with the chosen full path; false on cancel or failure.
-    bool (*chooseFile)(void* context, const FileDialogRequest& request, std::string& path) =
-        [](void*, const FileDialogRequest&, std::string&) { return false; };
+    bool (*chooseFile)(void* context, const FileDialogRequest& request,
+                       std::string& path) = [](void*, const FileDialogRequest&, std::string&) { return false; };
 
     // Dialogs from templates. A modal dialog returns the result given to
     // `closeDialog`; a modeless one returns its handle at once.
-    int (*runModalDialog)(void* context, const DialogTemplate& dialog, DialogProcedure procedure) =
-        [](void*, const DialogTemplate&, DialogProcedure) { return -1; };
+    int (*runModalDialog)(void* context, const DialogTemplate& dialog,
+                          DialogProcedure procedure) = [](void*, const DialogTemplate&, DialogProcedure) { return -1; };
     DialogHandle (*openModelessDialog)(void* context, const DialogTemplate& dialog, DialogProcedure procedure) =
         [](void*, const DialogTemplate&, DialogProcedure) { return DialogHandle(0); };
     void (*closeDialog)(void* context, DialogHandle dialog, int result) = [](void*, DialogHandle, int) {};
-    void (*setDialogTitle)(void* context, DialogHandle dialog, const std::string& text) =
-        [](void*, DialogHandle, const std::string&) {};
-    void (*setControlText)(void* context, DialogHandle dialog, int control, const std::string& text) =
-        [](void*, DialogHandle, int, const std::string&) {};
+    void (*setDialogTitle)(void* context, DialogHandle dialog, const std::string& text) = [](void*, DialogHandle,
+                                                                                             const std::string&) {};
+    void (*setControlText)(void* context, DialogHandle dialog, int control,
+                           const std::string& text) = [](void*, DialogHandle, int, const std::string&) {};
     std::string (*controlText)(void* context, DialogHandle dialog, int control) = [](void*, DialogHandle, int) {
         return std::string();
     };
-    void (*checkButton)(void* context, DialogHandle dialog, int control, bool checked) =
-        [](void*, DialogHandle, int, bool) {};
+    void (*checkButton)(void* context, DialogHandle dialog, int control, bool checked) = [](void*, DialogHandle, int,
+                                                                                            bool) {};
     bool (*isButtonChecked)(void* context, DialogHandle dialog, int control) = [](void*, DialogHandle, int) {
         return false;
     };
-    void (*enableControl)(void* context, DialogHandle dialog, int control, bool enabled) =
-        [](void*, DialogHandle, int, bool) {};
+    void (*enableControl)(void* context, DialogHandle dialog, int control, bool enabled) = [](void*, DialogHandle, int,
+                                                                                              bool) {};
     void (*listClear)(void* context, DialogHandle dialog, int control) = [](void*, DialogHandle, int) {};
-    void (*listAdd)(void* context, DialogHandle dialog, int control, const std::string& line) =
-        [](void*, DialogHandle, int, const std::string&) {};
-    void (*listSelect)(void* context, DialogHandle dialog, int control, int index) =
-        [](void*, DialogHandle, int, int) {};
+    void (*listAdd)(void* context, DialogHandle dialog, int control,
+                    const std::string& line) = [](void*, DialogHandle, int, const std::string&) {};
+    void (*listSelect)(void* context, DialogHandle dialog, int control, int index) = [](void*, DialogHandle, int, int) {
+    };
     int (*listCount)(void* context, DialogHandle dialog, int control) = [](void*, DialogHandle, int) { return 0; };
-    bool (*listIsSelected)(void* context, DialogHandle dialog, int control, int index) =
-        [](void*, DialogHandle, int, int) { return false; };
-    std::string (*listLine)(void* context, DialogHandle dialog, int control, int index) =
-        [](void*, DialogHandle, int, int) { return std::string(); };
+    bool (*listIsSelected)(void* context, DialogHandle dialog, int control, int index) = [](void*, DialogHandle, int,
+                                                                                            int) { return false; };
+    std::string (*listLine)(void* context, DialogHandle dialog, int control,
+                            int index) = [](void*, DialogHandle, int, int) { return std::string(); };
     // Tab stops in dialog units.
-    void (*listSetTabStops)(void* context, DialogHandle dialog, int control, const std::vector<int>& stops) =
-        [](void*, DialogHandle, int, const std::vector<int>&) {};
+    void (*listSetTabStops)(void* context, DialogHandle dialog, int control,
+                            const std::vector<int>& stops) = [](void*, DialogHandle, int, const std::vector<int>&) {};
     // Height and width in pixels; a width of 0 keeps the face's proportions.
     void (*setControlFont)(void* context, DialogHandle dialog, int control, const std::string& face, int height,
                            int width) = [](void*, DialogHandle, int, const std::string&, int, int) {};
-    void (*startDialogTimer)(void* context, DialogHandle dialog, int id, int milliseconds) =
-        [](void*, DialogHandle, int, int) {};
+    void (*startDialogTimer)(void* context, DialogHandle dialog, int id, int milliseconds) = [](void*, DialogHandle,
+                                                                                                int, int) {};
     void (*stopDialogTimer)(void* context, DialogHandle dialog, int id) = [](void*, DialogHandle, int) {};
 };
 

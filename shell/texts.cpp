@@ -54,17 +54,17 @@ void applyMenuTexts() {
     for (int index = 0; index < mainMenu.entryCount; ++index) {
         const MenuEntry& entry = mainMenu.entries[index];
         switch (entry.kind) {
-        case MenuEntryKind::popup:
-            platform.setMenuPopupText(platform.context, barPosition++, messageText(entry.textEntry));
-            break;
-        case MenuEntryKind::barCommand:
-            ++barPosition;
-            platform.setMenuItemText(platform.context, entry.command, messageText(entry.textEntry));
-            break;
-        case MenuEntryKind::item:
-            platform.setMenuItemText(platform.context, entry.command, messageText(entry.textEntry));
-            break;
-        default: break;
+            case MenuEntryKind::popup:
+                platform.setMenuPopupText(platform.context, barPosition++, messageText(entry.textEntry));
+                break;
+            case MenuEntryKind::barCommand:
+                ++barPosition;
+                platform.setMenuItemText(platform.context, entry.command, messageText(entry.textEntry));
+                break;
+            case MenuEntryKind::item:
+                platform.setMenuItemText(platform.context, entry.command, messageText(entry.textEntry));
+                break;
+            default: break;
         }
     }
 }
@@ -77,7 +77,7 @@ void refreshStatusBar() {
 }
 
 void showWarning(int number) {
-    // mutated
+    if (shell.warningOpen) return;
     shell.warningOpen = true;
     std::string text(messageText(number));
     if (number == invalidOpcodeNotice) {
@@ -106,15 +106,13 @@ void showFatalError(int number) {
 int askConfirmation(int number) {
     bool wasPaused = isPaused();
     setPause(true);
-    BoxRequest box{messageText(number), messageText(captionConfirmation), BoxButtons::okCancel, BoxIcon::warning,
-                       true};
+    BoxRequest box{messageText(number), messageText(captionConfirmation), BoxButtons::okCancel, BoxIcon::warning, true};
     int answer = platform.messageBox(platform.context, box);
     setPause(wasPaused);
     return answer == boxOk ? boxOk : boxCancel;
 }
 
 void showClipboardError() {
-    BoxRequest box{messageText(clipboardErrorEntry), messageText(captionWarning), BoxButtons::ok, BoxIcon::none,
-                       false};
+    BoxRequest box{messageText(clipboardErrorEntry), messageText(captionWarning), BoxButtons::ok, BoxIcon::none, false};
     platform.messageBox(platform.context, box);
 }

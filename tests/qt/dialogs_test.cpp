@@ -11,8 +11,15 @@
 
 namespace {
 
-enum : int { editBox = 700, firstRadio = 701, secondRadio = 702, otherRadio = 703, checkBox = 704, listBox = 705,
-             okButton = 1 };
+enum : int {
+    editBox = 700,
+    firstRadio = 701,
+    secondRadio = 702,
+    otherRadio = 703,
+    checkBox = 704,
+    listBox = 705,
+    okButton = 1
+};
 
 const ControlTemplate testControls[] = {
     {editBox, ControlKind::numberEdit, 10, 10, 60, 12, -1, "", controlRightAligned},
@@ -24,7 +31,14 @@ const ControlTemplate testControls[] = {
     {okButton, ControlKind::defaultButton, 100, 105, 40, 14, 79, nullptr, 0},
 };
 
-const DialogTemplate testDialog = {"zorbanextest", 150, 125, "Sans Serif", 8, 80, nullptr, testControls,
+const DialogTemplate testDialog = {"zorbanextest",
+                                   150,
+                                   125,
+                                   "Sans Serif",
+                                   8,
+                                   80,
+                                   nullptr,
+                                   testControls,
                                    int(sizeof testControls / sizeof testControls[0])};
 
 struct Seen {
@@ -41,7 +55,8 @@ void testProcedure(DialogHandle dialog, const DialogEvent& event) {
         platform.listAdd(platform.context, dialog, listBox, "two");
         platform.listSelect(platform.context, dialog, listBox, 1);
     }
-    if (event.kind == DialogEventKind::command && event.control == okButton) platform.closeDialog(platform.context, dialog, 7);
+    if (event.kind == DialogEventKind::command && event.control == okButton)
+        platform.closeDialog(platform.context, dialog, 7);
 }
 
 template <class Widget>
@@ -79,7 +94,8 @@ TEST_F(QtAppTest, AModalDialogFromATemplateTalksByControlNumberWhileTheTimerRuns
         edit->clear();
         QTest::keyClicks(edit, "12a3");
         handle = 1;
-        for (; handle < 100 && platform.controlText(platform.context, handle, editBox).empty(); ++handle) {}
+        for (; handle < 100 && platform.controlText(platform.context, handle, editBox).empty(); ++handle) {
+        }
         EXPECT_EQ(platform.controlText(platform.context, handle, editBox), "123") << "digits only";
         // The two groups of radio buttons are apart.
         control<QRadioButton>("16K")->click();

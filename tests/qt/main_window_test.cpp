@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMenu>
 
 #include "assets/menu_template.h"
@@ -38,12 +39,14 @@ TEST_F(QtAppTest, TitleAndMenusAreInTheLanguageOfTheSettings) {
         QStringList help;
     };
     const Case cases[] = {
-        {0, " ZORBANEX 20",
+        {0,
+         " ZORBANEX 20",
          {"&Fichier", "Paramètres", "Mise au point", "&Aide"},
          {"Cassette...", "Copier l' écran...          F12", "Simuler le clavier...", "Pause processeur       Pause",
           "Initialisation prog.      Arrêt Défil", "Démarrage à froid", "Quitter"},
          {"A propos de ZORBANEX...", "Aide de ZORBANEX...", "Clavier de ZORBANEX..."}},
-        {1, " ZORBANEX 20",
+        {1,
+         " ZORBANEX 20",
          {"&File", "Settings", "Debugger", "&Help"},
          {"Tape...", "Save screenshot...     F12", "Simulate keyboard...", "Processor pause        Pause",
           "Reset program           Scroll Lock", "Hard reset", "Exit"},
@@ -54,7 +57,8 @@ TEST_F(QtAppTest, TitleAndMenusAreInTheLanguageOfTheSettings) {
         writeSettings(c.language);
         start();
         EXPECT_TRUE(window->windowTitle().startsWith(c.titleStart));
-        EXPECT_TRUE(window->windowTitle().endsWith(c.language ? " - Proteus III emulator" : " - Emulateur des Proteus III"));
+        EXPECT_TRUE(
+            window->windowTitle().endsWith(c.language ? " - Proteus III emulator" : " - Emulateur des Proteus III"));
         QList<QAction*> bar = window->menuBar()->actions();
         EXPECT_EQ(texts(bar), c.bar);
         ASSERT_EQ(bar.size(), 4);
@@ -112,11 +116,11 @@ TEST_F(QtAppTest, KeysReachTheLatchWithRightAndLeftControlToldApart) {
         int code;
     };
     const Press presses[] = {
-        {0, 0, false, 65},            // A
-        {105, 0xFFE4, false, 193},    // right Control + A: lower-case a
-        {37, 0xFFE3, false, 1},       // left Control + A: control code 1
-        {37, 0xFFE3, true, 1},        // Shift + left Control: the left-Control column
-        {0, 0, true, 0},              // Shift + A has no code
+        {0, 0, false, 65},          // A
+        {105, 0xFFE4, false, 193},  // right Control + A: lower-case a
+        {37, 0xFFE3, false, 1},     // left Control + A: control code 1
+        {37, 0xFFE3, true, 1},      // Shift + left Control: the left-Control column
+        {0, 0, true, 0},            // Shift + A has no code
     };
     for (const Press& press : presses) {
         Qt::KeyboardModifiers modifiers = press.shift ? Qt::ShiftModifier : Qt::NoModifier;
@@ -165,27 +169,37 @@ TEST_F(QtAppTest, NotificationsArriveWhileTheMachineRunsAndOneBoxAtATime) {
         ++refreshes;
         shellRefresh();
     };
+    // A watcher that never blocks: it sees each box, and closes the first
+    // one after 400 ms, any other at once.
     int boxesSeen = 0;
     int refreshesInBox = -1;
-    QMessageBox* seen = nullptr;
+    int refreshesAtOpen = 0;
+    QMessageBox* first = nullptr;
+    QElapsedTimer open;
     QTimer watcher;
     watcher.setInterval(50);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         QMessageBox* box = openBox();
-        if (!box || box == seen) return;
-        seen = box;
-        ++boxesSeen;
-        EXPECT_TRUE(box->text().startsWith("End of tape. Please rewind."));
-        EXPECT_EQ(box->windowTitle(), " ZORBANEX - Warning");
-        postNotification(42);  // dropped: a box is open
-        int before = refreshes;
-        QTest::qWait(400);
-        refreshesInBox = refreshes - before;
-        // The box has no owner: the window still takes its keys.
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        key(QEvent::KeyPress, Qt::Key_Pause, Qt::NoModifier, 127, 0xFF13);
-        EXPECT_TRUE(shell.paused);
-        box->button(QMessageBox::Ok)->click();
+        if (!box) return;
+        if (!first) {
+            first = box;
+            ++boxesSeen;
+            EXPECT_TRUE(box->text().startsWith("End of tape. Please rewind."));
+            EXPECT_EQ(box->windowTitle(), " ZORBANEX - Warning");
+            postNotification(42);  // dropped: a box is open
+            refreshesAtOpen = refreshes;
+            open.start();
+        } else if (box != first) {
+            ++boxesSeen;
+            box->button(QMessageBox::Ok)->click();
+        } else if (open.elapsed() >= 400) {
+            refreshesInBox = refreshes - refreshesAtOpen;
+            // The box has no owner: the window still takes its keys.
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            key(QEvent::KeyPress, Qt::Key_Pause, Qt::NoModifier, 127, 0xFF13);
+            EXPECT_TRUE(shell.paused);
+            box->button(QMessageBox::Ok)->click();
+        }
     });
     watcher.start();
     postNotification(40);

@@ -31,13 +31,10 @@ TEST(HostKeys, OnAzertyEveryKeyGoesByItsPosition) {
     HostKey rightControlQ = typed(keyA, 0x11);
     rightControlQ.rightControl = true;
     const Case cases[] = {
-        {typed(keyQ, 'a'), vkA, 0},                  // the A key
-        {typed(keyOne, '&'), vk0 + 1, 0},            // digits unshifted, as the map says
-        {shiftedOne, vk0 + 1, 1},
-        {typed(keyM, ','), vkOemComma, 0},
-        {typed(keyPeriod, ':'), vkOem2, 0},
-        {rightControlQ, 'Q', 2},
-        {typed(0, 0, 0x70), 0x70, 0},                // F1, no position known
+        {typed(keyQ, 'a'), vkA, 0},        // the A key
+        {typed(keyOne, '&'), vk0 + 1, 0},  // digits unshifted, as the map says
+        {shiftedOne, vk0 + 1, 1},         {typed(keyM, ','), vkOemComma, 0}, {typed(keyPeriod, ':'), vkOem2, 0},
+        {rightControlQ, 'Q', 2},          {typed(0, 0, 0x70), 0x70, 0},  // F1, no position known
     };
     for (const Case& c : cases) {
         MachineKey key = translateHostKey(c.key, HostLayout::frenchAzerty);
@@ -63,16 +60,16 @@ TEST(HostKeys, OtherLayoutsGoByTheCharacterTypedAndControlByPosition) {
     const Case cases[] = {
         {colon, 58},
         {typed(keySemicolon, ';'), 59},
-        {typed(keyA, 'a'), 65},            // capitals, as the machine types unshifted
+        {typed(keyA, 'a'), 65},  // capitals, as the machine types unshifted
         {capital, 65},
         {typed(keyBracketLeft, '['), 91},
         {typed(keyOne, '1'), 49},
         {typed(19, ')'), 41},
         {typed(11, '@'), 64},
-        {typed(keyBracketLeft, '{'), 0},   // no such character on the machine
+        {typed(keyBracketLeft, '{'), 0},  // no such character on the machine
         {typed(keyReturn, '\r', vkReturn), 13},
-        {rightControlQ, 193},              // right Control + the AZERTY A position
-        {leftControlShiftM, 0},            // left Control + the AZERTY "," position, no code
+        {rightControlQ, 193},    // right Control + the AZERTY A position
+        {leftControlShiftM, 0},  // left Control + the AZERTY "," position, no code
     };
     for (const Case& c : cases) {
         MachineKey key = translateHostKey(c.key, HostLayout::other);

@@ -56,7 +56,8 @@ TEST_F(ShellTest, TitleAndMenusComeInTheLanguageOfTheSettings) {
         const char* help;
     };
     const Case cases[] = {
-        {0, " ZORBANEX %s - Emulateur des Proteus III", "&Fichier", "Paramètres", "Pause processeur       Pause", "&Aide"},
+        {0, " ZORBANEX %s - Emulateur des Proteus III", "&Fichier", "Paramètres", "Pause processeur       Pause",
+         "&Aide"},
         {1, " ZORBANEX %s - Proteus III emulator", "&File", "Settings", "Processor pause        Pause", "&Help"},
     };
     for (const Case& c : cases) {
@@ -158,8 +159,8 @@ TEST_F(ShellTest, KeysReachTheLatchExceptTheWindowsOwn) {
         int modifier;
         int code;  // 0: nothing latched
     };
-    const Case cases[] = {{vkA, 0, 65}, {vkA, 2, 193}, {vkA, 4, 1}, {vkA, 5, 1}, {vkOem2, 0, 58},
-                          {vkF12, 0, 0}, {vkF9, 0, 0}, {0x70, 0, 0}};
+    const Case cases[] = {{vkA, 0, 65},    {vkA, 2, 193}, {vkA, 4, 1},  {vkA, 5, 1},
+                          {vkOem2, 0, 58}, {vkF12, 0, 0}, {vkF9, 0, 0}, {0x70, 0, 0}};
     for (const Case& c : cases) {
         machine.bus.io[0x06] = 0x55;
         machine.bus.io[0x07] = 0x80;

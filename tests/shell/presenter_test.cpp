@@ -8,7 +8,8 @@ TEST(ZoomFormulas, RoundToThePixelAndBackToThePercent) {
         int imageWidth;
         int imageHeight;
     };
-    const Case cases[] = {{50, 280, 216}, {100, 560, 432}, {150, 840, 648}, {200, 1120, 864}, {33, 185, 143}, {1, 6, 4}};
+    const Case cases[] = {{50, 280, 216},   {100, 560, 432}, {150, 840, 648},
+                          {200, 1120, 864}, {33, 185, 143},  {1, 6, 4}};
     for (const Case& c : cases) {
         WindowSize size = windowSizeForZoom(metrics, c.zoom, c.zoom);
         EXPECT_EQ(size.width, c.imageWidth + 8) << c.zoom;

@@ -21,7 +21,7 @@ TEST_F(ShellTest, AWarningShowsItsTextAndAdviceAndDropsNotificationsMeanwhile) {
     machine.config.language = 1;
     int shownBoxes = 0;
     fake.whileBoxOpen = [&](const BoxRequest&) {
-        ++shownBoxes;
+        if (++shownBoxes > 1) return;
         postNotification(42);  // arrives while the box is open
         runFakeLoop();
     };
@@ -32,8 +32,9 @@ TEST_F(ShellTest, AWarningShowsItsTextAndAdviceAndDropsNotificationsMeanwhile) {
     EXPECT_EQ(shownBoxes, 1);
     const BoxRequest& box = fake.boxes[0];
     EXPECT_EQ(box.caption, " ZORBANEX - Warning");
-    EXPECT_EQ(box.text, "End of tape. Please rewind.\n\nIn case of repetitive warning,\nreset emulated computer or modify\n"
-                        "options settings before clicking OK");
+    EXPECT_EQ(box.text,
+              "End of tape. Please rewind.\n\nIn case of repetitive warning,\nreset emulated computer or modify\n"
+              "options settings before clicking OK");
     EXPECT_EQ(box.icon, BoxIcon::warning);
     EXPECT_TRUE(box.topmost);
     EXPECT_FALSE(shell.warningOpen);

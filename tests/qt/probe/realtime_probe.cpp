@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
     QTimer::singleShot(int(seconds * 1000), [] {
         double elapsed = double(lastTick - firstTick) / 1e9;
         double emulated = double(periodicTicks - 1) * 51200.0 / (machine.config.speedKHz * 1000.0);
-        std::printf("speed %d kHz emulated %.3f s wall %.3f s ratio %.4f\n", machine.config.speedKHz, emulated,
-                    elapsed, emulated / elapsed);
+        std::printf("speed %d kHz emulated %.3f s wall %.3f s ratio %.4f\n", machine.config.speedKHz, emulated, elapsed,
+                    emulated / elapsed);
         std::fflush(stdout);
         if (MainWindow* window = qtMainWindow()) window->close();
     });

@@ -1,0 +1,359 @@
+#include "debugger/debugger_window.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "assets/debugger_template.h"
+#include "assets/messages.h"
+#include "core/bus.h"
+#include "core/cpu.h"
+#include "core/machine.h"
+#include "debugger/disassembler.h"
+#include "debugger/memory_panel.h"
+
+DebuggerState debugger;
+
+void resetDebugger() { debugger = DebuggerState{}; }
+
+namespace {
+
+// The list font: a fixed pitch, so that the columns of the lines align.
+constexpr const char* listFace = "Courier New";
+constexpr int listFontHeight = 14;
+constexpr int listFontWidth = 8;
+
+constexpr int debuggerLists[] = {debugIoList, debugPcList, debugDumpDisassembly, debugDumpList};
+constexpr int hexBoxes[] = {debugPC, debugA, debugB, debugX, debugSP, debugCC, debugBreakAddress,
+                            debugDumpAddress, debugDumpValue};
+
+struct RegisterBox {
+    int control;
+    int width;  // hexadecimal digits
+};
+
+// In the order `readRegisters` stores them.
+constexpr RegisterBox registerBoxes[] = {
+    {debugX, 4}, {debugSP, 4}, {debugPC, 4}, {debugA, 2}, {debugB, 2}, {debugCC, 2},
+};
+
+int registerValue(int control) {
+    const CpuRegisters& r = machine.cpu;
+    switch (control) {
+    case debugX: return r.X;
+    case debugSP: return r.SP;
+    case debugPC: return r.PC;
+    case debugA: return r.A;
+    case debugB: return r.B;
+    default: return r.CC;
+    }
+}
+
+void storeRegister(int control, int value) {
+    CpuRegisters& r = machine.cpu;
+    switch (control) {
+    case debugX: r.X = uint16_t(value); break;
+    case debugSP: r.SP = uint16_t(value); break;
+    case debugPC: r.PC = uint16_t(value); break;
+    case debugA: r.A = uint8_t(value); break;
+    case debugB: r.B = uint8_t(value); break;
+    // Bits 7 and 6 of CC always read 1 on the 6803; an edit cannot clear them.
+    default: r.CC = uint8_t(value) | ccFixedBits; break;
+    }
+}
+
+std::string hex(int value, int digits) {
+    char text[8];
+    std::snprintf(text, sizeof text, digits == 4 ? "%04x" : "%02x", unsigned(value) & (digits == 4 ? 0xFFFF : 0xFF));
+    return text;
+}
+
+void setText(DialogHandle dialog, int control, const std::string& text) {
+    platform.setControlText(platform.context, dialog, control, text);
+}
+
+std::string textOf(DialogHandle dialog, int control) {
+    return platform.controlText(platform.context, dialog, control);
+}
+
+bool checked(DialogHandle dialog, int control) {
+    return platform.isButtonChecked(platform.context, dialog, control);
+}
+
+void present() {
+    if (machine.hooks.present) machine.hooks.present();
+}
+
+void setPause(bool on) {
+    if (machine.hooks.setPause) machine.hooks.setPause(on);
+}
+
+void startRun(DialogHandle dialog) {
+    platform.startDialogTimer(platform.context, dialog, debuggerTimerId, debuggerTimerPeriod);
+}
+
+void stopRun(DialogHandle dialog) { platform.stopDialogTimer(platform.context, dialog, debuggerTimerId); }
+
+// A stop at `address`: the PC list begins there.
+void stopAt(DialogHandle dialog, int address) {
+    stopRun(dialog);
+    showPcDisassembly(dialog, address - machine.cpu.PC);
+    present();
+    showRegisters(dialog);
+}
+
+// Letters typed into an edit box become capitals.
+void upperCaseBox(DialogHandle dialog, int control) {
+    for (int box : hexBoxes)
+        if (box == control) {
+            std::string text = textOf(dialog, control);
+            std::string upper = text;
+            for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+            if (upper != text) setText(dialog, control, upper);
+            return;
+        }
+}
+
+void openWindow(DialogHandle dialog) {
+    debugger.window = dialog;
+    debugger.savedPause = machine.hooks.isPaused && machine.hooks.isPaused();
+    setPause(true);
+    debugger.runMode = runNextStep;
+    debugger.stepOverAddress = -1;
+    setDebuggerTexts(dialog);
+    for (int list : debuggerLists)
+        platform.setControlFont(platform.context, dialog, list, listFace, listFontHeight, listFontWidth);
+    showRegisters(dialog);
+    showPcDisassembly(dialog, 0);
+    showBreakPanel(dialog);
+    showDumpPanel(dialog);
+}
+
+void command(DialogHandle dialog, int control) {
+    switch (control) {
+    case debugConfirm:
+        readRegisters(dialog);
+        showRegisters(dialog);
+        showPcDisassembly(dialog, 0);
+        break;
+    case debugCancel: showRegisters(dialog); break;
+    case debugRefresh: refreshCommand(dialog); break;
+    case debugModify: modifyCommand(dialog); break;
+    case debugLoadBinary: loadCommand(dialog); break;
+    case debugExec: execCommand(dialog); break;
+    case debugStop: stopCommand(dialog); break;
+    default: break;  // check boxes and radio buttons are read when needed
+    }
+}
+
+}  // namespace
+
+const std::vector<int>& listTabStops() {
+    static const std::vector<int> stops = [] {
+        std::vector<int> every10;
+        for (int stop = 10; stop <= 320; stop += 10) every10.push_back(stop);
+        return every10;
+    }();
+    return stops;
+}
+
+void openDebuggerWindow(DialogHandle& handle) {
+    if (handle) return;
+    const DialogTemplate* dialogTemplate = findDialogTemplate("zorbanexdebug");
+    if (!dialogTemplate) return;
+    debugger.window = 0;
+    debugger.opener = nullptr;
+    DialogHandle opened = platform.openModelessDialog(platform.context, *dialogTemplate, debuggerProcedure);
+    if (!opened) {
+        // The platform could not show it: no window owns the pause.
+        if (debugger.window) setPause(debugger.savedPause);
+        debugger.window = 0;
+        return;
+    }
+    handle = opened;
+    debugger.window = opened;
+    debugger.opener = &handle;
+}
+
+void debuggerProcedure(DialogHandle dialog, const DialogEvent& event) {
+    switch (event.kind) {
+    case DialogEventKind::init: openWindow(dialog); break;
+    case DialogEventKind::command: command(dialog, event.control); break;
+    case DialogEventKind::doubleClick:
+        if (event.control == debugPcList || event.control == debugDumpDisassembly || event.control == debugDumpList)
+            copySelectedLines(dialog, event.control);
+        break;
+    case DialogEventKind::textChange: upperCaseBox(dialog, event.control); break;
+    case DialogEventKind::timer:
+        if (event.control == debuggerTimerId) runTick(dialog);
+        break;
+    case DialogEventKind::close: closeDebuggerWindow(dialog); break;
+    case DialogEventKind::selectionChange: break;
+    }
+}
+
+int readHexBox(const std::string& text, int width) {
+    std::string head = text.substr(0, std::size_t(width));
+    std::size_t at = 0;
+    while (at < head.size() && std::isspace(static_cast<unsigned char>(head[at]))) ++at;
+    bool negative = false;
+    if (at < head.size() && (head[at] == '-' || head[at] == '+')) negative = head[at++] == '-';
+    if (at + 1 < head.size() && head[at] == '0' && (head[at + 1] == 'x' || head[at + 1] == 'X') &&
+        at + 2 < head.size() && std::isxdigit(static_cast<unsigned char>(head[at + 2])))
+        at += 2;
+    int value = 0;
+    for (; at < head.size() && std::isxdigit(static_cast<unsigned char>(head[at])); ++at) {
+        char c = char(std::tolower(static_cast<unsigned char>(head[at])));
+        value = value * 16 + (c <= '9' ? c - '0' : c - 'a' + 10);
+    }
+    return negative ? -value : value;
+}
+
+std::string flagString(int cc) {
+    static const int bits[] = {flagH, flagI, flagN, flagZ, flagV, flagC};
+    std::string flags;
+    for (int bit : bits) {
+        flags += ' ';
+        flags += (cc & bit) ? '1' : '0';
+    }
+    return flags;
+}
+
+int formatDumpLine(std::string& line, int address) {
+    constexpr int bytesPerLine = 16;
+    line = hex(address, 4);
+    std::string characters = "\t  ";
+    for (int index = 0; index < bytesPerLine; ++index) {
+        uint8_t byte = busRead(address + index);
+        line += '\t';
+        line += hex(byte, 2);
+        characters += byte >= 32 && byte <= 127 ? char(byte) : '.';
+    }
+    line += characters;
+    return bytesPerLine;
+}
+
+void setDebuggerTexts(DialogHandle dialog) {
+    platform.setDialogTitle(platform.context, dialog, messageText(debuggerTemplate.captionEntry));
+    for (int index = 0; index < debuggerTemplate.controlCount; ++index) {
+        const ControlTemplate& item = debuggerTemplate.controls[index];
+        if (item.textEntry >= 0) setText(dialog, item.control, messageText(item.textEntry));
+    }
+}
+
+void showRegisters(DialogHandle dialog) {
+    for (const RegisterBox& box : registerBoxes) setText(dialog, box.control, hex(registerValue(box.control), box.width));
+    setText(dialog, debugFlags, flagString(machine.cpu.CC));
+    showIoPorts(dialog);
+}
+
+void readRegisters(DialogHandle dialog) {
+    for (const RegisterBox& box : registerBoxes) storeRegister(box.control, readHexBox(textOf(dialog, box.control), box.width));
+}
+
+void showIoPorts(DialogHandle dialog) {
+    platform.listClear(platform.context, dialog, debugIoList);
+    platform.listSetTabStops(platform.context, dialog, debugIoList, listTabStops());
+    std::string line;
+    for (int address : {ioPageStart, ioPageStart + 16}) {
+        formatDumpLine(line, address);
+        platform.listAdd(platform.context, dialog, debugIoList, line);
+    }
+    platform.listSelect(platform.context, dialog, debugIoList, 0);
+}
+
+void showPcDisassembly(DialogHandle dialog, int offset) {
+    int address = machine.cpu.PC + offset;
+    platform.listClear(platform.context, dialog, debugPcList);
+    char line[32];
+    for (int index = 0; index < pcListLines; ++index) {
+        int next = disassembleAt(line, address);
+        // JSR and BSR, but also the LSR and ASR family: the letters "SR"
+        // appear in no other part of a line before it is upper-cased.
+        if (index == 0) debugger.stepOverAddress = std::strstr(line, "SR") ? next & 0xFFFF : -1;
+        for (char* c = line; *c; ++c) *c = char(std::toupper(static_cast<unsigned char>(*c)));
+        platform.listAdd(platform.context, dialog, debugPcList, line);
+        address = next;
+    }
+    platform.listSelect(platform.context, dialog, debugPcList, 0);
+}
+
+void showBreakPanel(DialogHandle dialog) {
+    setText(dialog, debugBreakAddress, hex(machine.config.breakAddress, 4));
+    for (int mode : {runNormal, runNextStep, runStepOver})
+        platform.checkButton(platform.context, dialog, debugBreakWrite + mode, mode == debugger.runMode);
+}
+
+void execCommand(DialogHandle dialog) {
+    for (int mode : {runNormal, runNextStep, runStepOver})
+        if (checked(dialog, debugBreakWrite + mode)) {
+            debugger.runMode = mode;
+            break;
+        }
+    int address = readHexBox(textOf(dialog, debugBreakAddress), 4);
+    machine.config.breakAddress = address;
+    machine.bus.watchAddress = address;
+    machine.bus.watchState = watchNone;
+    showBreakPanel(dialog);
+    showPcDisassembly(dialog, 0);
+    switch (debugger.runMode) {
+    case runNextStep: singleStep(dialog); break;
+    case runStepOver:
+        if (debugger.stepOverAddress < 0) {
+            singleStep(dialog);
+            break;
+        }
+        // The run watches the return address; box 932 keeps the typed one.
+        machine.bus.watchAddress = debugger.stepOverAddress;
+        showBreakPanel(dialog);
+        startRun(dialog);
+        break;
+    default: startRun(dialog); break;
+    }
+}
+
+void stopCommand(DialogHandle dialog) {
+    stopRun(dialog);
+    showPcDisassembly(dialog, 0);
+}
+
+void singleStep(DialogHandle dialog) {
+    stopRun(dialog);
+    runCycles(1);
+    showRegisters(dialog);
+    showPcDisassembly(dialog, 0);
+    present();
+}
+
+void runTick(DialogHandle dialog) {
+    // The boxes cannot change during the tick: read once.
+    const bool onExec = checked(dialog, debugBreakExec);
+    const bool onRead = checked(dialog, debugBreakRead);
+    const bool onWrite = checked(dialog, debugBreakWrite);
+    MemoryBus& bus = machine.bus;
+    for (int count = 0; count < instructionsPerTick; ++count) {
+        int previous = machine.cpu.PC;
+        bus.watchState = watchNone;
+        runCycles(1);
+        if (machine.cpu.PC == bus.watchAddress) {
+            // An execution break takes precedence over the instruction's own accesses.
+            bus.watchState = watchExecute;
+            if (onExec) return stopAt(dialog, bus.watchAddress);
+            bus.watchState = watchNone;
+            continue;
+        }
+        if ((bus.watchState == watchRead && onRead) || (bus.watchState == watchWrite && onWrite))
+            return stopAt(dialog, previous & 0xFFFF);
+        bus.watchState = watchNone;
+    }
+    showRegisters(dialog);
+}
+
+void closeDebuggerWindow(DialogHandle dialog) {
+    if (debugger.opener) *debugger.opener = 0;
+    debugger.opener = nullptr;
+    debugger.window = 0;
+    setPause(debugger.savedPause);
+    stopRun(dialog);
+    platform.closeDialog(platform.context, dialog, 0);
+}

@@ -1,0 +1,158 @@
+#include "debugger/memory_panel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "assets/debugger_template.h"
+#include "assets/messages.h"
+#include "core/bus.h"
+#include "core/machine.h"
+#include "debugger/debugger_window.h"
+#include "debugger/disassembler.h"
+#include "files/paths.h"
+
+namespace {
+
+constexpr int confirmCopyEntry = 26;
+constexpr int confirmationCaptionEntry = 12;
+// The clipboard's own failure has no entry in the message table.
+constexpr const char* clipboardFailedText = "OpenClipboard failed";
+constexpr const char* clipboardFailedCaption = "Error";
+
+std::string hex(int value, const char* format) {
+    char text[8];
+    std::snprintf(text, sizeof text, format, unsigned(value));
+    return text;
+}
+
+int& dumpAddress() { return machine.config.dumpAddress; }
+
+// Box 944 as the dump address: a 16-bit address, whatever was typed.
+void takeDumpAddress(DialogHandle dialog) {
+    dumpAddress() = readHexBox(platform.controlText(platform.context, dialog, debugDumpAddress), 4) & 0xFFFF;
+}
+
+void fillDisassembly(DialogHandle dialog, int limit) {
+    platform.listClear(platform.context, dialog, debugDumpDisassembly);
+    char line[32];
+    for (int address = dumpAddress(); address < limit;) {
+        address = disassembleAt(line, address);
+        for (char* c = line; *c; ++c) *c = char(std::toupper(static_cast<unsigned char>(*c)));
+        platform.listAdd(platform.context, dialog, debugDumpDisassembly, line);
+    }
+    platform.listSelect(platform.context, dialog, debugDumpDisassembly, 0);
+}
+
+void fillDump(DialogHandle dialog, int limit) {
+    platform.listClear(platform.context, dialog, debugDumpList);
+    platform.listSetTabStops(platform.context, dialog, debugDumpList, listTabStops());
+    std::string line;
+    for (int address = dumpAddress(); address < limit;) {
+        address += formatDumpLine(line, address);
+        platform.listAdd(platform.context, dialog, debugDumpList, line);
+    }
+    platform.listSelect(platform.context, dialog, debugDumpList, 0);
+}
+
+bool chooseBinaryFile(std::string& path) {
+    const FileKindInfo* kind = findFileKind(fileKindBinary);
+    if (!kind) return false;
+    FileDialogRequest request;
+    for (const FileFilter& filter : filterPairs(kind->filter))
+        request.filters.push_back({filter.description, filter.pattern});
+    request.defaultExtension = kind->defaultExtension;
+    request.createPrompt = (kind->flags & chooserCreatePrompt) != 0;
+    path.clear();
+    return platform.chooseFile(platform.context, request, path) && !path.empty();
+}
+
+}  // namespace
+
+void showDumpPanel(DialogHandle dialog) {
+    int start = dumpAddress() & 0xFFFF;
+    dumpAddress() = start;
+    platform.setControlText(platform.context, dialog, debugDumpValue, hex(busRead(start), "%02x"));
+    platform.setControlText(platform.context, dialog, debugDumpAddress, hex(start, "%04x"));
+    // Never past $FFFE: an instruction or a line starting at $FFFF is not shown.
+    int limit = std::min(start + dumpSpan, 0xFFFF);
+    fillDisassembly(dialog, limit);
+    fillDump(dialog, limit);
+}
+
+void refreshCommand(DialogHandle dialog) {
+    takeDumpAddress(dialog);
+    showDumpPanel(dialog);
+}
+
+void modifyCommand(DialogHandle dialog) {
+    takeDumpAddress(dialog);
+    int value = readHexBox(platform.controlText(platform.context, dialog, debugDumpValue), 2);
+    busWrite(dumpAddress(), uint8_t(value));
+    dumpAddress() = (dumpAddress() + 1) & 0xFFFF;
+    showDumpPanel(dialog);
+}
+
+void loadCommand(DialogHandle dialog) {
+    loadBinaryFile();
+    showDumpPanel(dialog);
+}
+
+long long loadBinaryFile() {
+    std::string path;
+    if (!chooseBinaryFile(path)) return -1;
+    return loadBinaryPath(path);
+}
+
+long long loadBinaryPath(const std::string& path) {
+    // Only a regular file ends: a device or a pipe could feed bytes forever.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return -1;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return -1;
+    int address = dumpAddress();
+    long long written = 0;
+    std::vector<char> block(65536);
+    while (file) {
+        file.read(block.data(), std::streamsize(block.size()));
+        std::streamsize count = file.gcount();
+        for (std::streamsize index = 0; index < count; ++index) {
+            busWrite(address, uint8_t(block[index]));
+            address = (address + 1) & 0xFFFF;
+        }
+        written += count;
+    }
+    return written;
+}
+
+std::string selectedLinesText(DialogHandle dialog, int list) {
+    std::string text;
+    int count = platform.listCount(platform.context, dialog, list);
+    for (int index = 0; index < count; ++index) {
+        if (!platform.listIsSelected(platform.context, dialog, list, index)) continue;
+        std::string line = platform.listLine(platform.context, dialog, list, index);
+        if (line.size() + text.size() > std::size_t(copyLimit)) break;
+        std::replace(line.begin(), line.end(), '\t', ' ');
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+void copySelectedLines(DialogHandle dialog, int list) {
+    BoxRequest confirm;
+    confirm.text = messageText(confirmCopyEntry);
+    confirm.caption = messageText(confirmationCaptionEntry);
+    confirm.buttons = BoxButtons::okCancel;
+    confirm.icon = BoxIcon::warning;
+    confirm.topmost = true;
+    if (platform.messageBox(platform.context, confirm) != boxOk) return;
+    if (platform.writeClipboard(platform.context, selectedLinesText(dialog, list))) return;
+    BoxRequest failed;
+    failed.text = clipboardFailedText;
+    failed.caption = clipboardFailedCaption;
+    platform.messageBox(platform.context, failed);
+}

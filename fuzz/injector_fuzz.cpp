@@ -1,0 +1,115 @@
+// Text typed into the machine through the keyboard simulation, from a file
+// or the clipboard, into the real firmware's editor. For any text, every
+// feeder call returns (the wait for a key is bounded), the text is typed in
+// order to its end and the injector goes idle, a stop drops the text at
+// once, and the screen still reads back as 16 lines of 64 characters.
+//
+// The first byte of an input picks the source (bit 0: clipboard), the
+// characters per call (bit 1: one, else 40) and a stop after that many
+// feeder calls (bits 2-7, 0 for none); the rest is the text.
+#include <sstream>
+
+#include "core/cpu.h"
+#include "core/machine.h"
+#include "devices/display.h"
+#include "devices/frame_buffer.h"
+#include "devices/injector.h"
+#include "devices/screen_text.h"
+#include "fuzz_support.h"
+#include "tools/headless.h"
+
+namespace {
+
+// The machine as it stands once booted, waiting at its first prompt.
+struct Snapshot {
+    Machine machine;
+    TextDisplay display;
+    FrameBuffer frame;
+};
+Snapshot* booted = nullptr;
+
+std::string clipboard;
+
+bool readClipboard(std::string& text) {
+    text = clipboard;
+    return true;
+}
+
+void ignoreByte(uint8_t) {}
+void ignoreNumber(int) {}
+
+void boot() {
+    HeadlessOptions options;
+    options.untilIdle = true;
+    std::ostringstream out, err;
+    if (runHeadless(options, out, err) != headlessDone) fuzzFailure("the firmware did not boot", __FILE__, __LINE__);
+    // No printer file and no messages to a stream that is gone.
+    machine.hooks.printerWrite = ignoreByte;
+    machine.hooks.postNotification = ignoreNumber;
+    booted = new Snapshot{machine, textDisplay, frameBuffer};
+}
+
+void restore() {
+    machine = booted->machine;
+    textDisplay = booted->display;
+    frameBuffer = booted->frame;
+    resetInjector();
+}
+
+size_t codePoints(const std::string& text) {
+    size_t count = 0;
+    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    if (!booted) boot();
+    restore();
+    const bool fromClipboard = data[0] & 1;
+    const int stopAfter = data[0] >> 2;
+    const uint8_t* text = data + 1;
+    const size_t length = size - 1;
+
+    TextLoad load;
+    if (fromClipboard) {
+        clipboard.assign(reinterpret_cast<const char*>(text), length);
+        load = loadClipboardText(readClipboard);
+    } else {
+        const std::string path = scratchFolder() + "text.txt";
+        writeScratchFile(path, text, length);
+        load = loadFileText(path);
+    }
+    size_t expected = fromClipboard ? std::min(clipboard.find('\0'), clipboard.size()) : length;
+    FUZZ_CHECK(load == (expected ? textLoaded : textNone));
+    FUZZ_CHECK(injector.length == expected);
+    if (load != textLoaded) return 0;
+    injector.charsPerCall = data[0] & 2 ? 1 : 40;
+    injector.state = injectorPending;
+
+    int stalled = 0;
+    for (int call = 1; injector.state == injectorPending; ++call) {
+        size_t before = injector.readIndex;
+        injectorFeed();
+        FUZZ_CHECK(injector.state == injectorPending || injector.state == injectorIdle);
+        if (injector.state == injectorIdle) break;
+        FUZZ_CHECK(injector.readIndex >= before && injector.readIndex <= injector.length);
+        // The firmware is back at its key wait well within one call's bound.
+        stalled = injector.readIndex == before ? stalled + 1 : 0;
+        FUZZ_CHECK(stalled < 3);
+        if (call == stopAfter) {
+            injectorStop();
+            FUZZ_CHECK(!injector.text && injector.length == 0 && injector.state == injectorIdle);
+            CpuRegisters cpu = machine.cpu;
+            injectorFeed();
+            FUZZ_CHECK(injector.state == injectorIdle && machine.cpu.PC == cpu.PC);
+        }
+    }
+    FUZZ_CHECK(!injector.text && injector.state == injectorIdle);
+
+    runCycles(20000);
+    for (const std::string& line : screenTextUtf8()) FUZZ_CHECK(codePoints(line) == size_t(screenColumns));
+    return 0;
+}

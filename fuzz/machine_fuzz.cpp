@@ -1,0 +1,174 @@
+// The whole machine running any memory contents: random RAM and ROM images,
+// any register values, either BASIC option and memory size, the debugger's
+// watch anywhere, a key latched, for a bounded number of cycles. The
+// devices are the real display, keyboard and cassette (over an image in
+// memory that is never written to a file); the printer and the window are
+// fakes that only count. Besides crashes, the run must leave the ROM images
+// and the RAM past the memory size untouched, keep the fixed bits of CC
+// set, and leave the cursor and the tape inside their ranges.
+//
+// An input is a header of 24 bytes, then a body that is repeated over the
+// RAM and over the ROM images (the ROM tiling starts `romShift` bytes in).
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "core/bus.h"
+#include "core/cpu.h"
+#include "core/machine.h"
+#include "devices/display.h"
+#include "devices/injector.h"
+#include "devices/keyboard.h"
+#include "devices/screen_text.h"
+#include "devices/tape.h"
+#include "fuzz_support.h"
+
+namespace {
+
+constexpr size_t headerSize = 24;
+constexpr int32_t maxBudget = 4 * 65535 + 1;  // cycles per input
+constexpr int maxRunCalls = 4096;
+
+enum : uint8_t {
+    optionEightK = 0x01,      // else the 14K BASIC
+    optionNoRom = 0x02,       // a BASIC option that maps no ROM at all
+    optionSixteenK = 0x04,
+    optionStopOnInvalid = 0x08,
+    optionTapeProtected = 0x10,
+    optionTapeLoaded = 0x20,
+    optionProgramReset = 0x40,  // the PANIC key first: PC from the NMI vector
+    optionReadScreen = 0x80,
+};
+
+struct Header {
+    CpuRegisters cpu;
+    uint8_t options;
+    int watchAddress;
+    int32_t budget;
+    int slice;
+    uint8_t key, modifier;
+    RunClock clock;
+    int romShift;
+};
+
+int word(const uint8_t* p) { return p[0] << 8 | p[1]; }
+
+Header readHeader(const uint8_t* h) {
+    Header header;
+    header.cpu.A = h[0];
+    header.cpu.B = h[1];
+    header.cpu.X = uint16_t(word(h + 2));
+    header.cpu.SP = uint16_t(word(h + 4));
+    header.cpu.PC = uint16_t(word(h + 6));
+    header.cpu.CC = h[8];
+    header.options = h[9];
+    // Bit 7 of byte 12 makes the watch negative: it then matches nothing.
+    header.watchAddress = h[12] & 0x80 ? -1 - word(h + 10) : word(h + 10);
+    header.budget = 4 * word(h + 13) + 1;
+    header.slice = 1 + word(h + 15);
+    header.key = h[17];
+    header.modifier = h[18] & 7;
+    // The run clock only ever holds values inside its periods.
+    header.clock.blinkPeriod = 300000;
+    header.clock.blinkCycles = word(h + 19) * 4 % 300001;
+    header.clock.sliceCycles = h[21] * 12 % 3201;
+    header.clock.sliceCount = h[22] & 15;
+    header.romShift = h[23];
+    return header;
+}
+
+void tile(uint8_t* out, size_t count, const uint8_t* body, size_t bodySize, size_t shift) {
+    if (bodySize == 0) {
+        std::memset(out, 0, count);
+        return;
+    }
+    for (size_t i = 0; i < count; ++i) out[i] = body[(i + shift) % bodySize];
+}
+
+struct Counts {
+    long printed = 0, presents = 0, notifications = 0;
+    bool paused = false;
+} counts;
+
+void connectFakes(const Header& header, const uint8_t* body, size_t bodySize) {
+    MachineHooks& hooks = machine.hooks;
+    installDisplayHooks();
+    hooks.tapeRead = tapeRead;
+    hooks.tapeWrite = tapeWrite;
+    hooks.remountTape = nullptr;  // the only hook that would write a tape file
+    hooks.printerWrite = [](uint8_t) { ++counts.printed; };
+    hooks.present = [] { ++counts.presents; };
+    hooks.refreshStatusBar = [] {};
+    hooks.setPause = [](bool on) { counts.paused = on; };
+    hooks.isPaused = [] { return counts.paused; };
+    hooks.postNotification = [](int) { ++counts.notifications; };
+    hooks.rebuildKeyMap = buildKeyLookup;
+    if (header.options & optionTapeLoaded) {
+        // The body as the tape in the recorder, held in memory only.
+        tape.capacity = int(bodySize) + tapeSlack;
+        tape.data.reset(new uint8_t[size_t(tape.capacity)]());
+        std::copy_n(body, bodySize, tape.data.get());
+        tape.length = int(bodySize);
+        tape.loaded = true;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < headerSize) return 0;
+    const Header header = readHeader(data);
+    const uint8_t* body = data + headerSize;
+    const size_t bodySize = size - headerSize;
+
+    resetMachine();
+    resetDisplay();
+    resetKeyboard();
+    resetTape();
+    resetInjector();
+    counts = Counts{};
+    connectFakes(header, body, bodySize);
+
+    MachineConfig& config = machine.config;
+    config.basicOption = header.options & optionNoRom ? 2 : header.options & optionEightK ? 0 : 1;
+    config.ramOption = header.options & optionSixteenK ? 0 : 1;
+    config.stopOnInvalidOpcode = header.options & optionStopOnInvalid;
+    config.tapeWriteProtect = header.options & optionTapeProtected;
+    RomImages& roms = machine.roms;
+    tile(roms.basic8k.data(), roms.basic8k.size(), body, bodySize, header.romShift);
+    tile(roms.monitor.data(), roms.monitor.size(), body, bodySize, header.romShift + basic8kSize);
+    tile(roms.basic14k.data(), roms.basic14k.size(), body, bodySize, header.romShift + 7);
+    const auto romsBefore = std::make_unique<RomImages>(roms);
+    configureMemory();
+    tile(machine.bus.ram.data(), machine.bus.ram.size(), body, bodySize, 0);
+    const int ramLimit = machine.bus.ramLimit;
+    const auto ramBefore = std::make_unique<std::array<uint8_t, 65536>>(machine.bus.ram);
+
+    displayReset();
+    machine.cpu = header.cpu;
+    machine.clock = header.clock;
+    machine.bus.watchAddress = header.watchAddress;
+    keyDown(header.key, header.modifier);
+    if (header.options & optionProgramReset) resetProgram();
+    const bool fixedBits = (machine.cpu.CC & ccFixedBits) == ccFixedBits;
+
+    // As the window's timer does: slices until the budget is spent or the
+    // machine pauses itself; an undefined opcode ends a slice early.
+    int32_t planned = 0;
+    for (int calls = 0; calls < maxRunCalls && planned < header.budget && !counts.paused; ++calls) {
+        int32_t slice = std::min<int32_t>(header.slice, header.budget - planned);
+        runCycles(slice);
+        planned += slice;
+    }
+
+    FUZZ_CHECK(std::memcmp(romsBefore.get(), &roms, sizeof roms) == 0);
+    FUZZ_CHECK(std::equal(ramBefore->begin() + ramLimit, ramBefore->end(), machine.bus.ram.begin() + ramLimit));
+    FUZZ_CHECK(!fixedBits || (machine.cpu.CC & ccFixedBits) == ccFixedBits);
+    FUZZ_CHECK(textDisplay.position >= 0 && textDisplay.position < screenCells);
+    FUZZ_CHECK(tape.position >= 0 && tape.position <= tape.length + 1 && tape.length <= tape.capacity);
+    FUZZ_CHECK(machine.bus.watchState >= watchNone && machine.bus.watchState <= watchWrite);
+    if (header.watchAddress < 0) FUZZ_CHECK(machine.bus.watchState == watchNone);
+    if (header.options & optionReadScreen)
+        for (const std::string& line : screenTextUtf8()) FUZZ_CHECK(!line.empty());
+    return 0;
+}

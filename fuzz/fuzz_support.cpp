@@ -39,6 +39,12 @@ void writeScratchFile(const std::string& path, const uint8_t* data, std::size_t 
     }
 }
 
+std::size_t utf8Length(const std::string& text) {
+    std::size_t count = 0;
+    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
 void fuzzFailure(const char* what, const char* file, int line) {
     std::fprintf(stderr, "%s:%d: check failed: %s\n", file, line, what);
     std::abort();

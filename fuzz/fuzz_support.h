@@ -14,6 +14,9 @@ const std::string& scratchFolder();
 // Replaces `path` with the bytes; aborts the run when it cannot.
 void writeScratchFile(const std::string& path, const uint8_t* data, std::size_t size);
 
+// Characters in a UTF-8 text.
+std::size_t utf8Length(const std::string& text);
+
 // A broken promise is a finding, like a crash: libFuzzer keeps the input.
 [[noreturn]] void fuzzFailure(const char* what, const char* file, int line);
 #define FUZZ_CHECK(condition) \

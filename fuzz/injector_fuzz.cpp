@@ -56,12 +56,6 @@ void restore() {
     resetInjector();
 }
 
-size_t codePoints(const std::string& text) {
-    size_t count = 0;
-    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -110,6 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(!injector.text && injector.state == injectorIdle);
 
     runCycles(20000);
-    for (const std::string& line : screenTextUtf8()) FUZZ_CHECK(codePoints(line) == size_t(screenColumns));
+    for (const std::string& line : screenTextUtf8()) FUZZ_CHECK(utf8Length(line) == size_t(screenColumns));
     return 0;
 }

@@ -8,7 +8,9 @@
 // set, and leave the cursor and the tape inside their ranges.
 //
 // An input is a header of 24 bytes, then a body that is repeated over the
-// RAM and over the ROM images (the ROM tiling starts `romShift` bytes in).
+// RAM and over the ROM images. The ROM tiling starts `romShift` bytes into
+// the body, the monitor's 8192 bytes further: a body of a 14K image, or of
+// an 8K image followed by a monitor, maps them as the firmware has them.
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -137,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RomImages& roms = machine.roms;
     tile(roms.basic8k.data(), roms.basic8k.size(), body, bodySize, header.romShift);
     tile(roms.monitor.data(), roms.monitor.size(), body, bodySize, header.romShift + basic8kSize);
-    tile(roms.basic14k.data(), roms.basic14k.size(), body, bodySize, header.romShift + 7);
+    tile(roms.basic14k.data(), roms.basic14k.size(), body, bodySize, header.romShift);
     const auto romsBefore = std::make_unique<RomImages>(roms);
     configureMemory();
     tile(machine.bus.ram.data(), machine.bus.ram.size(), body, bodySize, 0);
@@ -169,6 +171,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(machine.bus.watchState >= watchNone && machine.bus.watchState <= watchWrite);
     if (header.watchAddress < 0) FUZZ_CHECK(machine.bus.watchState == watchNone);
     if (header.options & optionReadScreen)
-        for (const std::string& line : screenTextUtf8()) FUZZ_CHECK(!line.empty());
+        for (const std::string& line : screenTextUtf8()) FUZZ_CHECK(utf8Length(line) == size_t(screenColumns));
     return 0;
 }

@@ -18,17 +18,25 @@ struct PositionRow {
 constexpr int vkOem1 = 0xBA, vkOem3 = 0xC0, vkOem4 = 0xDB, vkOem6 = 0xDD, vkOem7 = 0xDE, vkOem8 = 0xDF;
 constexpr int vkShift = 0x10, vkControl = 0x11, vkTab = 0x09;
 
+// clang-format off
 constexpr PositionRow positions[] = {
-    {9, vkEscape},    {10, vk0 + 1},     {11, vk0 + 2}, {12, vk0 + 3},  {13, vk0 + 4}, {14, vk0 + 5},   {15, vk0 + 6},
-    {16, vk0 + 7},    {17, vk0 + 8},     {18, vk0 + 9}, {19, vk0 + 0},  {20, vkOem4},  {21, vkOemPlus}, {22, vkBack},
-    {23, vkTab},      {24, 'A'},         {25, 'Z'},     {26, 'E'},      {27, 'R'},     {28, 'T'},       {29, 'Y'},
-    {30, 'U'},        {31, 'I'},         {32, 'O'},     {33, 'P'},      {34, vkOem6},  {35, vkOem1},    {36, vkReturn},
-    {37, vkControl},  {38, 'Q'},         {39, 'S'},     {40, 'D'},      {41, 'F'},     {42, 'G'},       {43, 'H'},
-    {44, 'J'},        {45, 'K'},         {46, 'L'},     {47, 'M'},      {48, vkOem3},  {49, vkOem7},    {50, vkShift},
-    {51, vkOem5},     {52, 'W'},         {53, 'X'},     {54, 'C'},      {55, 'V'},     {56, 'B'},       {57, 'N'},
-    {58, vkOemComma}, {59, vkOemPeriod}, {60, vkOem2},  {61, vkOem8},   {62, vkShift}, {65, vkSpace},   {94, vkOem102},
-    {105, vkControl}, {111, vkUp},       {113, vkLeft}, {114, vkRight}, {116, vkDown},
+    // Escape; the number row.
+    {9, vkEscape}, {49, vkOem7}, {10, vk0 + 1}, {11, vk0 + 2}, {12, vk0 + 3}, {13, vk0 + 4}, {14, vk0 + 5},
+    {15, vk0 + 6}, {16, vk0 + 7}, {17, vk0 + 8}, {18, vk0 + 9}, {19, vk0 + 0}, {20, vkOem4}, {21, vkOemPlus},
+    {22, vkBack},
+    // A Z E R T Y U I O P ^ $
+    {23, vkTab}, {24, 'A'}, {25, 'Z'}, {26, 'E'}, {27, 'R'}, {28, 'T'}, {29, 'Y'}, {30, 'U'}, {31, 'I'},
+    {32, 'O'}, {33, 'P'}, {34, vkOem6}, {35, vkOem1}, {36, vkReturn},
+    // Q S D F G H J K L M ù *
+    {37, vkControl}, {38, 'Q'}, {39, 'S'}, {40, 'D'}, {41, 'F'}, {42, 'G'}, {43, 'H'}, {44, 'J'}, {45, 'K'},
+    {46, 'L'}, {47, 'M'}, {48, vkOem3}, {51, vkOem5},
+    // < W X C V B N , ; : !
+    {50, vkShift}, {94, vkOem102}, {52, 'W'}, {53, 'X'}, {54, 'C'}, {55, 'V'}, {56, 'B'}, {57, 'N'},
+    {58, vkOemComma}, {59, vkOemPeriod}, {60, vkOem2}, {61, vkOem8}, {62, vkShift},
+    // Space, right Control, arrows.
+    {65, vkSpace}, {105, vkControl}, {111, vkUp}, {113, vkLeft}, {114, vkRight}, {116, vkDown},
 };
+// clang-format on
 
 // Letters that tell AZERTY from the rest, by position.
 struct LetterClue {

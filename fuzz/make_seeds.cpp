@@ -1,0 +1,220 @@
+// Writes the seed corpora of the fuzz targets from files the program makes
+// itself: settings files written by saveSettingsFile, tapes written by the
+// firmware's own tape routine (tape_save, called in the booted machine),
+// the firmware images for the disassembler, the machine and the binary
+// loader, and a few texts for the injector.
+//
+//   build-fuzz/make_seeds fuzz/corpus
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <unistd.h>
+#include <sstream>
+#include <vector>
+
+#include "core/cpu.h"
+#include "core/machine.h"
+#include "devices/tape.h"
+#include "files/settings_file.h"
+#include "firmware/built_in_roms.h"
+#include "tools/headless.h"
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+fs::path corpus;
+
+void put(const std::string& target, const std::string& name, const Bytes& bytes) {
+    fs::create_directories(corpus / target);
+    std::ofstream out(corpus / target / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+Bytes readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void settingsSeeds(const fs::path& work) {
+    const std::string base = work.string() + "/";
+    auto save = [&](const std::string& name, const std::string& tapeFolder, const std::string& tapeName) {
+        saveSettingsFile(base, tapeFolder, tapeName);
+        put("settings", name, readFile(base + settingsFileName));
+    };
+    std::string none;
+    setDefaultSettings(none);
+    save("defaults", base, "");
+    save("with-tape", "/home/user/tapes/", "games.k7");
+    MachineConfig& c = machine.config;
+    c.language = 1;
+    c.ramOption = 0;
+    c.basicOption = 0;
+    c.speedKHz = 9999;
+    c.stopOnInvalidOpcode = true;
+    c.zoomWidth = 999;
+    c.zoomHeight = 1;
+    c.tapeWriteProtect = false;
+    c.spareFlag = true;
+    c.breakAddress = 0xC9CD;
+    c.dumpAddress = 0xFFFF;
+    save("every-field", base, "a.k7");
+    save("long-path", "/" + std::string(240, 'd') + "/", std::string(18, 'n') + ".k7");
+}
+
+uint16_t symbol(const std::string& name) {
+    std::ifstream file(std::string(FIRMWARE_DIR) + "/basic14k.sym");
+    std::string line, label;
+    unsigned value = 0;
+    while (std::getline(file, line)) {
+        std::istringstream fields(line);
+        if (fields >> label >> std::hex >> value && label == name) return uint16_t(value);
+    }
+    std::cerr << "no symbol " << name << "\n";
+    std::exit(1);
+}
+
+void setWord(uint16_t address, uint16_t value) {
+    machine.bus.ram[address] = uint8_t(value >> 8);
+    machine.bus.ram[address + 1] = uint8_t(value);
+}
+
+// One record through the firmware's tape_save, as SAVE and SAVEM call it.
+void saveRecord(const std::string& name, uint8_t type, uint16_t address, const Bytes& data) {
+    constexpr uint16_t source = 0x3000, back = 0xBFFF;
+    std::copy(data.begin(), data.end(), machine.bus.ram.begin() + source);
+    uint16_t at = symbol("TAPENAME");
+    for (char c : name) machine.bus.ram[at++] = uint8_t(c);
+    machine.bus.ram[at] = 13;
+    machine.bus.ram[symbol("TAPETYPE")] = type;
+    setWord(symbol("TAPEADDR"), address);
+    setWord(symbol("TAPELEN"), uint16_t(data.size()));
+    setWord(symbol("TAPEPTR"), source);
+    CpuRegisters saved = machine.cpu;
+    CpuRegisters& r = machine.cpu;
+    r.SP = uint16_t(r.SP - 2);
+    setWord(uint16_t(r.SP + 1), back);
+    r.PC = symbol("tape_save");
+    for (long step = 0; step < 10000000 && r.PC != back; ++step) executeInstruction();
+    if (r.PC != back) {
+        std::cerr << "tape_save did not return\n";
+        std::exit(1);
+    }
+    machine.cpu = saved;
+}
+
+Bytes basicLines() {
+    std::string text = "10 PRINT \"HELLO\"\r20 GOTO 10\r";
+    return Bytes(text.begin(), text.end());
+}
+
+void tapeSeeds(const fs::path& work) {
+    struct Record {
+        std::string name;
+        uint8_t type;
+        uint16_t address;
+        Bytes data;
+    };
+    Bytes block(300);
+    for (size_t i = 0; i < block.size(); ++i) block[i] = uint8_t(i * 7);
+    const std::vector<std::pair<std::string, std::vector<Record>>> tapes = {
+        {"program", {{"HELLO", 0, 0, basicLines()}}},
+        {"block", {{"DATA", 1, 0x4000, block}}},
+        {"two-records", {{"ONE", 0, 0, basicLines()}, {"TWO", 1, 0x5000, Bytes(block.begin(), block.begin() + 40)}}},
+        {"long-name", {{"LONGNAME", 1, 0x1234, {1, 2, 3}}}},
+    };
+    for (const auto& [name, records] : tapes) {
+        const std::string path = (work / (name + ".k7")).string();
+        HeadlessOptions options;
+        options.untilIdle = true;
+        options.tapeFile = path;
+        options.tapeWritable = true;
+        std::ostringstream out, err;
+        if (runHeadless(options, out, err) != headlessDone) {
+            std::cerr << "boot failed: " << err.str();
+            std::exit(1);
+        }
+        for (const Record& record : records) saveRecord(record.name, record.type, record.address, record.data);
+        if (!tapeWriteBack()) std::exit(1);
+        put("tape", name + ".k7", readFile(path));
+    }
+    put("tape", "empty.k7", {});
+}
+
+Bytes withAddress(uint16_t address, const Bytes& bytes) {
+    Bytes out = {uint8_t(address >> 8), uint8_t(address)};
+    out.insert(out.end(), bytes.begin(), bytes.end());
+    return out;
+}
+
+void imageSeeds() {
+    RomImages roms;
+    loadBuiltInRoms(roms);
+    const Bytes basic14k(roms.basic14k.begin(), roms.basic14k.end());
+    Bytes eightAndMonitor(roms.basic8k.begin(), roms.basic8k.end());
+    eightAndMonitor.insert(eightAndMonitor.end(), roms.monitor.begin(), roms.monitor.end());
+
+    // The disassembler over stretches of the firmware.
+    auto slice = [&](int from, int count) {
+        return Bytes(basic14k.begin() + (from - basic14kStart), basic14k.begin() + (from - basic14kStart) + count);
+    };
+    put("disassembler", "key-wait", withAddress(0xC9C8, slice(0xC9C8, 12)));
+    put("disassembler", "irq", withAddress(0xCB88, slice(0xCB88, 256)));
+    put("disassembler", "vectors", withAddress(0xFFF0, slice(0xFFF0, 16)));
+    put("disassembler", "monitor", withAddress(monitorStart, Bytes(roms.monitor.begin(), roms.monitor.begin() + 512)));
+
+    // The machine started as a cold start leaves it, in both configurations.
+    auto machineSeed = [](uint8_t options, uint16_t pc, const Bytes& body) {
+        Bytes header(24, 0);
+        header[4] = 0x7F, header[5] = 0xFF;  // SP
+        header[6] = uint8_t(pc >> 8), header[7] = uint8_t(pc);
+        header[8] = 0xD0;                     // CC
+        header[9] = options;
+        header[10] = 0x80, header[11] = 0x09;  // watch the tape port
+        header[13] = 0xFF, header[14] = 0xFF;  // the longest run
+        header[15] = 0x0C, header[16] = 0x2F;  // slices of 3120 cycles
+        header.insert(header.end(), body.begin(), body.end());
+        return header;
+    };
+    put("machine", "basic14k", machineSeed(0x20, 0xD52B, basic14k));
+    put("machine", "basic8k-monitor", machineSeed(0x25, 0xFECC, eightAndMonitor));
+    put("machine", "basic14k-reset-16k", machineSeed(0xC4, 0xD52B, basic14k));
+
+    put("binary", "program-at-3000", withAddress(0x3000, slice(0xC800, 1024)));
+    put("binary", "over-the-io-page", withAddress(0x7F00, slice(0xCB88, 512)));
+    put("binary", "wrapping", withAddress(0xFFF0, slice(0xC800, 64)));
+}
+
+void injectorSeeds() {
+    auto text = [](uint8_t options, const std::string& s) {
+        Bytes out = {options};
+        out.insert(out.end(), s.begin(), s.end());
+        return out;
+    };
+    put("injector", "listing", text(0x00, "10 REM listing\r\n20 PRINT \"hello\"\r\n30 GOTO 20\r\n"));
+    put("injector", "clipboard-one-per-call", text(0x03, "print 1+2\nlist\n"));
+    put("injector", "stop-after-three", text(0x0C, std::string(300, 'A') + "\r"));
+    put("injector", "controls-and-high-codes", text(0x00, std::string("\t\x01\x7f\xe9\xff\r\r\n\n\0x", 14)));
+    put("injector", "long-line", text(0x00, std::string(200, 'z') + "\r" + std::string(130, '9')));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: make_seeds CORPUS_FOLDER\n";
+        return 2;
+    }
+    corpus = argv[1];
+    fs::path work = fs::temp_directory_path() / ("zorbanex-seeds-" + std::to_string(getpid()));
+    fs::create_directories(work);
+    settingsSeeds(work);
+    tapeSeeds(work);
+    imageSeeds();
+    injectorSeeds();
+    fs::remove_all(work);
+    return 0;
+}

@@ -1,7 +1,9 @@
 ; The BASIC 8K image, $C000-$DFFF. In the 8K configuration the monitor
-; image ($F800-$FFFF) holds the vectors and the routines both use (screen,
-; editor, numbers, printer, tape); this image calls them through the
-; monitor's jump table and holds the key wait, the starts and the BASIC.
+; image ($F800-$FFFF) holds the vectors and most routines both use
+; (screen, editor, numbers, printer); this image calls them through the
+; monitor's jump table and holds the key wait, the starts, the tape
+; routines (the monitor calls them through this image's table) and the
+; BASIC.
 ;
 ; Fixed addresses: the jump table at $C000 that the monitor calls, the key
 ; wait at $C9C8-$C9D3.
@@ -24,6 +26,7 @@ TABLEHERE set 1
         include "basic/table8k.asm"
         include "lib/boot.asm"
         include "lib/keyboard.asm"
+        include "lib/tape.asm"
 
         PLACE KEYREAD
         include "lib/keywait.asm"

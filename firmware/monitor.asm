@@ -1,11 +1,13 @@
 ; The monitor image, $F800-$FFFF, of the 8K configuration: the vectors and
-; entries, the routines that the 8K BASIC shares with it (screen, editor,
-; numbers, printer, tape) and the monitor itself. RESET goes to the 8K
-; BASIC's cold start, NMI to its warm start.
+; entries, most routines that the 8K BASIC shares with it (screen, editor,
+; numbers, printer) and the monitor itself. The tape routines live in the
+; 8K BASIC image; the monitor calls them through its table. RESET goes to
+; the 8K BASIC's cold start, NMI to its warm start.
 ;
 ; Fixed addresses: the jump table at $F800 that the 8K BASIC calls, IRQ
 ; $F84E, SWI $F853, NMI $F858, RESET $FECC, the vectors at $FFF8. The
-; entries are jumps; five bytes apart, they leave no room for more.
+; entries are jumps; five bytes apart, they leave no room for more. The
+; modules are spread over the gaps so that each fills its own.
 
         processor 6803
 BASIC14K equ 0
@@ -23,6 +25,8 @@ TABLEHERE set 1
         seg monitor
         org $F800
         include "monitor/table.asm"
+        include "lib/clock.asm"
+        include "lib/printer.asm"
 
         PLACE $F84E
 IRQ_ENTRY
@@ -34,18 +38,18 @@ SWI_ENTRY
 NMI_ENTRY
         jmp warm
 
-        include "lib/clock.asm"
         include "lib/screen.asm"
         include "lib/editor.asm"
         include "lib/numbers.asm"
-        include "lib/printer.asm"
-        include "lib/tape.asm"
         include "lib/regs.asm"
         include "monitor/commands.asm"
+        include "monitor/args.asm"
 
         PLACE $FECC
 RESET_ENTRY
         jmp cold
+
+        include "monitor/tapecmds.asm"
 
         PLACE $FFF8
         dc.w IRQ_ENTRY, SWI_ENTRY, NMI_ENTRY, RESET_ENTRY

@@ -4,3 +4,8 @@
         ENTRY warm
         ENTRY restart
         ENTRY chkesc
+        ENTRY tape_out
+        ENTRY tape_in
+        ENTRY tape_save
+        ENTRY tape_find
+        ENTRY tape_read

@@ -3,11 +3,14 @@
 #   make test   build, then run every test
 #   make bench  build, then run the benchmarks
 #   make test-sanitize  the tests built with AddressSanitizer and UBSan
+#   make fuzz   the fuzz targets (clang, libFuzzer), each run briefly
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 45
 JOBS := $(shell nproc)
 
-.PHONY: all deps build run test bench test-sanitize clean
+.PHONY: all deps build run test bench test-sanitize fuzz clean
 
 all: build
 
@@ -34,6 +37,12 @@ test-sanitize: deps
 	  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) -j $(JOBS) --output-on-failure
+
+# Side by side, FUZZ_SECONDS each; scripts/fuzz-long.sh runs them longer.
+fuzz: deps
+	cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

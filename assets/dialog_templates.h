@@ -31,6 +31,10 @@ enum ControlStyle : unsigned {
     controlGroupStart = 0x10,
     controlMultipleSelection = 0x20,  // list boxes
     controlCentred = 0x40,
+    // The control covers the whole client area and follows its size; its
+    // dialog can be resized.
+    controlFillsDialog = 0x80,
+    controlNoSelection = 0x100,  // list boxes that only show lines
 };
 
 struct ControlTemplate {

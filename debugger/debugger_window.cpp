@@ -1,6 +1,6 @@
 #include "debugger/debugger_window.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -36,6 +36,16 @@ struct RegisterBox {
 constexpr RegisterBox registerBoxes[] = {
     {debugX, 4}, {debugSP, 4}, {debugPC, 4}, {debugA, 2}, {debugB, 2}, {debugCC, 2},
 };
+
+// ASCII only: whatever else is typed (UTF-8 included) stays as it is.
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
 int registerValue(int control) {
     const CpuRegisters& r = machine.cpu;
@@ -107,8 +117,7 @@ void upperCaseBox(DialogHandle dialog, int control) {
     for (int box : hexBoxes)
         if (box == control) {
             std::string text = textOf(dialog, control);
-            std::string upper = text;
-            for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+            std::string upper = upperCase(text);
             if (upper != text) setText(dialog, control, upper);
             return;
         }
@@ -193,20 +202,23 @@ void debuggerProcedure(DialogHandle dialog, const DialogEvent& event) {
 }
 
 int readHexBox(const std::string& text, int width) {
-    std::string head = text.substr(0, std::size_t(width));
+    std::string head = text.substr(0, std::size_t(std::max(width, 0)));
     std::size_t at = 0;
-    while (at < head.size() && std::isspace(static_cast<unsigned char>(head[at]))) ++at;
+    while (at < head.size() && isBlank(head[at])) ++at;
     bool negative = false;
     if (at < head.size() && (head[at] == '-' || head[at] == '+')) negative = head[at++] == '-';
-    if (at + 1 < head.size() && head[at] == '0' && (head[at + 1] == 'x' || head[at + 1] == 'X') &&
-        at + 2 < head.size() && std::isxdigit(static_cast<unsigned char>(head[at + 2])))
+    if (at + 2 < head.size() && head[at] == '0' && (head[at + 1] == 'x' || head[at + 1] == 'X') &&
+        hexDigit(head[at + 2]) >= 0)
         at += 2;
     int value = 0;
-    for (; at < head.size() && std::isxdigit(static_cast<unsigned char>(head[at])); ++at) {
-        char c = char(std::tolower(static_cast<unsigned char>(head[at])));
-        value = value * 16 + (c <= '9' ? c - '0' : c - 'a' + 10);
-    }
+    for (; at < head.size() && hexDigit(head[at]) >= 0 && value < 0x1000000; ++at) value = value * 16 + hexDigit(head[at]);
     return negative ? -value : value;
+}
+
+std::string upperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return text;
 }
 
 std::string flagString(int cc) {
@@ -271,8 +283,7 @@ void showPcDisassembly(DialogHandle dialog, int offset) {
         // JSR and BSR, but also the LSR and ASR family: the letters "SR"
         // appear in no other part of a line before it is upper-cased.
         if (index == 0) debugger.stepOverAddress = std::strstr(line, "SR") ? next & 0xFFFF : -1;
-        for (char* c = line; *c; ++c) *c = char(std::toupper(static_cast<unsigned char>(*c)));
-        platform.listAdd(platform.context, dialog, debugPcList, line);
+        platform.listAdd(platform.context, dialog, debugPcList, upperCase(line));
         address = next;
     }
     platform.listSelect(platform.context, dialog, debugPcList, 0);

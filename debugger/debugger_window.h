@@ -61,6 +61,9 @@ void debuggerProcedure(DialogHandle dialog, const DialogEvent& event);
 // other character; 0 when no digit comes. Never fails.
 int readHexBox(const std::string& text, int width);
 
+// Letters a-z as capitals; every other byte as it is.
+std::string upperCase(std::string text);
+
 // " 0 0 0 0 0 0": H I N Z V C, a digit 1 where CC has the bit.
 std::string flagString(int cc);
 

@@ -1,7 +1,6 @@
 #include "debugger/memory_panel.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,8 +40,7 @@ void fillDisassembly(DialogHandle dialog, int limit) {
     char line[32];
     for (int address = dumpAddress(); address < limit;) {
         address = disassembleAt(line, address);
-        for (char* c = line; *c; ++c) *c = char(std::toupper(static_cast<unsigned char>(*c)));
-        platform.listAdd(platform.context, dialog, debugDumpDisassembly, line);
+        platform.listAdd(platform.context, dialog, debugDumpDisassembly, upperCase(line));
     }
     platform.listSelect(platform.context, dialog, debugDumpDisassembly, 0);
 }

@@ -56,8 +56,13 @@ enum class ReadResult { ok, cannotOpen, noMemory };
 
 // Only a regular file of at most maxTapeSize bytes is a tape.
 ReadResult readImage(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return ReadResult::cannotOpen;
+    // Opened without waiting: a fifo would block until a writer came.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    std::FILE* file = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+    if (!file) {
+        if (fd >= 0) close(fd);
+        return ReadResult::cannotOpen;
+    }
     struct stat info;
     if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxTapeSize) {
         std::fclose(file);

@@ -1,6 +1,9 @@
 #include "files/settings_file.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "files/atomic_file.h"
@@ -48,8 +51,16 @@ void setDefaultSettings(std::string& tapeFileName) {
 }
 
 SettingsStatus readSettingsFile(const std::string& baseFolder, std::string& tapeFolder, std::string& tapeFileName) {
-    std::FILE* file = std::fopen((baseFolder + settingsFileName).c_str(), "rb");
-    if (!file) return settingsMissing;
+    // Opened without waiting (a fifo would block until a writer came); only
+    // a regular file can hold settings.
+    int fd = open((baseFolder + settingsFileName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return settingsMissing;
+    struct stat info;
+    std::FILE* file = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? fdopen(fd, "rb") : nullptr;
+    if (!file) {
+        close(fd);
+        return settingsInvalid;
+    }
     uint8_t header[settingsHeaderSize];
     bool valid = std::fread(header, 1, sizeof header, file) == sizeof header && header[0] == 1;
     if (valid) {

@@ -13,6 +13,8 @@
 BASIC14K equ 1
         include "lib/hardware.asm"
         include "lib/ram.asm"
+        include "lib/float_ram.asm"
+        include "basic/bram.asm"
         include "lib/layout.asm"
 
         seg basic14k
@@ -32,20 +34,36 @@ IRQ_ENTRY
         include "lib/screen.asm"
         include "lib/regs.asm"
         include "basic/swi14k.asm"
+        include "basic/eval.asm"
+        include "basic/vars.asm"
+        include "basic/print.asm"
 
         PLACE $D52B
 RESET_ENTRY
         jmp cold
         include "lib/boot.asm"
-        include "basic/shell.asm"
+        include "basic/run.asm"
+        include "basic/lines.asm"
 
         PLACE $DA9A
 SWI_ENTRY
         jmp swi_basic
+        include "basic/flow.asm"
+        include "basic/tokens.asm"
 
         PLACE $DE9F
 NMI_ENTRY
         jmp warm
+        include "basic/errors.asm"
+        include "basic/crunch.asm"
+        include "basic/list.asm"
+        include "basic/strings.asm"
+        include "basic/input.asm"
+        include "basic/funcs.asm"
+        include "basic/tapecmd.asm"
+        include "lib/float.asm"
+        include "lib/float_text.asm"
+        include "basic/mathstub.asm"
 
         PLACE $FFF8
         dc.w IRQ_ENTRY, SWI_ENTRY, NMI_ENTRY, RESET_ENTRY

@@ -3,11 +3,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace {
 
+// In memory where there is a tmpfs: the writers sync every file they replace.
+std::filesystem::path scratchParent() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 std::string makeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zorbanex-fuzz-XXXXXX").string();
+    std::string pattern = (scratchParent() / "zorbanex-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         std::perror("mkdtemp");
         std::abort();
@@ -23,12 +32,13 @@ void removeFolder() {
 }  // namespace
 
 const std::string& scratchFolder() {
-    static const std::string folder = [] {
-        std::string made = makeFolder();
+    // Never destroyed, so that it outlives the exit handler that removes it.
+    static const std::string* folder = [] {
+        const std::string* made = new std::string(makeFolder());
         std::atexit(removeFolder);
         return made;
     }();
-    return folder;
+    return *folder;
 }
 
 void writeScratchFile(const std::string& path, const uint8_t* data, std::size_t size) {

@@ -5,7 +5,9 @@
 // memory that is never written to a file); the printer and the window are
 // fakes that only count. Besides crashes, the run must leave the ROM images
 // and the RAM past the memory size untouched, keep the fixed bits of CC
-// set, and leave the cursor and the tape inside their ranges.
+// set, and leave the cursor and the tape inside their ranges. And the run
+// loop, which keeps the registers in locals and counts cycles in batches,
+// must end exactly where the same run does one instruction at a time.
 //
 // An input is a header of 24 bytes, then a body that is repeated over the
 // RAM and over the ROM images. The ROM tiling starts `romShift` bytes into
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "core/bus.h"
 #include "core/cpu.h"
@@ -28,7 +31,6 @@
 namespace {
 
 constexpr size_t headerSize = 24;
-constexpr int32_t maxBudget = 4 * 65535 + 1;  // cycles per input
 constexpr int maxRunCalls = 4096;
 
 enum : uint8_t {
@@ -42,9 +44,15 @@ enum : uint8_t {
     optionReadScreen = 0x80,
 };
 
+// Byte 12, besides the sign of the watch in bit 7.
+enum : uint8_t {
+    optionColdStart = 0x01,  // power on first: RAM cleared, PC from the reset vector
+    optionKeyEverySlice = 0x02,
+};
+
 struct Header {
     CpuRegisters cpu;
-    uint8_t options;
+    uint8_t options, moreOptions;
     int watchAddress;
     int32_t budget;
     int slice;
@@ -64,6 +72,7 @@ Header readHeader(const uint8_t* h) {
     header.cpu.PC = uint16_t(word(h + 6));
     header.cpu.CC = h[8];
     header.options = h[9];
+    header.moreOptions = h[12];
     // Bit 7 of byte 12 makes the watch negative: it then matches nothing.
     header.watchAddress = h[12] & 0x80 ? -1 - word(h + 10) : word(h + 10);
     header.budget = 4 * word(h + 13) + 1;
@@ -115,6 +124,106 @@ void connectFakes(const Header& header, const uint8_t* body, size_t bodySize) {
     }
 }
 
+// What the run loop does, one instruction at a time and with nothing kept
+// aside: the blink after every 300000 cycles, every 16 slices of 3200 the
+// presentation, the status bar and the interrupt; an undefined opcode ends
+// the call (and pauses when the settings say so).
+void steppedCycles(int32_t budget) {
+    RunClock& clock = machine.clock;
+    const MachineHooks& hooks = machine.hooks;
+    for (int32_t spent = 0; spent < budget;) {
+        int cycles = executeInstruction();
+        if (cycles < 0) {
+            if (machine.config.stopOnInvalidOpcode) {
+                hooks.setPause(true);
+                hooks.postNotification(35);
+            }
+            return;
+        }
+        spent += cycles;
+        clock.blinkCycles += cycles;
+        clock.sliceCycles += cycles;
+        if (clock.blinkCycles > clock.blinkPeriod) {
+            clock.blinkCycles -= clock.blinkPeriod;
+            hooks.toggleBlink();
+        }
+        if (clock.sliceCycles > 3200) {
+            clock.sliceCycles -= 3200;
+            if (++clock.sliceCount > 15) {
+                clock.sliceCount = 0;
+                hooks.present();
+                hooks.refreshStatusBar();
+                raiseIrq();
+            }
+        }
+    }
+}
+
+// Everything a run can change.
+struct State {
+    Machine machine;
+    TextDisplay display;
+    FrameBuffer frame;
+    std::vector<uint8_t> tapeBytes;
+    int tapeCapacity = 0, tapeLength = 0, tapePosition = 0;
+    bool tapeModified = false;
+    Counts counts;
+};
+
+void capture(State& state) {
+    state.machine = machine;
+    state.display = textDisplay;
+    state.frame = frameBuffer;
+    state.tapeBytes.assign(tape.data.get(), tape.data.get() + tape.capacity);
+    state.tapeCapacity = tape.capacity;
+    state.tapeLength = tape.length;
+    state.tapePosition = tape.position;
+    state.tapeModified = tape.modified;
+    state.counts = counts;
+}
+
+void restore(const State& state) {
+    machine = state.machine;
+    textDisplay = state.display;
+    frameBuffer = state.frame;
+    tape.capacity = state.tapeCapacity;
+    tape.data.reset(tape.capacity ? new uint8_t[size_t(tape.capacity)] : nullptr);
+    std::copy(state.tapeBytes.begin(), state.tapeBytes.end(), tape.data.get());
+    tape.length = state.tapeLength;
+    tape.position = state.tapePosition;
+    tape.modified = state.tapeModified;
+    counts = state.counts;
+}
+
+void checkSame(const State& a) {
+    const CpuRegisters& r = machine.cpu;
+    const CpuRegisters& s = a.machine.cpu;
+    FUZZ_CHECK(r.A == s.A && r.B == s.B && r.X == s.X && r.SP == s.SP && r.PC == s.PC && r.CC == s.CC);
+    const RunClock& c = machine.clock;
+    const RunClock& d = a.machine.clock;
+    FUZZ_CHECK(c.blinkCycles == d.blinkCycles && c.sliceCycles == d.sliceCycles && c.sliceCount == d.sliceCount);
+    FUZZ_CHECK(machine.bus.ram == a.machine.bus.ram && machine.bus.io == a.machine.bus.io);
+    FUZZ_CHECK(machine.bus.watchState == a.machine.bus.watchState);
+    FUZZ_CHECK(textDisplay.position == a.display.position && textDisplay.blinkPhase == a.display.blinkPhase);
+    FUZZ_CHECK(frameBuffer.pixels == a.frame.pixels);
+    FUZZ_CHECK(tape.length == a.tapeLength && tape.position == a.tapePosition && tape.modified == a.tapeModified);
+    FUZZ_CHECK(std::equal(tape.data.get(), tape.data.get() + tape.length, a.tapeBytes.begin()));
+    FUZZ_CHECK(counts.printed == a.counts.printed && counts.presents == a.counts.presents &&
+               counts.notifications == a.counts.notifications && counts.paused == a.counts.paused);
+}
+
+// As the window's timer does: slices until the budget is spent or the
+// machine pauses itself; an undefined opcode ends a slice early.
+void run(const Header& header, void (*runSlice)(int32_t)) {
+    int32_t planned = 0;
+    for (int calls = 0; calls < maxRunCalls && planned < header.budget && !counts.paused; ++calls) {
+        int32_t slice = std::min<int32_t>(header.slice, header.budget - planned);
+        runSlice(slice);
+        planned += slice;
+        if (header.moreOptions & optionKeyEverySlice) keyDown(header.key + calls, header.modifier);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -143,25 +252,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto romsBefore = std::make_unique<RomImages>(roms);
     configureMemory();
     tile(machine.bus.ram.data(), machine.bus.ram.size(), body, bodySize, 0);
-    const int ramLimit = machine.bus.ramLimit;
-    const auto ramBefore = std::make_unique<std::array<uint8_t, 65536>>(machine.bus.ram);
 
     displayReset();
     machine.cpu = header.cpu;
     machine.clock = header.clock;
     machine.bus.watchAddress = header.watchAddress;
     keyDown(header.key, header.modifier);
+    if (header.moreOptions & optionColdStart) coldStart();
     if (header.options & optionProgramReset) resetProgram();
     const bool fixedBits = (machine.cpu.CC & ccFixedBits) == ccFixedBits;
+    const int ramLimit = machine.bus.ramLimit;
+    const auto ramBefore = std::make_unique<std::array<uint8_t, 65536>>(machine.bus.ram);
 
-    // As the window's timer does: slices until the budget is spent or the
-    // machine pauses itself; an undefined opcode ends a slice early.
-    int32_t planned = 0;
-    for (int calls = 0; calls < maxRunCalls && planned < header.budget && !counts.paused; ++calls) {
-        int32_t slice = std::min<int32_t>(header.slice, header.budget - planned);
-        runCycles(slice);
-        planned += slice;
-    }
+    static State start, batched;  // large: kept between inputs
+    capture(start);
+    run(header, runCycles);
+    capture(batched);
+    restore(start);
+    run(header, steppedCycles);
+    checkSame(batched);
 
     FUZZ_CHECK(std::memcmp(romsBefore.get(), &roms, sizeof roms) == 0);
     FUZZ_CHECK(std::equal(ramBefore->begin() + ramLimit, ramBefore->end(), machine.bus.ram.begin() + ramLimit));

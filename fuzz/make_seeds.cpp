@@ -2,7 +2,7 @@
 // itself: settings files written by saveSettingsFile, tapes written by the
 // firmware's own tape routine (tape_save, called in the booted machine),
 // the firmware images for the disassembler, the machine and the binary
-// loader, and a few texts for the injector.
+// loader, a few texts for the injector and command lines for the runner.
 //
 //   build-fuzz/make_seeds fuzz/corpus
 #include <cstdio>
@@ -10,7 +10,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <unistd.h>
 #include <sstream>
 #include <vector>
 
@@ -167,13 +166,14 @@ void imageSeeds() {
     put("disassembler", "monitor", withAddress(monitorStart, Bytes(roms.monitor.begin(), roms.monitor.begin() + 512)));
 
     // The machine started as a cold start leaves it, in both configurations.
-    auto machineSeed = [](uint8_t options, uint16_t pc, const Bytes& body) {
+    auto machineSeed = [](uint8_t options, uint16_t pc, const Bytes& body, uint8_t moreOptions = 0) {
         Bytes header(24, 0);
         header[4] = 0x7F, header[5] = 0xFF;  // SP
         header[6] = uint8_t(pc >> 8), header[7] = uint8_t(pc);
         header[8] = 0xD0;                     // CC
         header[9] = options;
         header[10] = 0x80, header[11] = 0x09;  // watch the tape port
+        header[12] = moreOptions;
         header[13] = 0xFF, header[14] = 0xFF;  // the longest run
         header[15] = 0x0C, header[16] = 0x2F;  // slices of 3120 cycles
         header.insert(header.end(), body.begin(), body.end());
@@ -182,6 +182,7 @@ void imageSeeds() {
     put("machine", "basic14k", machineSeed(0x20, 0xD52B, basic14k));
     put("machine", "basic8k-monitor", machineSeed(0x25, 0xFECC, eightAndMonitor));
     put("machine", "basic14k-reset-16k", machineSeed(0xC4, 0xD52B, basic14k));
+    put("machine", "basic8k-cold-start-keys", machineSeed(0x01, 0, eightAndMonitor, 0x03));
 
     put("binary", "program-at-3000", withAddress(0x3000, slice(0xC800, 1024)));
     put("binary", "over-the-io-page", withAddress(0x7F00, slice(0xCB88, 512)));
@@ -197,8 +198,27 @@ void injectorSeeds() {
     put("injector", "listing", text(0x00, "10 REM listing\r\n20 PRINT \"hello\"\r\n30 GOTO 20\r\n"));
     put("injector", "clipboard-one-per-call", text(0x03, "print 1+2\nlist\n"));
     put("injector", "stop-after-three", text(0x0C, std::string(300, 'A') + "\r"));
-    put("injector", "controls-and-high-codes", text(0x00, std::string("\t\x01\x7f\xe9\xff\r\r\n\n\0x", 14)));
+    put("injector", "controls-and-high-codes", text(0x00, std::string("\t\x01\x7f\xe9\xff\r\r\n\n\0x", 11)));
     put("injector", "long-line", text(0x00, std::string(200, 'z') + "\r" + std::string(130, '9')));
+}
+
+// Command lines as the README and the firmware's scripts write them.
+void argumentSeeds() {
+    auto line = [](std::initializer_list<std::string> arguments) {
+        Bytes out;
+        for (const std::string& argument : arguments) {
+            if (!out.empty()) out.push_back(0);
+            out.insert(out.end(), argument.begin(), argument.end());
+        }
+        return out;
+    };
+    put("arguments", "type-and-run",
+        line({"--type", "program.bas", "--keys", "RUN\\r", "--until-idle", "--screen", "--cycles"}));
+    put("arguments", "keys-and-seconds", line({"--keys", "RUN\\r\\x41\\e\\b\\\\", "--seconds", "2.5"}));
+    put("arguments", "machine-options",
+        line({"--basic", "8k", "--ram", "16k", "--speed", "9999", "--until-idle", "--screen"}));
+    put("arguments", "files", line({"--rom-14k", "b.rom", "--tape", "t.k7", "--tape-writable", "--settings",
+                                    "--screenshot", "s.bmp"}));
 }
 
 }  // namespace
@@ -209,12 +229,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     corpus = argv[1];
-    fs::path work = fs::temp_directory_path() / ("zorbanex-seeds-" + std::to_string(getpid()));
+    // A fixed folder, so that the paths stored in the settings seeds do not vary.
+    fs::path work = fs::temp_directory_path() / "zorbanex-seeds";
     fs::create_directories(work);
     settingsSeeds(work);
     tapeSeeds(work);
     imageSeeds();
     injectorSeeds();
+    argumentSeeds();
     fs::remove_all(work);
     return 0;
 }

@@ -3,6 +3,7 @@
 // "/", and a file written back from what was read reads back the same.
 #include <algorithm>
 
+#include "files/paths.h"
 #include "files/settings_file.h"
 #include "fuzz_support.h"
 

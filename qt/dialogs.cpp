@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -37,6 +38,15 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     std::vector<int> stops;
 
+    // A tab goes to the first stop right of the text drawn so far; one stop
+    // means a stop every so many pixels; past the last, eight blanks on.
+    int nextStop(int x, int left, int blank) const {
+        if (stops.size() == 1 && stops[0] > 0) return left + ((x - left) / stops[0] + 1) * stops[0];
+        for (int stop : stops)
+            if (left + stop > x) return left + stop;
+        return x + 8 * blank;
+    }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
@@ -50,11 +60,7 @@ public:
         QRect area = option.rect.adjusted(2, 0, 0, 0);
         int x = area.left();
         for (int part = 0; part < parts.size(); ++part) {
-            if (part > 0) {
-                int stop = part - 1 < int(stops.size()) ? area.left() + stops[part - 1]
-                                                        : x + 8 * item.fontMetrics.horizontalAdvance(' ');
-                x = std::max(x, stop);
-            }
+            if (part > 0) x = nextStop(x, area.left(), item.fontMetrics.horizontalAdvance(' '));
             painter->drawText(QRect(x, area.top(), area.right() - x, area.height()),
                               Qt::AlignVCenter | Qt::TextSingleLine, parts[part]);
             x += item.fontMetrics.horizontalAdvance(parts[part]);
@@ -73,12 +79,18 @@ public:
     int unitX = 1;  // pixels of four dialog units across
     int unitY = 1;  // pixels of eight dialog units down
     bool modalRun = false;
+    std::vector<QWidget*> filling;  // controls that cover the whole dialog
 
     void send(DialogEventKind kind, int control) {
         if (procedure) procedure(handle, {kind, control});
     }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QDialog::resizeEvent(event);
+        for (QWidget* control : filling) control->setGeometry(rect());
+    }
+
     // Escape and the close box: the procedure decides whether to close.
     void reject() override { send(DialogEventKind::close, 0); }
 };
@@ -158,9 +170,11 @@ QWidget* makeControl(TemplateDialog* dialog, const ControlTemplate& item, QButto
         }
         case ControlKind::listBox: {
             auto* list = new QListWidget(dialog);
-            list->setSelectionMode((item.style & controlMultipleSelection) ? QAbstractItemView::ExtendedSelection
-                                                                           : QAbstractItemView::SingleSelection);
+            list->setSelectionMode((item.style & controlNoSelection)         ? QAbstractItemView::NoSelection
+                                   : (item.style & controlMultipleSelection) ? QAbstractItemView::ExtendedSelection
+                                                                             : QAbstractItemView::SingleSelection);
             list->setItemDelegate(new TabStopDelegate(list));
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             QObject::connect(list, &QListWidget::itemDoubleClicked, dialog,
                              [dialog, number] { dialog->send(DialogEventKind::doubleClick, number); });
             QObject::connect(list, &QListWidget::itemSelectionChanged, dialog,
@@ -187,7 +201,15 @@ TemplateDialog* buildDialog(const DialogTemplate& dialogTemplate, DialogProcedur
     dialog->unitY = std::max(1, metrics.height());
     auto toX = [dialog](int units) { return units * dialog->unitX / 4; };
     auto toY = [dialog](int units) { return units * dialog->unitY / 8; };
-    dialog->setFixedSize(toX(dialogTemplate.width), toY(dialogTemplate.height));
+    bool resizable = false;
+    for (int index = 0; index < dialogTemplate.controlCount; ++index)
+        resizable = resizable || (dialogTemplate.controls[index].style & controlFillsDialog);
+    if (resizable) {
+        dialog->resize(toX(dialogTemplate.width), toY(dialogTemplate.height));
+        dialog->setSizeGripEnabled(true);
+    } else {
+        dialog->setFixedSize(toX(dialogTemplate.width), toY(dialogTemplate.height));
+    }
     dialog->setWindowTitle(templateText(dialogTemplate.captionEntry, dialogTemplate.caption));
     QButtonGroup* radioGroup = nullptr;
     for (int index = 0; index < dialogTemplate.controlCount; ++index) {
@@ -196,7 +218,12 @@ TemplateDialog* buildDialog(const DialogTemplate& dialogTemplate, DialogProcedur
         if (!control) continue;
         control->setGeometry(toX(item.x), toY(item.y), toX(item.width), toY(item.height));
         control->setEnabled((item.style & controlDisabled) == 0);
+        control->setProperty("control", item.control);  // for tests and tools that look for a control
         if (item.kind == ControlKind::groupBox) control->lower();  // a frame behind its controls
+        if (item.style & controlFillsDialog) {
+            control->setGeometry(dialog->rect());
+            dialog->filling.push_back(control);
+        }
         dialog->controls[item.control] = control;
     }
     dialogs.open[dialog->handle] = dialog;
@@ -256,6 +283,25 @@ void setWidgetText(QWidget* control, const QString& text) {
         edit->setText(text);
     else if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
         edit->setPlainText(text);
+}
+
+// A font whose lines are `height` pixels apart (as the desktop's fonts are
+// sized by their cells) and, with a width, whose characters are all `width`
+// pixels wide, whatever face stands in for the one named: a width asks for
+// cells of one width, so a fixed-pitch face stands in where that one is
+// missing.
+QFont fontOfCells(const QString& face, int height, int width) {
+    QFont font(face);
+    if (width > 0) font.setStyleHint(QFont::TypeWriter);
+    if (height <= 0) return font;
+    font.setPixelSize(height);
+    int lineHeight = QFontMetrics(font).height();
+    if (lineHeight > height) font.setPixelSize(std::max(1, (height * height + lineHeight / 2) / lineHeight));
+    if (width > 0) {
+        int average = QFontMetrics(font).horizontalAdvance(QLatin1Char('M'));
+        if (average > 0 && average != width) font.setStretch(std::clamp(width * 100 / average, 1, 4000));
+    }
+    return font;
 }
 
 QListWidget* findList(DialogHandle handle, int control) {
@@ -321,12 +367,7 @@ void fillListOperations(Platform& p) {
         list->viewport()->update();
     };
     p.setControlFont = [](void*, DialogHandle handle, int control, const std::string& face, int height, int width) {
-        QWidget* widget = findControl(handle, control);
-        if (!widget) return;
-        QFont font(fromUtf8(face));
-        if (height > 0) font.setPixelSize(height);
-        if (width > 0 && height > 0) font.setStretch(std::clamp(width * 200 / height, 1, 4000));
-        widget->setFont(font);
+        if (QWidget* widget = findControl(handle, control)) widget->setFont(fontOfCells(fromUtf8(face), height, width));
     };
     p.startDialogTimer = [](void*, DialogHandle handle, int id, int milliseconds) {
         TemplateDialog* dialog = findDialog(handle);

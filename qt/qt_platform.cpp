@@ -1,6 +1,7 @@
 #include "qt/qt_platform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -224,7 +225,11 @@ int messageBox(void*, const BoxRequest& request) {
                                                               : QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons =
         request.buttons == BoxButtons::okCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
-    QMessageBox box(icon, fromUtf8(request.caption), fromUtf8(request.text), buttons);
+    // While a modal dialog is up, Qt would block a box of no window (where
+    // the desktop leaves such a box usable): the box then belongs to the
+    // dialog, above it and answerable.
+    QMessageBox box(icon, fromUtf8(request.caption), fromUtf8(request.text), buttons,
+                    QApplication::activeModalWidget());
     box.setObjectName("zorbanexMessageBox");
     box.setWindowModality(Qt::NonModal);
     if (request.topmost) box.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -9,9 +9,15 @@
 #include "devices/keyboard.h"
 #include "devices/printer.h"
 #include "devices/tape.h"
+#include "shell/about_box.h"
 #include "shell/file_chooser.h"
+#include "shell/help_window.h"
+#include "shell/keyboard_simulation_dialog.h"
 #include "shell/presenter.h"
+#include "shell/screenshots.h"
 #include "shell/settings.h"
+#include "shell/settings_dialog.h"
+#include "shell/tape_dialog.h"
 #include "shell/texts.h"
 
 ShellState shell;
@@ -93,23 +99,27 @@ void onMainKeyDown(int virtualKey, int modifier) {
         case vkPageUp: setFullScreen(true); break;
         case vkPageDown: setFullScreen(false); break;
         case vkF9: onMainCommand(commandDebugger); break;
-        case vkF12: break;  // the quick screenshot comes with the screenshots
+        case vkF12: quickScreenshot(); break;
         case vkScrollLock: resetProgram(); break;
         default: keyDown(virtualKey, modifier); break;
     }
 }
 
-// Commands whose windows are not built yet do nothing; each opens its
-// window only while the window's handle is 0.
+// Each modeless window opens only while its handle is 0.
 void onMainCommand(int command) {
     switch (command) {
+        case commandTape: openTapeDialog(); break;
+        case commandSaveScreenshot: saveScreenshotAs(); break;
+        case commandSimulateKeyboard: openKeyboardSimulationDialog(); break;
         case commandPause: setPause(!shell.paused); break;
         case commandResetProgram: resetProgram(); break;
         case commandHardReset: coldStart(); break;
         case commandExit: platform.closeMainWindow(platform.context); break;
+        case commandSettings: runSettingsDialog(); break;
         case commandDebugger: openDebuggerWindow(shell.debuggerWindow); break;
-        case commandEmulatorHelp: shell.helpKind = HelpKind::emulator; break;
-        case commandKeyboardHelp: shell.helpKind = HelpKind::keyboard; break;
+        case commandAbout: showAbout(); break;
+        case commandEmulatorHelp: openHelp(HelpKind::emulator); break;
+        case commandKeyboardHelp: openHelp(HelpKind::keyboard); break;
         default: break;
     }
 }

@@ -4,6 +4,7 @@
 #include "devices/tape.h"
 #include "files/paths.h"
 #include "files/settings_file.h"
+#include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/texts.h"
 
@@ -11,11 +12,10 @@ void loadSettings() {
     shell.baseFolder = currentBaseFolder();
     tapeHost.baseFolder = shell.baseFolder;
     setPrinterFolder(shell.baseFolder);
-    SettingsStatus status = loadSettingsFile(shell.baseFolder, tape.folder, tape.fileName);
+    // A first run (no valid file) is greeted by the About box, before the
+    // window has its title and menu texts.
+    if (loadSettingsFile(shell.baseFolder, tape.folder, tape.fileName) != settingsLoaded) showAbout();
     applyMenuTexts();
-    // A first run (no valid file) is greeted by the About box, which comes
-    // with the About window.
-    (void)status;
 }
 
 void saveSettings() { saveSettingsFile(shell.baseFolder, tape.folder, tape.fileName); }

@@ -2,7 +2,8 @@
 //
 // `loadSettings`: the base folder (the current directory), the defaults,
 // then "zorbanex.ini" over them (files/settings_file.h), then the title and
-// menu texts in the language read. `saveSettings` writes the file back
+// menu texts in the language read; a missing or invalid file is greeted by
+// the About box. `saveSettings` writes the file back
 // with the current cassette; a failure is not reported.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "tools/headless.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -169,7 +170,9 @@ bool parseKeyText(const std::string& text, std::vector<uint8_t>& codes, std::str
             std::string digits = text.substr(i + 1, 2);
             char* end = nullptr;
             long code = std::strtol(digits.c_str(), &end, 16);
-            if (digits.size() != 2 || *end != '\0') {
+            // strtol alone would take a sign or a blank ("\x-1", "\x 5").
+            auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+            if (digits.size() != 2 || !isHex(digits[0]) || !isHex(digits[1]) || *end != '\0') {
                 error = "--keys: \\x needs two hexadecimal digits";
                 return false;
             }
@@ -204,18 +207,27 @@ void postNotification(int number) {
     *shell.err << "\n";
 }
 
+// Only a regular file, its size known before anything is read: a device
+// or a fifo could block or never end, a huge file would fill the memory.
 bool loadRomFile(const std::string& path, uint8_t* image, size_t size, std::ostream& err) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::error_code error;
+    bool regular = std::filesystem::is_regular_file(path, error);
+    std::uintmax_t fileSize = regular ? std::filesystem::file_size(path, error) : 0;
+    std::ifstream file;
+    if (regular && !error) file.open(path, std::ios::binary);
+    if (!regular || error || !file) {
         err << "cannot read ROM image " << path << "\n";
         return false;
     }
-    std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (bytes.size() != size) {
-        err << "ROM image " << path << " has " << bytes.size() << " bytes; it must have exactly " << size << "\n";
+    std::vector<char> bytes(size + 1);  // one more, to see a file that grew meanwhile
+    file.read(bytes.data(), std::streamsize(bytes.size()));
+    size_t got = size_t(file.gcount());
+    if (fileSize != size || got != size) {
+        err << "ROM image " << path << " has " << (fileSize != size ? fileSize : got)
+            << " bytes; it must have exactly " << size << "\n";
         return false;
     }
-    std::copy(bytes.begin(), bytes.end(), image);
+    std::copy_n(bytes.begin(), size, image);
     return true;
 }
 

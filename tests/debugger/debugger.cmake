@@ -7,3 +7,4 @@ add_dependencies(tests_debugger debugger_all_opcodes)
 target_compile_definitions(tests_debugger PRIVATE
   ALL_OPCODES_ASM="${all_opcodes_asm}"
   ALL_OPCODES_BIN="${all_opcodes_bin}")
+target_link_libraries(tests_debugger PRIVATE zorbanex_shell)

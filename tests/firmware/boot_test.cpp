@@ -55,8 +55,8 @@ TEST_F(FirmwareBoot, PanicKeyWarmStartKeepsMemoryAndShowsThePrompt) {
         EXPECT_EQ(peek(0x0800), 0x12);
         EXPECT_EQ(peek(0x0802), 0x56);
         EXPECT_GT(machine.cpu.SP, 0x0300);  // the firmware's stack again
-        typeText("AGAIN\r");                 // and the editor works from the new screen
-        EXPECT_EQ(screen()[2], "AGAIN");
+        typeText("PRINT \"AGAIN\"\r");  // and the editor works from the new screen
+        EXPECT_EQ(screen()[2], basic ? "AGAIN" : "PRINT \"AGAIN\"");  // run, or echoed by the 8K stand-in
     }
 }
 

@@ -1,6 +1,7 @@
 // The screen editor and the screen driver, seen on the screen read back
-// from the frame buffer. Until the BASIC comes, every line entered is
-// echoed on the row below it.
+// from the frame buffer. The 8K image's stand-in for its BASIC echoes
+// every line entered on the row below it, so these tests run there (the
+// editor is the same source in both configurations).
 #include <gtest/gtest.h>
 
 #include "firmware_machine.h"
@@ -11,7 +12,7 @@ using FirmwareEditor = FirmwareMachine;
 using Screen = std::vector<std::string>;
 
 // The screen after the boot's three rows, with `rows` from row 3 on.
-Screen bootScreenWith(const Screen& rows, const char* banner = "ZORBANEX BASIC 14K") {
+Screen bootScreenWith(const Screen& rows, const char* banner = "ZORBANEX BASIC 8K") {
     Screen screen = {banner, "30720 BYTES FREE", "OK"};
     screen.insert(screen.end(), rows.begin(), rows.end());
     screen.resize(16);
@@ -30,7 +31,7 @@ TEST_F(FirmwareEditor, TypedLinesEchoWithLowerCaseReadAsCapitalsOutsideQuotes) {
         {"{|}~`", "{|}~`"},  // lower-case codes that are not letters
         {"   spaces kept in front   ", "   SPACES KEPT IN FRONT"},
     };
-    for (int basic : {1, 0}) {
+    for (int basic : {0}) {
         boot(basic);
         Screen rows;
         for (const Case& c : cases) {
@@ -47,7 +48,7 @@ TEST_F(FirmwareEditor, TypedLinesEchoWithLowerCaseReadAsCapitalsOutsideQuotes) {
 // Backspace and the left arrow are one key: at the end of what is typed
 // it rubs out, over text it only moves.
 TEST_F(FirmwareEditor, BackspaceRubsOutAtTheEndAndMovesLeftOverText) {
-    boot();
+    boot(0);
     pressKeys(R"(HELLO\b\bP\r)");
     EXPECT_EQ(screen(), bootScreenWith({"HELP", "HELP"}));
     // Up onto the echoed line, right to its "D", left over it, "X" on the "C".
@@ -56,7 +57,7 @@ TEST_F(FirmwareEditor, BackspaceRubsOutAtTheEndAndMovesLeftOverText) {
 }
 
 TEST_F(FirmwareEditor, EscapeAbandonsTheLineAndCtrlZClearsTheRow) {
-    boot();
+    boot(0);
     pressKeys(R"(ABC\eDEF\x1aG\r)");
     EXPECT_EQ(screen(), bootScreenWith({"ABC", "G", "G"}));
 }
@@ -65,7 +66,7 @@ TEST_F(FirmwareEditor, EscapeAbandonsTheLineAndCtrlZClearsTheRow) {
 // from the middle of the screen, its echo goes to the row below it, and
 // the row after that is cleared for the next line.
 TEST_F(FirmwareEditor, LineEnteredFromTheMiddleOfTheScreen) {
-    boot();
+    boot(0);
     typeText("AAA\rBBB\rCCC\r");
     pressKeys(R"(\x0b\x0b\x0b\x0b\x0b\x0b\x09X\r)");
     EXPECT_EQ(screen(), bootScreenWith({"AXA", "AXA", "", "BBB", "CCC", "CCC"}));
@@ -77,7 +78,7 @@ TEST_F(FirmwareEditor, LineEnteredFromTheMiddleOfTheScreen) {
 // A line typed past the row's end continues on the next row and is entered
 // whole from either row; a third row starts a line of its own.
 TEST_F(FirmwareEditor, ContinuedLineIsEnteredWholeUpToTwoRows) {
-    boot();
+    boot(0);
     std::string line;
     for (int i = 0; i < 100; ++i) line += char('0' + i % 10);
     typeText(line + "\r");
@@ -88,7 +89,7 @@ TEST_F(FirmwareEditor, ContinuedLineIsEnteredWholeUpToTwoRows) {
     rows = {changed.substr(0, 64), changed.substr(64), changed.substr(0, 64), changed.substr(64)};
     EXPECT_EQ(screen(), bootScreenWith(rows));
 
-    boot();
+    boot(0);
     std::string longer = line + line.substr(0, 30);  // 130 characters
     typeText(longer + "\r");
     EXPECT_EQ(screen(), bootScreenWith({longer.substr(0, 64), longer.substr(64, 64), longer.substr(128),
@@ -98,7 +99,7 @@ TEST_F(FirmwareEditor, ContinuedLineIsEnteredWholeUpToTwoRows) {
 // Printed output that moves onto the first row of an old continued line
 // starts a line there: the old second row is no longer part of it.
 TEST_F(FirmwareEditor, PrintedLineFeedCutsTheOldLineItLandsOn) {
-    boot();
+    boot(0);
     std::string line(100, 'L');
     typeText(line + "\r");
     // Up to "30720 BYTES FREE": entered, its echo goes over "OK", and the
@@ -106,14 +107,14 @@ TEST_F(FirmwareEditor, PrintedLineFeedCutsTheOldLineItLandsOn) {
     pressKeys(R"(\x0b\x0b\x0b\x0b\x0b\x0b\r)");
     EXPECT_EQ(cursor(), 3 * 64);
     typeText("HI\r");
-    EXPECT_EQ(screen(), (Screen{"ZORBANEX BASIC 14K", "30720 BYTES FREE", "30720 BYTES FREE", "HI", "HI", "",
+    EXPECT_EQ(screen(), (Screen{"ZORBANEX BASIC 8K", "30720 BYTES FREE", "30720 BYTES FREE", "HI", "HI", "",
                                 line.substr(64), "", "", "", "", "", "", "", "", ""}));
 }
 
 TEST_F(FirmwareEditor, OutputScrollsAtTheBottomRow) {
-    boot();
+    boot(0);
     std::string text;
-    Screen all = {"ZORBANEX BASIC 14K", "30720 BYTES FREE", "OK"};
+    Screen all = {"ZORBANEX BASIC 8K", "30720 BYTES FREE", "OK"};
     for (int n = 1; n <= 10; ++n) {
         std::string line = "LINE " + std::to_string(n);
         text += line + "\r";
@@ -136,7 +137,7 @@ TEST_F(FirmwareEditor, OutputScrollsAtTheBottomRow) {
 }
 
 TEST_F(FirmwareEditor, ArrowsStopAtTheEdgesAndDownScrollsFromTheBottomRow) {
-    boot();
+    boot(0);
     pressKeys(R"(\x0b\x0b\x0b\x0b\x0b)");  // up past the top row
     EXPECT_EQ(cursor(), 0);
     pressKeys(R"(\b)");  // left from the first cell

@@ -70,8 +70,28 @@ protected:
         settle();
     }
 
+    // A start without a valid settings file is greeted by the About box;
+    // `greeted` says whether it came, and it is closed as a user would.
+    bool greeted = false;
+
     void start() {
-        ASSERT_TRUE(launchApplication());
+        greeted = false;
+        QTimer greeting;
+        greeting.setInterval(10);
+        QObject::connect(&greeting, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->objectName() == "zorbanexabout" && widget->isVisible())
+                    for (QAbstractButton* button : widget->findChildren<QAbstractButton*>())
+                        if (button->text() == "&OK") {
+                            greeted = true;
+                            button->click();
+                            return;
+                        }
+        });
+        greeting.start();
+        bool launched = launchApplication();
+        greeting.stop();
+        ASSERT_TRUE(launched);
         window = qtMainWindow();
         ASSERT_NE(window, nullptr);
         settle();

@@ -1,0 +1,263 @@
+#include "assets/help_texts.h"
+
+// clang-format off
+const char* const emulatorHelpFrench = R"(AVERTISSEMENT
+\
+Cette aide ne décrit que le fonctionnement de l'émulateur ZORBANEX. Le
+BASIC et le moniteur du Proteus III, le clavier et les fichiers du programme
+sont décrits dans les guides du dossier docs/ livré avec le programme ; le
+fichier README.md indique la page du projet. Les questions et les rapports
+d'anomalie sont à adresser aux développeurs de ZORBANEX par cette page.
+
+TOUCHES DE RACCOURCI
+\
+Pause
+    Arrête le processeur émulé, ou le relance.
+Echap
+    La touche ESC de l'ordinateur : abandonne la ligne en cours de saisie et
+    interrompt un programme BASIC.
+Arrêt Défil
+    La touche PANIC de l'ordinateur : réinitialise le programme (l'écran est
+    effacé, le BASIC redémarre, le programme en mémoire est conservé).
+F12
+    Copie d'écran rapide, sans boîte de choix de fichier : le fichier
+    zorbanex01.bmp à zorbanex99.bmp (le premier numéro libre) dans le dossier
+    de démarrage du programme. Le processeur est arrêté pendant la copie ; une
+    boîte confirme la copie, en mode fenêtre seulement.
+F9
+    Arrête le processeur et ouvre la mise au point.
+Page précédente, Page suivante
+    Plein écran, puis retour au mode fenêtre.
+Alt
+    Les combinaisons avec Alt ouvrent les menus (Alt+F : Fichier).
+Toutes les autres touches vont à l'ordinateur émulé : voir "Clavier de
+ZORBANEX..." dans le menu Aide.
+
+LE MENU FICHIER
+\
+Cassette...
+    Ouvre le lecteur de cassette (voir plus bas). Une cassette est un fichier
+    d'extension k7 (les autres extensions sont admises) ; un nom de fichier
+    nouveau crée une cassette vide. Une cassette chargée est protégée en
+    écriture : décochez la case "Protection" pour enregistrer dessus.
+Copier l'écran...
+    Enregistre l'écran dans un fichier BMP de 560 x 432 points dont vous
+    choisissez le nom (vorlane.bmp est proposé).
+Simuler le clavier...
+    Tape dans l'ordinateur émulé le texte d'un fichier ou du presse-papier,
+    par exemple un programme BASIC. Choisissez le rafraîchissement de l'écran
+    après chaque caractère ou après chaque ligne (plus rapide). La frappe
+    s'arrête à la fin du texte ou dès que vous cliquez sur "Abandonner" ; les
+    paramètres ne peuvent pas être ouverts pendant ce temps.
+Pause processeur
+    Arrête le processeur, ou le relance ; l'article est coché pendant l'arrêt.
+Initialisation prog.
+    Comme la touche Arrêt Défil.
+Démarrage à froid
+    Comme une mise hors tension puis sous tension : la mémoire est effacée,
+    la cassette est relue depuis son fichier.
+Quitter
+    Ferme le programme ; les paramètres sont enregistrés dans zorbanex.ini et
+    une cassette modifiée est réécrite dans son fichier.
+
+LES PARAMETRES
+\
+Langue
+    Français ou anglais : les boîtes et les fenêtres changent de langue
+    aussitôt, le titre et les menus au démarrage suivant.
+Processeur 6803
+    La fréquence du processeur de 100 à 9999 kHz (1000 kHz : la vitesse
+    réelle) ; << la divise par deux, < et > la changent de 1 kHz, >> la
+    double, 100% la remet à 1000 kHz. La case "Arrêt sur instruction
+    invalide" arrête le processeur et signale un code opération que le 6803
+    ne connaît pas.
+RAM, BASIC
+    16K ou 32K de mémoire, BASIC 8K ou 14K : un changement demande un
+    démarrage à froid, qui est proposé.
+Facteur de zoom
+    La taille de l'image en pour cent de 560 x 432 points, de 1 à 999 ; la
+    fenêtre peut aussi être agrandie à la souris.
+"Rétablir toutes les valeurs par défaut" remet les valeurs d'origine dans la
+fenêtre ; "Appliquer" les applique sans fermer, "OK" les applique et ferme,
+"Annuler" ferme sans appliquer. La protection de la cassette se règle dans le
+lecteur de cassette.
+
+LA MISE AU POINT ET LE LECTEUR DE CASSETTE
+\
+Mise au point (F9), pour les spécialistes du 6803
+    Le processeur est arrêté tant que la fenêtre est ouverte. Les registres
+    sont modifiables ; les ports d'entrée/sortie et le désassemblage à
+    l'adresse de PC sont affichés. "Exécuter" lance le processeur jusqu'à une
+    adresse d'arrêt, sur exécution, lecture ou écriture ; en mode "Pas à pas"
+    il avance d'une instruction, en mode "Saut s/pr." jusqu'à la ligne
+    suivante, un appel de sous-programme compris. En bas : désassemblage et
+    vidage de la mémoire, modification d'un octet et chargement d'un fichier
+    binaire. Un double-clic dans une liste copie les lignes choisies dans le
+    presse-papier.
+Lecteur de cassette
+    En haut le nom du fichier, à gauche la liste des programmes de la
+    cassette (position en pas de 500 octets, puis le nom), à droite le
+    compteur (en blocs de 512 octets). |< et >| vont au début et à la fin,
+    << et >> reculent et avancent de 512 octets. "Charger .k7" met une
+    cassette dans le lecteur, "Retirer .k7" la retire. La barre d'état montre
+    le compteur, (R) pour une cassette protégée ou (W) et le nom du fichier.
+
+LE MENU AIDE
+\
+A propos de ZORBANEX...
+    La version, les auteurs, la page du projet et la licence.
+Aide de ZORBANEX...
+    Cette aide.
+Clavier de ZORBANEX...
+    Le rôle de chaque touche d'un clavier français.
+Si la fenêtre d'aide est déjà ouverte, le choix vaut pour sa prochaine
+ouverture.
+
+L'IMPRIMANTE
+\
+Tout ce que l'ordinateur émulé envoie à l'imprimante (LLIST, LPRINT) est
+ajouté au fichier texte zorbanex-printer.txt du dossier de démarrage du
+programme. Le fichier est créé s'il n'existe pas et n'est jamais vidé par le
+programme : effacez-le vous-même. Les lignes y finissent par un retour chariot
+seul.
+)";
+
+const char* const emulatorHelpEnglish = R"(WARNING
+\
+This help describes only how to use the ZORBANEX emulator. The Proteus III's
+BASIC and monitor, its keyboard and the program's files are described in the
+guides of the docs/ folder that comes with the program; the README.md file
+gives the project's home page. Please send questions and error reports to the
+ZORBANEX developers through that page.
+
+SHORTCUT KEYS
+\
+Pause
+    Stops the emulated processor, or lets it run again.
+Escape
+    The machine's ESC key: abandons the line being typed and breaks into a
+    BASIC program.
+Scroll Lock
+    The machine's PANIC key: resets the program (the screen is cleared, BASIC
+    starts again, the program in memory stays).
+F12
+    Quick screenshot, without a file dialog: the file zorbanex01.bmp to
+    zorbanex99.bmp (the first free number) in the folder the program was
+    started from. The processor stands still meanwhile; a box confirms the
+    screenshot, in window mode only.
+F9
+    Stops the processor and opens the debugger.
+Page Up, Page Down
+    Full screen, then back to window mode.
+Alt
+    Alt combinations open the menus (Alt+F: File).
+Every other key goes to the emulated computer: see "ZORBANEX keyboard..." in
+the Help menu.
+
+THE FILE MENU
+\
+Tape...
+    Opens the tape unit (see below). A tape is a file with the extension k7
+    (other extensions are allowed); a new file name creates an empty tape. A
+    loaded tape is write-protected: clear the "Protection" box to record on
+    it.
+Save screenshot...
+    Saves the screen as a 560 x 432 BMP file whose name you choose through a
+    file dialog (vorlane.bmp is offered).
+Simulate keyboard...
+    Types a text file or the clipboard's text into the emulated computer, a
+    BASIC listing for example. Choose a screen refresh after every keystroke
+    or after every line (faster). Typing stops at the end of the text or as
+    soon as you click "Quit"; the settings cannot be opened meanwhile.
+Processor pause
+    Stops the processor, or lets it go on; the item is checked while it
+    stands.
+Reset program
+    Same as the Scroll Lock key.
+Hard reset
+    Like power off and on: memory is cleared, the tape is read again from its
+    file.
+Exit
+    Closes the program; the settings are saved in zorbanex.ini and a tape
+    that was written to goes back to its file.
+
+THE SETTINGS
+\
+Language
+    French or English: boxes and windows change language at once, the title
+    and the menus at the next start.
+6803 processor
+    The clock from 100 to 9999 kHz (1000 kHz: real speed); << halves it, <
+    and > change it by 1 kHz, >> doubles it, 100% sets 1000 kHz again. "Stop
+    on invalid operation code" stops the processor and reports an operation
+    code the 6803 does not know.
+RAM, BASIC
+    16K or 32K of memory, 8K or 14K BASIC: a change needs a hard reset, which
+    you are asked to confirm.
+Zoom factor
+    The picture's size in percent of 560 x 432 pixels, 1 to 999; the window
+    can also be resized with the mouse.
+"Restore all default values" puts the original values into the dialog;
+"Apply" applies them and leaves the dialog open, "OK" applies them and closes
+it, "Cancel" closes it without applying. The tape's write protection is set
+in the tape unit.
+
+THE DEBUGGER AND THE TAPE UNIT
+\
+Debugger (F9), for 6803 specialists
+    The processor stands still while the window is open. The registers can
+    be edited; the input/output ports and the disassembly at PC are shown.
+    "Exec" runs the processor to a break address, on execution, read or
+    write; in "Next step" mode it goes one instruction further, in "Step
+    over" mode on to the next line, a subroutine call included. Below:
+    disassembly and dump of memory, changing a byte and loading a binary
+    file. A double-click in a list copies the selected lines to the
+    clipboard.
+Tape unit
+    At the top the file name, on the left the list of the programs on the
+    tape (position in steps of 500 bytes, then the name), on the right the
+    counter (in blocks of 512 bytes). |< and >| go to the beginning and the
+    end, << and >> rewind and forward by 512 bytes. "Load .k7" puts a tape
+    into the unit, "Unload .k7" takes it out. The status bar shows the
+    counter, (R) for a write-protected tape or (W), and the file name.
+
+THE HELP MENU
+\
+About ZORBANEX...
+    The version, the authors, the project's home page and the licence.
+ZORBANEX help...
+    This help.
+ZORBANEX keyboard...
+    What each key of a French keyboard does.
+When the help window is already open, the choice is for its next opening.
+
+PRINTER EMULATION
+\
+Everything the emulated computer sends to its printer (LLIST, LPRINT) is
+appended to the text file zorbanex-printer.txt in the folder the program was
+started from. The file is created when it is missing and the program never
+empties it: delete it yourself. Its lines end with a carriage return alone.
+)";
+
+const char* const keyboardHelpIntro = R"(================================================================================
+        ACTION DES TOUCHES D'UN CLAVIER PC FRANCAIS (AZERTY) SUR ZORBANEX
+================================================================================
+
+Les colonnes donnent le caractère obtenu :
+  Seule         la touche seule
+  SHIFT         avec la touche Majuscule
+  RCTRL         avec la touche Ctrl de droite, qui tient lieu de la touche
+                HERE IS du Proteus III (minuscules et caractères graphiques)
+  SHIFT RCTRL   avec Majuscule et Ctrl de droite
+  LCTRL         avec la touche Ctrl de gauche (codes de commande)
+Le signe © suivi d'un nombre marque un caractère graphique, donné par son
+code. ^A à ^Z sont les codes de commande 1 à 26 : ^H recule le curseur, ^I
+l'avance, ^J le descend, ^K le monte, ^M est RETURN, ^Z efface la ligne.
+Une case vide ne donne aucune touche.
+
+)";
+// clang-format on
+
+const char* emulatorHelpText(int language) { return language == 1 ? emulatorHelpEnglish : emulatorHelpFrench; }
+
+std::string keyboardHelpText() { return std::string(keyboardHelpIntro) + keyboardHelpTables; }

@@ -1,0 +1,46 @@
+; The error messages, by number, each ending with bit 7 set on its last
+; character. `error` prints one with " IN nnn" when a program ran.
+
+E_NF     equ 0
+E_SN     equ 1
+E_RG     equ 2
+E_OD     equ 3
+E_FC     equ 4
+E_OV     equ 5
+E_OM     equ 6
+E_UL     equ 7
+E_BS     equ 8
+E_DD     equ 9
+E_DZ     equ 10
+E_ID     equ 11
+E_TM     equ 12
+E_OS     equ 13
+E_LS     equ 14
+E_CX     equ 15
+E_CN     equ 16
+E_UF     equ 17
+E_TAPE   equ 18
+E_NOTF   equ 19
+E_BREAK  equ 20
+
+errmsgs dc.b "NEXT WITHOUT FO", 'R|$80
+        dc.b "SYNTAX ERRO", 'R|$80
+        dc.b "RETURN WITHOUT GOSU", 'B|$80
+        dc.b "OUT OF DAT", 'A|$80
+        dc.b "ILLEGAL FUNCTION CAL", 'L|$80
+        dc.b "OVERFLO", 'W|$80
+        dc.b "OUT OF MEMOR", 'Y|$80
+        dc.b "UNDEFINED LIN", 'E|$80
+        dc.b "SUBSCRIPT OUT OF RANG", 'E|$80
+        dc.b "DUPLICATE DEFINITIO", 'N|$80
+        dc.b "DIVISION BY ZER", 'O|$80
+        dc.b "ILLEGAL DIREC", 'T|$80
+        dc.b "TYPE MISMATC", 'H|$80
+        dc.b "OUT OF STRING SPAC", 'E|$80
+        dc.b "STRING TOO LON", 'G|$80
+        dc.b "FORMULA TOO COMPLE", 'X|$80
+        dc.b "CAN'T CONTINU", 'E|$80
+        dc.b "UNDEFINED FUNCTIO", 'N|$80
+        dc.b "TAPE ERRO", 'R|$80
+        dc.b "NOT FOUN", 'D|$80
+        dc.b "BREA", 'K|$80

@@ -1,0 +1,425 @@
+; Expressions: operators by precedence as in Microsoft BASIC, operands,
+; and the helpers that statements use to read numbers and strings.
+;
+; Precedence, tightest last: OR, AND, NOT, the relations (= <> < > <= >=,
+; giving -1 or 0), + and -, * and /, unary minus, ^. Operators of the same
+; precedence group from the left. A number is worked out in FAC; a string
+; in SACC, a descriptor [length][address 2][GC mark]. While the right
+; side is worked out, a left number waits packed on the processor stack
+; and a left string among the string temporaries (where the garbage
+; collector sees it).
+
+P_OR     equ 1
+P_AND    equ 2
+P_NOT    equ 3
+P_REL    equ 4
+P_ADD    equ 5
+P_MUL    equ 6
+P_NEG    equ 7
+P_POW    equ 8
+
+STACKLOW equ $0200+48   ; a formula nested deeper than this is refused
+
+; The binary operators: character or token, precedence; the operator's
+; number is its place here.
+optab   dc.b '+, P_ADD, '-, P_ADD, '*, P_MUL, '/, P_MUL, '^, P_POW
+        dc.b T_AND, P_AND, T_OR, P_OR, '<, P_REL, '=, P_REL, '>, P_REL, 0
+OP_REL   equ 7
+
+; evalnum: a numeric expression into FAC; a string is a type mismatch.
+evalnum subroutine
+        bsr eval
+        ; falls through
+; isnum: the value must be a number.
+isnum   tst VALTYPE
+        bmi tmerr
+        rts
+
+; evalstr: a string expression into SACC.
+evalstr subroutine
+        bsr eval
+        ; falls through
+; isstr: the value must be a string.
+isstr   tst VALTYPE
+        bpl tmerr
+        rts
+
+tmerr   ldaa #E_TM
+        jmp error
+
+; eval: the expression at TXTPTR; TXTPTR is left after it.
+eval    clrb
+        ; falls through
+; evalp: the expression made of operators that bind tighter than B.
+evalp   subroutine
+        tsx
+        cpx #STACKLOW
+        bcc .deep
+        ldaa #E_CX
+        jmp error
+.deep   pshb                ; the floor, at S+1 while the loop runs
+        jsr primary
+        bra .op
+.done   pulb
+        rts
+.op     jsr gotc
+        ldx #optab
+        clrb
+.find   tst 0,x
+        beq .done
+        cmpa 0,x
+        beq .found
+        inx
+        inx
+        incb
+        bra .find
+.found  ldaa 1,x
+        tsx
+        cmpa 0,x
+        bls .done           ; not above the floor: the caller's
+        staa OPPREC
+        stab OPCODE
+        clr RELOP
+        cmpb #OP_REL
+        bcs .single
+.rel    jsr gotc            ; <, = and > in any combination
+        ldab #1
+        cmpa #'<
+        beq .relbit
+        ldab #2
+        cmpa #'=
+        beq .relbit
+        ldab #4
+        cmpa #'>
+        bne .left
+.relbit orab RELOP
+        stab RELOP
+        inx
+        stx TXTPTR
+        bra .rel
+.single ldx TXTPTR
+        inx
+        stx TXTPTR
+.left   tst VALTYPE         ; the left side waits
+        bmi .lstr
+        des
+        des
+        des
+        des
+        des
+        tsx
+        jsr fst
+        bra .right
+.lstr   jsr pushstr
+.right  ldaa RELOP
+        ldab OPCODE
+        psha
+        pshb
+        ldaa VALTYPE
+        psha
+        ldab OPPREC
+        jsr evalp
+        pula                ; the left side's type
+        cmpa VALTYPE
+        beq .same
+        jmp tmerr
+.same
+        pulb                ; the operator
+        pula
+        staa RELOP
+        tst VALTYPE
+        bmi .string
+        aslb
+        ldx #.numops
+        abx
+        ldx 0,x
+        jsr 0,x
+        ins                 ; the left number goes
+        ins
+        ins
+        ins
+        ins
+.op2    jmp .op
+.string cmpb #OP_REL
+        bcc .strrel
+        tstb                ; only + joins strings
+        beq .join
+        jmp tmerr
+.join   jsr concat
+        bra .op2
+.strrel jsr strcmp          ; A = -1, 0, 1: the left string's order
+        jsr relres
+        clr VALTYPE
+        bra .op2
+
+.numops dc.w .add, .sub, .mul, .div, .pow, .and, .or, .relop, .relop, .relop
+
+; Each: FAC = (left at S+3) op FAC; the left number is 2 bytes above the
+; return address.
+.add    tsx
+        inx
+        inx
+        jsr fadd
+        bra .check
+.sub    tsx
+        inx
+        inx
+        jsr fsubr
+        bra .check
+.mul    tsx
+        inx
+        inx
+        jsr fmul
+        bra .check
+.div    tsx
+        inx
+        inx
+        jsr fdivr
+        bra .check
+.pow    tsx
+        inx
+        inx
+        jsr fpowr
+.check  bcs fperr
+        rts
+.and    bsr .ints
+        anda T0
+        andb T0+1
+        jmp fitof
+.or     bsr .ints
+        oraa T0
+        orab T0+1
+        jmp fitof
+; T0 = the right side as 16 bits, D the left side.
+.ints   jsr ftoint16
+        std T0
+        tsx
+        ldab #4             ; two returns above the left number
+        abx
+        jsr fld
+        jmp ftoint16
+.relop  tsx
+        inx
+        inx
+        jsr fcmp            ; A = FAC (right) against the left: negated
+        nega
+        ; falls through
+; relres: FAC = -1 when the order A (-1, 0, 1 of left against right)
+; is among RELOP's relations (1 <, 2 =, 4 >), else 0.
+relres  tsta
+        bmi .lt
+        beq .eq
+        ldab #4
+        bra .test
+.lt     ldab #1
+        bra .test
+.eq     ldab #2
+.test   andb RELOP
+        beq .false
+        ldx #fminus1
+        jmp fld
+.false  ldx #ZEROVAL
+        jmp fld
+
+fminus1 dc.b $81, $80, 0, 0, 0
+
+; fperr: the number library's error B, reported as the BASIC's.
+fperr   subroutine
+        ldaa #E_OV
+        cmpb #FE_OV
+        beq .report
+        ldaa #E_DZ
+        cmpb #FE_DIV0
+        beq .report
+        ldaa #E_FC
+.report jmp error
+
+; ftoint16: D = FAC as 16 bits: -32768..65535 (65535 reads as -1).
+ftoint16 subroutine
+        jsr fftoi
+        bcc .done
+        jsr fftou
+        bcs .bad
+.done   rts
+.bad    ldaa #E_FC
+        jmp error
+
+; getint: a numeric expression as 16 bits (-32768..65535) into D.
+getint  subroutine
+        jsr evalnum
+        bra ftoint16
+
+; getbyte: a numeric expression 0..255 into B (A = 0).
+getbyte subroutine
+        bsr getint
+        tsta
+        bne .bad
+        rts
+.bad    ldaa #E_FC
+        jmp error
+
+; primary: an operand at TXTPTR, unary operators and functions included.
+primary subroutine
+        jsr gotc
+        beq .syntax         ; 0 or a colon: the operand is missing
+        clr VALTYPE
+        inx
+        stx TXTPTR
+        tsta
+        bpl .char
+        jmp .token
+.char   cmpa #T_LINE+1
+        bcs .const
+        cmpa #'(
+        beq .paren
+        cmpa #'-
+        beq .minus
+        cmpa #QUOTE
+        beq .string
+        cmpa #'+
+        beq primary
+        jsr isletter
+        bcs .other
+        dex                 ; a variable
+        stx TXTPTR
+        jsr getvar
+        tst VALTYPE
+        bmi .svar
+        jmp fld
+.svar   ldaa 0,x
+        staa SACC
+        ldd 1,x
+        std SACC+1
+        clr SACC+3
+        rts
+.syntax jmp synerr
+
+.paren  jsr eval
+        ldaa #')
+        jmp expect
+
+.minus  ldab #P_NEG
+        jsr evalp
+        jsr isnum
+        jmp fneg
+
+; The numbers the tokeniser converted, and digits it left as typed.
+.const  cmpa #T_FLOAT
+        beq .float
+        cmpa #T_INT16
+        beq .int16
+        bcs .int8
+        ldd 0,x             ; T_LINE: its number
+        inx
+        inx
+        inx
+        inx
+        bra .tofloat
+.int16  ldd 0,x
+        inx
+        inx
+        bra .tofloat
+.int8   ldab 0,x
+        clra
+        inx
+.tofloat
+        stx TXTPTR
+        jmp futof
+.float  ldab 0,x            ; the text's length
+        inx
+        pshx
+        abx
+        ldab #5
+        abx
+        stx TXTPTR
+        pulx
+        jmp fld
+
+.string stx SACC+1          ; a literal: the string stays in the text
+        clrb
+.slen   ldaa 0,x
+        beq .send
+        inx
+        cmpa #QUOTE
+        beq .send
+        incb
+        bra .slen
+.send   stx TXTPTR
+        stab SACC
+        clr SACC+3
+        ldaa #$FF
+        staa VALTYPE
+        rts
+
+.other  cmpa #'&            ; digits, a point or &H left as typed
+        beq .number
+        cmpa #'.
+        beq .number
+        cmpa #'0
+        bcs .syntax
+        cmpa #'9+1
+        bcc .syntax
+.number dex
+        stx T0
+        jsr fval            ; FAC = the number at X, X past it
+        bcs .fperr
+        cpx T0
+        beq .syntax         ; "&" with no digits
+        stx TXTPTR
+        rts
+
+.syn    jmp synerr
+.token  cmpa #T_NOT
+        beq .not
+        cmpa #T_FN
+        beq .fn
+        cmpa #T_SGN
+        bcs .syn
+        cmpa #T_LAST+1
+        bcc .syn
+        cmpa #T_PEEK
+        bcs .math
+        suba #T_PEEK
+        asla
+        tab
+        ldx #functab
+        abx
+        ldx 0,x
+        jmp 0,x
+.fn     jmp fncall
+.not    ldab #P_NOT
+        jsr evalp
+        jsr isnum
+        jsr ftoint16
+        coma
+        comb
+        jmp fitof
+.math   suba #T_SGN         ; a function of the number library
+        asla
+        psha
+        jsr parnum
+        pulb
+        ldx #mathtab
+        abx
+        ldx 0,x
+        jsr 0,x
+        bcs .fperr
+        rts
+.fperr  jmp fperr
+
+; parnum: "(" numeric expression ")" into FAC.
+parnum  subroutine
+        ldaa #'(
+        jsr expect
+        jsr evalnum
+        ; falls through
+; closep: ")" must follow.
+closep  ldaa #')
+        jmp expect
+
+; parstr: "(" string expression ")" into SACC.
+parstr  subroutine
+        ldaa #'(
+        jsr expect
+        jsr evalstr
+        bra closep

@@ -1,0 +1,390 @@
+; The order of running: GOTO, GOSUB and RETURN, ON, IF, FOR and NEXT.
+;
+; FOR and GOSUB push frames on the control stack (from ARYEND up to CSP),
+; each with its kind in its top byte, so that NEXT and RETURN resume at
+; the text, line and line number they keep, without searching:
+;   GOSUB  [text 2][line 2][number 2]['G']                     7 bytes
+;   FOR    [variable 2][limit 5][step 5][step's sign 1]
+;          [text 2][line 2][number 2]['F']                    20 bytes
+; The stack may grow as long as memory lasts.
+
+FR_GOSUB equ 'G
+FR_FOR   equ 'F
+GOSUBLEN equ 7
+FORLEN   equ 20
+
+; lineref: the line number at TXTPTR, as a T_LINE token (its cached
+; address is used, or found and cached) or any number.
+; Out: X = the line; TXTPTR past the number. Undefined line: an error.
+lineref subroutine
+        jsr gotc
+        cmpa #T_LINE
+        bne .other
+        ldd 3,x             ; found before?
+        beq .find
+        inx
+        inx
+        inx
+        inx
+        inx
+        stx TXTPTR
+        DTOX
+        rts
+.find   stx LREFP
+        ldd 1,x
+        jsr findline
+        bcs .undef
+        stx T0
+        ldx LREFP
+        ldd T0
+        std 3,x
+        inx
+        inx
+        inx
+        inx
+        inx
+        stx TXTPTR
+        ldx T0
+        rts
+.other  jsr evalnum
+        jsr fftou
+        bcs .undef
+        jsr findline
+        bcs .undef
+        rts
+.undef  ldaa #E_UL
+        jmp error
+
+; GOTO line.
+st_goto
+goto    subroutine
+        bsr lineref
+        jmp golinex
+
+; GOSUB line: a frame to return to, then GOTO.
+st_gosub subroutine
+        bsr lineref
+        ; falls through
+; gosubx: GOSUB the line at X, returning to TXTPTR.
+gosubx  stx T0
+        ldd #GOSUBLEN
+        jsr pushframe       ; X = the frame
+        ldd TXTPTR
+        std 0,x
+        ldd CURLPTR
+        std 2,x
+        ldd CURLIN
+        std 4,x
+        ldaa #FR_GOSUB
+        staa 6,x
+        ldx T0
+        jmp golinex
+
+; pushframe: D bytes more on the control stack (collecting garbage when
+; memory is short). Out: X = their first byte. Uses T1.
+pushframe subroutine
+        std T1
+        addd CSP
+        bcs .om
+        subd STRBOT
+        bls .room
+        jsr collect
+        ldd T1
+        addd CSP
+        subd STRBOT
+        bhi .om
+.room   ldx CSP
+        ldd CSP
+        addd T1
+        std CSP
+        rts
+.om     ldaa #E_OM
+        jmp error
+
+; RETURN: back after the last GOSUB; FOR loops opened since are closed.
+st_return subroutine
+        ldx CSP
+.frame  cpx ARYEND
+        beq .none
+        dex
+        ldaa 0,x
+        cmpa #FR_GOSUB
+        beq .found
+        stx T0              ; a FOR frame: closed
+        ldd T0
+        subd #FORLEN-1
+        DTOX
+        bra .frame
+.found  stx T0
+        ldd T0
+        subd #GOSUBLEN-1
+        DTOX
+        stx CSP
+        ldd 0,x
+        std TXTPTR
+        ldd 2,x
+        std CURLPTR
+        ldd 4,x
+        std CURLIN
+        jmp newstt
+.none   ldaa #E_RG
+        jmp error
+
+; ON n GOTO|GOSUB line, line...: the n-th line; past the list when there
+; is none (n 0 or too large).
+st_on   subroutine
+        jsr getbyte
+        stab ONCOUNT
+        jsr gotc
+        cmpa #T_GOTO
+        beq .kind
+        cmpa #T_GOSUB
+        bne .syntax
+.kind   staa ONKIND
+        jsr getc
+.skip   dec ONCOUNT
+        beq .take
+        bsr .pass           ; not this one
+        jsr gotc
+        cmpa #',
+        bne .done           ; the list ran out
+        jsr getc
+        bra .skip
+.take   jsr lineref
+        ldaa ONKIND
+        cmpa #T_GOSUB
+        beq .gosub
+        jmp golinex
+.gosub  stx ONLINE          ; the rest of the list goes first
+.rest   jsr gotc
+        cmpa #',
+        bne .ret
+        jsr getc
+        bsr .pass
+        bra .rest
+.ret    ldx ONLINE
+        jmp gosubx
+.done   rts
+.syntax jmp synerr
+; .pass: past one line number.
+.pass   jsr gotc
+        cmpa #T_LINE
+        bne .num
+        inx
+        inx
+        inx
+        inx
+        inx
+        stx TXTPTR
+        rts
+.num    jmp evalnum
+
+; IF condition THEN line|statements [ELSE line|statements], or
+; IF condition GOTO line.
+st_if   subroutine
+        jsr evalnum
+        jsr ftst
+        psha                ; 0: false
+        jsr gotc
+        cmpa #T_THEN
+        beq .then
+        cmpa #T_GOTO
+        bne .syntax
+.then   jsr getc
+        pula
+        tsta
+        beq .false
+.branch jsr gotc            ; a line number, or statements
+        cmpa #T_LINE
+        beq .goto
+        cmpa #'0
+        bcs .stmts
+        cmpa #'9+1
+        bcc .stmts
+.goto   jmp goto
+.stmts  jmp newstt
+.false  ldx TXTPTR          ; the ELSE of this IF, nested ones counted
+        clrb
+.scan   ldaa 0,x
+        beq .eol
+        cmpa #T_IF
+        bne .else
+        incb
+.else   cmpa #T_ELSE
+        bne .next
+        tstb
+        beq .found
+        decb
+.next   jsr skipitem
+        bra .scan
+.found  inx
+        stx TXTPTR
+        bra .branch
+.eol    jmp eol
+.syntax jmp synerr
+
+; FOR variable = first TO limit [STEP step].
+st_for  subroutine
+        bra .start
+.syntax jmp synerr
+.start  ldaa #1
+        staa SUBFLAG
+        jsr gotc
+        jsr isletter
+        bcs .syntax
+        jsr getname
+        cmpa #'(            ; a simple numeric variable
+        beq .syntax
+        tst VALTYPE
+        bmi .syntax
+        jsr findsimple
+        clr SUBFLAG
+        stx FORVAR
+        ldaa #'=
+        jsr expect
+        jsr evalnum
+        ldx FORVAR
+        jsr fst
+        ldaa #T_TO
+        jsr expect
+        jsr evalnum
+        des                 ; the limit, while the step is read
+        des
+        des
+        des
+        des
+        tsx
+        jsr fst
+        ldx FORVAR          ; (the step may use other variables)
+        pshx
+        jsr gotc
+        cmpa #T_STEP
+        bne .one
+        jsr getc
+        jsr evalnum
+        bra .frame
+.one    ldx #fone
+        jsr fld
+.frame  pulx
+        stx FORVAR
+        ldx CSP             ; a loop of this variable closes, with the
+.scanf  cpx ARYEND          ; loops inside it (a GOSUB stops the search)
+        beq .push
+        dex
+        ldaa 0,x
+        cmpa #FR_FOR
+        bne .push
+        stx T0
+        ldd T0
+        subd #FORLEN-1
+        DTOX
+        ldd 0,x
+        subd FORVAR
+        bne .scanf
+        stx CSP
+.push   ldd #FORLEN
+        jsr pushframe       ; (the step stays in FAC)
+        stx T0
+        ldd FORVAR
+        std 0,x
+        ldab #7
+        abx
+        jsr fst             ; the step
+        jsr ftst
+        ldx T0
+        staa 12,x
+        tsx                 ; the limit
+        ldd 0,x
+        ldx T0
+        std 2,x
+        tsx
+        ldd 2,x
+        ldx T0
+        std 4,x
+        tsx
+        ldaa 4,x
+        ldx T0
+        staa 6,x
+        ldd TXTPTR
+        std 13,x
+        ldd CURLPTR
+        std 15,x
+        ldd CURLIN
+        std 17,x
+        ldaa #FR_FOR
+        staa 19,x
+        ins
+        ins
+        ins
+        ins
+        ins
+        rts
+
+; NEXT [variable[, variable...]]: the step added; back to the loop unless
+; it passed its limit.
+st_next subroutine
+.var    ldx #0              ; no variable named: the innermost loop
+        stx FORVAR
+        jsr endst
+        beq .frame
+        jsr isletter
+        bcs .syntax
+        jsr getvar
+        stx FORVAR
+.frame  ldx CSP
+        cpx ARYEND
+        beq .nofor
+        dex
+        ldaa 0,x
+        cmpa #FR_FOR
+        bne .nofor
+        stx T0
+        ldd T0
+        subd #FORLEN-1
+        DTOX                ; X = the frame
+        ldd FORVAR
+        beq .this
+        subd 0,x
+        beq .this
+        stx CSP             ; an inner loop left without its NEXT
+        bra .frame
+.this   stx T0
+        ldx 0,x             ; variable + step
+        jsr fld
+        ldx T0
+        ldab #7
+        abx
+        jsr fadd
+        bcs .fperr
+        ldx T0
+        ldx 0,x
+        jsr fst
+        ldx T0
+        inx
+        inx
+        jsr fcmp            ; against the limit
+        ldx T0
+        tsta
+        beq .again          ; equal: once more
+        eora 12,x           ; above with a step up, below with one down
+        bpl .done
+.again  ldd 13,x
+        std TXTPTR
+        ldd 15,x
+        std CURLPTR
+        ldd 17,x
+        std CURLIN
+        jmp newstt
+.done   ldaa 12,x           ; a step of 0 never ends (A was not 0)
+        beq .again
+        stx CSP             ; the loop is over
+        jsr gotc
+        cmpa #',
+        bne .end
+        jsr getc
+        jmp .var
+.end    rts
+.nofor  ldaa #E_NF
+        jmp error
+.fperr  jmp fperr
+.syntax jmp synerr

@@ -1,0 +1,317 @@
+; The program's lines: finding one by its number, entering and deleting
+; lines, walking the tokens of a line, and moving memory.
+;
+; A line is [link 2][number 2][tokens][0]; the link is the address of the
+; next line, and the program ends with a link of 0 (VARTAB is just after
+; it). Line pointers that GOTO and its kin cache in their T_LINE tokens
+; are cleared once after any change (LINKSOK), before anything runs.
+
+; findline: the line numbered D, or where it would go.
+; Out: X = that line, or the first line with a greater number, or the end
+; mark; C clear when the number is there. Uses T5.
+findline subroutine
+        std T5
+        ldx #PROGRAM
+.next   ldd 0,x
+        beq .after          ; the end mark
+        ldd 2,x
+        subd T5
+        bcc .there          ; this number >= the one wanted
+        ldx 0,x
+        bra .next
+.there  bne .after
+        clc
+        rts
+.after  sec
+        rts
+
+; nextline: X = the line after the line at X (C set: X was the end mark).
+nextline subroutine
+        ldd 0,x
+        beq .end
+        DTOX
+        clc
+        rts
+.end    sec
+        rts
+
+; skipitem: X past the item it points at: a character, a token with its
+; bytes, a string with its quotes, DATA with its items (up to the colon
+; or 0 after them), or a remark with the rest of the line. At the line's
+; 0 X stays, and only then is Z set. Changes A.
+skipitem subroutine
+        ldaa 0,x
+        beq .stay
+        cmpa #T_LINE+1
+        bcs .const
+        cmpa #QUOTE
+        beq .string
+        cmpa #T_REM
+        beq .remark
+        cmpa #''
+        beq .remark
+        cmpa #T_DATA
+        beq .data
+.one    inx
+        rts                 ; Z clear: the item was not 0
+.stay   rts
+.const  cmpa #T_FLOAT
+        beq .float
+        cmpa #T_INT16
+        beq .three
+        bcs .two            ; T_INT8
+        inx                 ; T_LINE: five bytes
+        inx
+.three  inx
+.two    inx
+        inx
+        rts
+.float  ldaa 1,x            ; the text's length, then seven bytes more
+        psha
+        pshb
+        tab
+        abx
+        pulb
+        pula
+        inx
+        inx
+        inx
+        inx
+        inx
+        inx
+        inx
+        rts
+.string inx
+        ldaa 0,x
+        beq .stay
+        cmpa #QUOTE
+        bne .string
+        bra .one
+.remark inx
+        ldaa 0,x
+        bne .remark
+        rts
+.data   inx                 ; up to a colon outside quotes, or the end
+        jsr skipdata
+        inx
+        rts                 ; past the DATA token and its items: Z clear
+
+; skipdata: X from inside a DATA statement to its end: the colon (outside
+; quotes) or the line's 0. Changes A.
+skipdata subroutine
+        pshb
+        clrb
+.next   ldaa 0,x
+        beq .end
+        cmpa #QUOTE
+        bne .char
+        comb
+.char   tstb
+        bne .on
+        cmpa #':
+        beq .end
+.on     inx
+        bra .next
+.end    dex                 ; the caller steps on to the terminator
+        pulb
+        rts
+
+; lineend: X = the 0 that ends the line whose tokens start at X.
+lineend subroutine
+.next   jsr skipitem
+        bne .next
+        rts
+
+; clearptrs: forget the line addresses cached in the program's T_LINE
+; tokens, after the program changed. Changes D and X.
+clearptrs subroutine
+        ldx #PROGRAM
+.line   ldd 0,x
+        beq .done
+        inx
+        inx
+        inx
+        inx
+.item   ldaa 0,x
+        beq .eol
+        cmpa #T_LINE
+        bne .skip
+        clr 3,x
+        clr 4,x
+.skip   jsr skipitem
+        bra .item
+.eol    inx
+        bra .line
+.done   ldaa #1
+        staa LINKSOK
+        rts
+
+; relink: rebuild the links of the lines from PROGRAM (as loaded from tape)
+; by walking their tokens, and set VARTAB after the end mark. The program
+; must end before T3. C set: it does not (not a program). Changes D, X.
+relink  subroutine
+        ldx #PROGRAM
+.line   cpx T3
+        bcc .bad
+        ldd 0,x
+        beq .end
+        pshx
+        inx
+        inx
+        inx
+        inx
+.scan   cpx T3
+        bcc .bad2
+        jsr skipitem
+        bne .scan
+        inx                 ; the next line
+        stx T4
+        pulx
+        ldd T4
+        std 0,x
+        ldx T4
+        bra .line
+.bad2   pulx
+.bad    sec
+        rts
+.end    inx
+        inx
+        stx VARTAB
+        clr LINKSOK
+        clc
+        rts
+
+; fixlinks: add D to the links of the lines from X on (all but the end
+; mark's 0). Uses T5.
+fixlinks subroutine
+        std T5
+.next   ldd 0,x
+        beq .done
+        addd T5
+        std 0,x
+        DTOX
+        bra .next
+.done   rts
+
+; enterline: store the line numbered LNUM with the tokens in KBUF (B
+; bytes, the final 0 included), replacing one with that number; tokens of
+; just the 0 delete it. Variables are cleared. Error: out of memory, with
+; the program as it was.
+enterline subroutine
+        stab LTOK
+        ldd LNUM
+        jsr findline
+        stx LPOS
+        ldd #0
+        bcs .sized          ; no line with that number
+        ldd 0,x
+        subd LPOS
+.sized  std LOLD            ; the old line's size, 0 when none
+        ldab LTOK
+        cmpb #1
+        beq .delete
+        clra
+        addd #4
+        std LSIZE
+        addd VARTAB         ; the program with the line, and room to run
+        subd LOLD
+        addd #64
+        bcs .full1
+        subd MEMTOP
+        bls .delete
+.full1  jmp .full
+.delete ldd LOLD
+        beq .insert
+        ldx LPOS            ; [next line, VARTAB) down over it
+        ldd 0,x
+        std T0
+        stx T1
+        ldd VARTAB
+        subd T0
+        std T2
+        jsr movmem
+        ldd VARTAB
+        subd LOLD
+        std VARTAB
+        ldd #0
+        subd LOLD
+        ldx LPOS
+        jsr fixlinks
+.insert ldab LTOK
+        cmpb #1
+        beq .done
+        ldx LPOS            ; [LPOS, VARTAB) up by the new line's size
+        stx T0
+        ldd LPOS
+        addd LSIZE
+        std T1
+        ldd VARTAB
+        subd LPOS
+        std T2
+        jsr movmem
+        ldx T1
+        ldd LSIZE
+        jsr fixlinks
+        ldd VARTAB
+        addd LSIZE
+        std VARTAB
+        ldx LPOS            ; the line's link and number
+        ldd LPOS
+        addd LSIZE
+        std 0,x
+        ldd LNUM
+        std 2,x
+        ldx MEMTOP          ; and its tokens
+        stx T0
+        ldd LPOS
+        addd #4
+        std T1
+        ldab LTOK
+        clra
+        std T2
+        jsr movmem
+.done   clr LINKSOK
+        jmp clearvars
+.full   ldaa #E_OM
+        jmp error
+
+; movmem: copy T2 bytes from T0 to T1; the two may overlap. The stack
+; pointer serves as the second pointer (PULA reads upwards, PSHA writes
+; downwards), with interrupts held off meanwhile. Uses T3; changes D, X.
+movmem  subroutine
+        tpa
+        psha
+        sei
+        sts SAVESP
+        ldd T1
+        subd T0
+        bcc .up             ; to a higher address: from the end down
+        ldd T1
+        addd T2
+        std T3              ; the destination's end
+        ldx T0
+        txs                 ; S = T0 - 1: PULA takes T0 first
+        ldx T1
+.down   cpx T3
+        beq .done
+        pula
+        staa 0,x
+        inx
+        bra .down
+.up     ldd T1
+        addd T2
+        DTOX
+        txs                 ; S = the destination's last byte
+        ldd T0
+        addd T2
+        DTOX                ; X = past the source's last byte
+.upnext cpx T0
+        beq .done
+        dex
+        ldaa 0,x
+        psha
+        bra .upnext
+.done   lds SAVESP
+        pula
+        tap
+        rts

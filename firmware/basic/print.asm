@@ -1,0 +1,111 @@
+; Output: PRINT (and ?), LPRINT, and the character routine that keeps the
+; printer's column (the screen's is the cursor's).
+;
+; Print zones are 16 columns wide: four on the 64-column screen. A number
+; is printed as the number library writes it (a space or "-" before it)
+; with a space after it.
+
+ZONE     equ 16
+
+; outch: A to the output (putchar), the printer's column kept. Keeps all.
+outch   subroutine
+        tst OUTDEV
+        beq .screen
+        cmpa #CR
+        bne .count
+        clr PRNCOL
+        jmp putchar
+.count  inc PRNCOL
+        jmp putchar
+.screen jmp scr_putc
+
+; getcol: B = the output's column. Keeps A and X.
+getcol  subroutine
+        ldab PRNCOL
+        tst OUTDEV
+        bne .done
+        ldab CURSOR+1
+        andb #COLS-1
+.done   rts
+
+; crlf: end the output's line.
+crlf    ldaa #CR
+        jmp outch
+
+; LPRINT: PRINT to the printer.
+st_lprint subroutine
+        ldaa #1
+        staa OUTDEV
+        bsr print
+        clr OUTDEV
+        rts
+
+; PRINT [item {; or , item}]: a line ends unless ; or , ends the list.
+print   subroutine
+.items  jsr endst
+        beq crlf
+.item   cmpa #';
+        beq .semi
+        cmpa #',
+        beq .comma
+        cmpa #T_TAB
+        beq .tab
+        cmpa #T_SPC
+        beq .spc
+        jsr eval
+        tst VALTYPE
+        bmi .string
+        jsr fstr
+        ldx #FBUF
+        jsr prstr
+        ldaa #SPACE
+        jsr outch
+        bra .items
+.string ldab SACC
+        ldx SACC+1
+        jsr strout
+        bra .items
+.comma  jsr getcol          ; to the next zone
+        andb #[256-ZONE]
+        addb #ZONE
+        tst OUTDEV
+        bne .zone
+        cmpb #COLS
+        bcs .zone
+        jsr crlf
+        bra .sep
+.zone   stab T0
+.pad    jsr getcol
+        cmpb T0
+        bcc .sep
+        ldaa #SPACE
+        jsr outch
+        bra .pad
+.semi
+.sep    jsr getc            ; past the separator: the end keeps the line
+        jsr endst
+        bne .item
+        rts
+.tab    jsr .arg            ; TAB(n): to column n, when not past it
+        tst OUTDEV
+        bne .to
+        andb #COLS-1
+.to     stab T0
+.tpad   jsr getcol
+        cmpb T0
+        bcc .items2
+        ldaa #SPACE
+        jsr outch
+        bra .tpad
+.spc    jsr .arg            ; SPC(n): n spaces
+        tstb
+        beq .items2
+.space  ldaa #SPACE
+        jsr outch
+        decb
+        bne .space
+.items2 jmp .items
+; B = the argument of TAB( or SPC(, the token passed; ")" after it.
+.arg    jsr getc
+        jsr getbyte
+        jmp closep

@@ -1,0 +1,435 @@
+; The interpreter's spine: the three routines the starts call, the command
+; loop, the statement loop with its dispatch table, and the statements
+; that start and stop a program (RUN, END, STOP, CONT, NEW, CLEAR, REM).
+;
+; The statement loop runs the statement at TXTPTR. A statement's routine
+; is called with TXTPTR just past its keyword and returns with TXTPTR at
+; the statement's end (a colon, the line's 0, ELSE or an apostrophe);
+; routines that go elsewhere (GOTO and its kin) jump to `newstt` with
+; TXTPTR set, or to `golinex` with X = the line. The processor stack
+; holds nothing of the program: FOR and GOSUB live in the control stack,
+; so an error only has to reset S.
+
+; basic_init: a new, empty program (the cold start).
+basic_init subroutine
+        ldd RAMTOP
+        subd #KBUFLEN
+        std MEMTOP
+        ; falls through
+
+; scratch: an empty program and no variables (NEW).
+scratch subroutine
+        ldx #0
+        stx PROGRAM
+        ldx #PROGRAM+2
+        stx VARTAB
+        clr LINKSOK
+        ; falls through
+
+; clearvars: no variables, no arrays, no strings, no FOR or GOSUB; DATA
+; from the start; nothing to continue (CLEAR, RUN, any change to the
+; program). Changes X.
+clearvars subroutine
+        ldx VARTAB
+        stx ARYTAB
+        stx ARYEND
+        stx CSP
+        stx DIRCSP
+        ldx MEMTOP
+        stx STRBOT
+        ldx #0
+        stx DATPTR
+        stx OLDTXT
+        clr DATIN
+        ; falls through
+
+; basic_stop: a program that ran is stopped, its program and variables
+; kept (the PANIC key, the return from a SWI). Changes X.
+basic_stop subroutine
+        ldx #TEMPST
+        stx TEMPPT
+        ldx #$FFFF
+        stx CURLIN
+        clr SACC
+        ldx ARYEND          ; no FOR or GOSUB survives a warm start
+        stx CSP
+        stx DIRCSP
+        rts
+
+; basic_ready: the prompt, then lines read and run or stored; never left.
+basic_ready subroutine
+ready   lds #STACKTOP
+        jsr sysreset        ; screen output, lines read as commands
+        ldx #TEMPST
+        stx TEMPPT
+        ldx #$FFFF
+        stx CURLIN
+        jsr freshline
+        ldx #okmsg
+        jsr prstr
+.read   jsr getline
+        bcs .read           ; Escape: the line is abandoned
+        tstb
+        beq .read
+        ldx #LINEBUF
+        jsr skipsp
+        cmpa #'0
+        bcs .direct
+        cmpa #'9+1
+        bcc .direct
+        jsr getlnum         ; a line for the program
+        bcs .badnum
+        std LNUM
+        jsr skipsp
+        jsr crunch
+        jsr enterline
+        bra .read
+.direct jsr crunch
+        ldx MEMTOP
+        stx TXTPTR
+        ldx CSP
+        stx DIRCSP
+        tst LINKSOK
+        bne .run
+        jsr clearptrs
+.run    jmp newstt
+.badnum ldaa #E_SN
+        jmp error
+
+okmsg   dc.b "OK", CR, 0
+
+; skipsp: X past spaces, A = the character there, Z set when it is 0.
+; Keeps B.
+skipsp  subroutine
+.next   ldaa 0,x
+        cmpa #SPACE
+        bne .done
+        inx
+        bra .next
+.done   tsta
+        rts
+
+; getlnum: the line number written in digits at X.
+; Out: C clear, D = the number (0-63999), X past the digits; C set: none,
+; or too large. Uses T5.
+getlnum subroutine
+        ldd #0
+        std T5
+        ldaa 0,x
+        suba #'0
+        cmpa #10
+        bcc .bad
+.digit  ldaa 0,x
+        suba #'0
+        bcs .done
+        cmpa #10
+        bcc .done
+        psha
+        ldd T5
+        cmpa #>6400         ; T5 * 10 would pass 63999
+        bcc .over
+        asld
+        std T5
+        asld
+        asld
+        addd T5
+        std T5
+        pulb
+        clra
+        addd T5
+        std T5
+        cmpa #>64000
+        bcc .bad
+        inx
+        bra .digit
+.done   ldd T5
+        clc
+        rts
+.over   pula
+.bad    sec
+        rts
+
+; The statement loop.
+; newstt: run from TXTPTR, the start of a statement.
+newstt  subroutine
+        lds #STACKTOP       ; whatever jumped here left nothing needed
+        ldx TXTPTR
+.check  tst KBDFLAG         ; a key: Escape stops the program
+        bmi .key
+.stmt   ldaa 0,x
+        inx
+        cmpa #SPACE
+        beq .stmt
+        cmpa #':
+        beq .check
+        tsta
+        beq eol
+        bmi .token
+        stx TXTPTR
+        cmpa #'?
+        beq .print
+        cmpa #''
+        beq eol1
+        dex                 ; a name: LET without its keyword
+        stx TXTPTR
+        jsr let
+        bra stmtend
+.print  jsr print
+        bra stmtend
+.token  stx TXTPTR
+        cmpa #T_ELSE+1
+        bcc .syntax
+        asla
+        tab
+        ldx #stmttab
+        abx
+        ldx 0,x
+        jsr 0,x
+        ; falls through to stmtend
+; stmtend: a statement's routine returned: its end must follow.
+stmtend ldx TXTPTR
+.space  ldaa 0,x
+        inx
+        cmpa #SPACE
+        beq .space
+        cmpa #':
+        beq .check
+        tsta
+        beq eol
+        cmpa #T_ELSE        ; after THEN's statements: the rest is skipped
+        beq eol1
+        cmpa #''
+        beq eol1
+.syntax ldaa #E_SN
+        jmp error
+.key    jsr chkesc          ; another key stays for INKEY$
+        bcc .stmt
+        stx TXTPTR          ; the statement waits; CONT runs it
+        jmp break
+
+; eol: the line is done: on to the next one. eol1: skip what is left of it.
+eol1
+eol     subroutine
+        ldx CURLIN
+        inx
+        beq .direct         ; $FFFF: a direct line
+        ldx CURLPTR
+        ldx 0,x
+        ; falls through
+; golinex: run the line at X from its start (the end mark: the end).
+golinex ldd 0,x
+        beq endprog
+        stx CURLPTR
+        ldd 2,x
+        std CURLIN
+        inx
+        inx
+        inx
+        inx
+        stx TXTPTR
+        jmp newstt
+.direct ldx DIRCSP          ; the direct line's FOR and GOSUB go with it
+        stx CSP
+        jmp ready
+
+; endprog: the program ran past its last line.
+endprog ldx #0
+        stx OLDTXT
+        jmp ready
+
+; The statements' routines, in token order.
+stmttab dc.w st_end, st_for, st_next, st_data, st_input, st_dim, st_read
+        dc.w st_let, st_goto, st_run, st_if, st_restore, st_gosub
+        dc.w st_return, st_rem, st_stop, st_on, print, st_list, st_clear
+        dc.w st_new, st_cont, st_cls, st_poke, st_call, st_def, st_lprint
+        dc.w st_llist, st_savem, st_save, st_loadm, st_load, st_dir, st_mon
+        dc.w st_rem         ; ELSE, met after THEN's statements
+
+; REM, ELSE, and the apostrophe: the rest of the line is skipped.
+st_rem  subroutine
+        pulx
+        jmp eol1
+
+; END: the program stops quietly; CONT goes on after it.
+st_end  subroutine
+        jsr keepcont
+        jmp ready
+
+; STOP: the program stops with "BREAK IN nnn"; CONT goes on after it.
+st_stop subroutine
+        ; falls through
+
+; break: stop with "BREAK IN nnn" (Escape while a program runs, STOP),
+; TXTPTR where CONT resumes.
+break   subroutine
+        lds #STACKTOP
+        jsr sysreset
+        jsr keepcont
+        jsr freshline
+        ldaa #E_BREAK
+        jsr prerror
+        ldx CURLIN
+        inx
+        bne .ready
+        ldx DIRCSP          ; a direct line's FOR and GOSUB go with it
+        stx CSP
+.ready  jmp ready
+
+; keepcont: CONT will resume at TXTPTR (not in a direct line).
+keepcont subroutine
+        ldx CURLIN
+        inx
+        beq .direct
+        ldx TXTPTR
+        stx OLDTXT
+        ldx CURLIN
+        stx OLDLIN
+        ldx CURLPTR
+        stx OLDLPTR
+.direct rts
+
+; CONT: on from where the program stopped.
+st_cont subroutine
+        ldx OLDTXT
+        bne .go
+        ldaa #E_CN
+        jmp error
+.go     stx TXTPTR
+        ldx OLDLIN
+        stx CURLIN
+        ldx OLDLPTR
+        stx CURLPTR
+        pulx
+        jmp newstt
+
+; NEW: no program, no variables.
+st_new  subroutine
+        jsr scratch
+        jmp ready
+
+; CLEAR [n]: no variables. The number some programs of the time give (the
+; string space to reserve) is read and ignored: strings share all the
+; memory here.
+st_clear subroutine
+        jsr endst
+        beq .clear
+        jsr evalnum
+.clear  jmp clearvars
+
+; RUN [line]: variables cleared, from the first line or the one given.
+st_run  subroutine
+        jsr clearvars
+        jsr endst
+        bne .line
+        pulx                ; this call's return
+        ldx #PROGRAM
+        jmp golinex
+.line   pulx
+        jmp goto
+
+; endst: A = the next character, Z set at the end of the statement (0,
+; colon, ELSE, apostrophe); TXTPTR on it. Keeps B.
+endst   subroutine
+        jsr gotc
+        beq .done
+        cmpa #T_ELSE
+        beq .done
+        cmpa #''
+.done   rts
+
+; gotc: A = the next character that is not a space, TXTPTR and X on it;
+; Z set at the end of a line or a statement (0 or colon). Keeps B.
+gotc    subroutine
+        ldx TXTPTR
+.next   ldaa 0,x
+        cmpa #SPACE
+        bne .done
+        inx
+        bra .next
+.done   stx TXTPTR
+        tsta
+        beq .end
+        cmpa #':
+.end    rts
+
+; getc: as gotc, then past the character.
+getc    subroutine
+        bsr gotc
+        inx
+        stx TXTPTR
+        tsta                ; Z for 0 again (INX changed it)
+        beq .end
+        cmpa #':
+.end    rts
+
+; expect: the next character must be A (then it is passed); else a
+; syntax error. Keeps B.
+expect  subroutine
+        psha
+        bsr gotc
+        pula
+        cmpa 0,x
+        bne synerr
+        inx
+        stx TXTPTR
+        rts
+
+; synerr: the syntax error.
+synerr  ldaa #E_SN
+        ; falls through
+
+; error: stop with the message of error A ("... IN nnn" in a program);
+; the program and variables are kept.
+error   subroutine
+        lds #STACKTOP
+        psha
+        jsr sysreset
+        jsr freshline
+        pula
+        jsr prerror
+        ldx CURLIN
+        inx
+        beq .direct
+        ldx #0              ; a program that failed cannot continue
+        stx OLDTXT
+        ldx ARYEND
+        stx CSP
+        jmp ready
+.direct ldx DIRCSP
+        stx CSP
+        jmp ready
+
+; prerror: print error A's message, " IN nnn" when a program runs, CR.
+prerror subroutine
+        ldx #errmsgs
+        tsta
+.find   beq .print
+.skip   tst 0,x
+        inx
+        bpl .skip
+        deca
+        bra .find
+.print  jsr prbit7
+        ldx CURLIN
+        inx
+        beq .cr
+        ldx #.in
+        jsr prstr
+        ldd CURLIN
+        jsr pr_dec16
+.cr     ldaa #CR
+        jmp outch
+.in     dc.b " IN ", 0
+
+; prbit7: print the text at X up to the character with bit 7 set (shown
+; without it). X is left past it. Keeps B.
+prbit7  subroutine
+.next   ldaa 0,x
+        inx
+        psha
+        anda #$7F
+        jsr outch
+        pula
+        tsta
+        bpl .next
+        rts

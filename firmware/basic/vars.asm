@@ -1,0 +1,453 @@
+; Variables and arrays: finding them by name, creating them, DIM and LET.
+;
+; A simple variable is [name 2][value 5]: a number packed, or a string's
+; descriptor [length][address 2] and two spare bytes. An array is
+; [name 2][size 2][dimensions 1][count 2 for each dimension][elements],
+; numbers of 5 bytes or descriptors of 3, the last subscript varying
+; fastest; size is the whole entry's. Reading a variable that was never
+; assigned does not create it (it reads as 0 or ""), so the address that
+; LET, INPUT or READ holds stays good while the value is worked out: only
+; assignments make simple variables, which move the arrays.
+
+; getvar: the variable or array element named at TXTPTR (a letter).
+; In: SUBFLAG 0: reading, 1: to be assigned (created when missing).
+; Out: X = its value, also in VARPTR; VALTYPE $FF for a string; TXTPTR
+; past the name and subscripts. Uses T0-T5.
+getvar  subroutine
+        jsr getname
+        cmpa #'(
+        bne findsimple
+        jmp array
+; findsimple: the simple variable VARNAME, as getvar finds it.
+findsimple
+        ldx VARTAB
+.scan   cpx ARYTAB          ; 29 cycles a variable
+        beq .none
+        ldd 0,x
+        subd VARNAME
+        beq .found
+        ldab #7
+        abx
+        bra .scan
+.found  inx
+        inx
+        stx VARPTR
+        rts
+.none   tst SUBFLAG
+        bne newvar
+        ldx #ZEROVAL        ; reads as 0 or ""
+        rts
+
+; What a variable never assigned reads as: 0, or "".
+ZEROVAL dc.b 0, 0, 0, 0, 0
+
+; newvar: a new simple variable VARNAME, 0 or "", made at ARYTAB (the
+; arrays and the control stack move up). Out: X = its value, VARPTR.
+newvar  subroutine
+        ldd #7
+        ldx ARYTAB
+        jsr makeroom
+        ldx ARYTAB
+        ldd VARNAME
+        std 0,x
+        clra
+        clrb
+        std 2,x
+        std 4,x
+        staa 6,x
+        ldd ARYTAB
+        addd #7
+        std ARYTAB
+        inx
+        inx
+        stx VARPTR
+        rts
+
+; makeroom: D bytes at X (ARYTAB or ARYEND): what lies from X to CSP
+; moves up. Garbage is collected when the free memory is short; out of
+; memory is an error. Uses T0-T3.
+makeroom subroutine
+        std MSIZE
+        stx MPLACE
+        addd CSP
+        bcs .om
+        subd STRBOT
+        bls .fits
+        jsr collect
+        ldd MSIZE
+        addd CSP
+        subd STRBOT
+        bhi .om
+.fits   ldx MPLACE
+        stx T0
+        ldd MPLACE
+        addd MSIZE
+        std T1
+        ldd CSP
+        subd MPLACE
+        std T2
+        jsr movmem
+        ldd ARYEND
+        addd MSIZE
+        std ARYEND
+        ldd CSP
+        addd MSIZE
+        std CSP
+        ldd DIRCSP
+        addd MSIZE
+        std DIRCSP
+        rts
+.om     ldaa #E_OM
+        jmp error
+
+; getname: the name at TXTPTR (a letter) into VARNAME, TXTPTR past it.
+; Out: A = the character after it, X on it; VALTYPE.
+getname subroutine
+        ldx TXTPTR
+        ldaa 0,x
+        staa VARNAME
+        clr VARNAME+1
+        clr VALTYPE
+        inx
+        bsr .namech
+        bcs .end
+        staa VARNAME+1
+.more   inx                 ; characters after the second do not count
+        bsr .namech
+        bcc .more
+.end    cmpa #'$
+        bne .done
+        ldaa VARNAME+1
+        oraa #$80
+        staa VARNAME+1
+        ldaa #$FF
+        staa VALTYPE
+        inx
+        ldaa 0,x
+.done   stx TXTPTR
+        rts
+; C clear when A = the character at X is a letter or a digit.
+.namech ldaa 0,x
+        cmpa #'0
+        bcs .no
+        cmpa #'9+1
+        bcs .yes
+; isletter: C clear when A is a capital letter. Keeps A.
+isletter
+        cmpa #'A
+        bcs .no
+        cmpa #'Z+1
+        bcc .no
+.yes    clc
+        rts
+.no     sec
+        rts
+
+; array: the element of array VARNAME with the subscripts at TXTPTR (its
+; parenthesis, X on it); in DIM (SUBFLAG 2) the subscripts are bounds:
+; the array is made. The subscripts are kept on the stack, above the
+; name, type and SUBFLAG, the last on top:
+;   S+1: last subscript ... first subscript, SUBFLAG, VALTYPE, name
+; SUBBASE points at them, NDIMS counts them.
+; Out: X = the element, VARPTR. Uses T0-T5.
+array   subroutine
+        ldd VARNAME
+        pshb
+        psha
+        ldaa SUBFLAG
+        ldab VALTYPE
+        pshb
+        psha
+        clr SUBFLAG         ; subscripts are read
+        inx                 ; past "("
+        stx TXTPTR
+        clra                ; the count of subscripts, on top
+        psha
+.sub    jsr evalnum
+        jsr ftoidx
+        std T5
+        pula
+        ldx T5
+        pshx
+        inca
+        psha
+        jsr gotc
+        cmpa #',
+        bne .close
+        inx
+        stx TXTPTR
+        bra .sub
+.close  ldaa #')
+        jsr expect
+        pula
+        staa NDIMS             ; the count
+        tsx
+        stx SUBBASE              ; the last subscript
+        tab
+        abx
+        abx
+        ldaa 0,x
+        staa SUBFLAG
+        ldaa 1,x
+        staa VALTYPE
+        ldd 2,x
+        std VARNAME
+        ldx ARYTAB
+.find   cpx ARYEND
+        beq .missing
+        ldd 0,x
+        subd VARNAME
+        beq .have
+        stx T1
+        ldd 2,x
+        addd T1
+        DTOX
+        bra .find
+.have   ldaa SUBFLAG
+        cmpa #2
+        beq .dup
+        ldaa 4,x
+        cmpa NDIMS
+        beq .element
+.badsub ldaa #E_BS
+        jmp error
+.dup    ldaa #E_DD
+        jmp error
+.missing
+        jsr makearray
+        ldaa SUBFLAG
+        cmpa #2
+        beq .drop           ; DIM: made, nothing to return
+; X = the array; SUBBASE -> the last subscript, NDIMS their number.
+.element
+        stx CNTP
+        ldab NDIMS
+        stab ACNT
+        ldx SUBBASE
+        abx
+        abx
+        stx SUBP            ; past the first subscript
+        ldx CNTP
+        ldab #5
+        abx
+        stx CNTP            ; the first count
+        ldd #0
+.dims   beq .first          ; 0 * count: no multiply (one dimension)
+        ldx CNTP
+        jsr umul            ; offset * count + subscript
+        ldd MPROD+2
+.first  std VARPTR
+        ldx SUBP
+        dex
+        dex
+        stx SUBP
+        ldd 0,x             ; the subscript
+        ldx CNTP
+        subd 0,x            ; must be below the count
+        bcc .badsub
+        addd 0,x
+        addd VARPTR
+        inx
+        inx
+        stx CNTP
+        dec ACNT
+        bne .dims
+        std VARPTR          ; the element: the offset times 3 or 5
+        asld
+        tst VALTYPE
+        bmi .str
+        asld
+.str    addd VARPTR
+        addd CNTP           ; after the counts: the first element
+        std VARPTR
+.drop   ldab NDIMS             ; the subscripts and the saved bytes go
+        tsx
+        abx
+        abx
+        inx
+        inx
+        inx
+        inx
+        txs                 ; S = X - 1
+        ldx VARPTR
+        rts
+
+; makearray: the array VARNAME (VALTYPE), of NDIMS dimensions, at ARYEND.
+; The counts: the subscripts plus 1 in DIM (SUBFLAG 2), else 11 each;
+; the subscripts are at SUBBASE, the last first. Elements are 0 or "".
+; Out: X = the array. Uses T1, T3-T5.
+makearray subroutine
+        ldd #1
+        std T1              ; the number of elements
+        ldx SUBBASE
+        ldab NDIMS
+        stab ACNT
+.count  stx T4
+        jsr .bound
+        std T5
+        ldd T1
+        ldx #T5
+        jsr umul
+        ldd MPROD
+        bne .om
+        ldd MPROD+2
+        std T1
+        ldx T4
+        inx
+        inx
+        dec ACNT
+        bne .count
+        ldd T1              ; bytes: elements * size + 5 + 2 * dimensions
+        ldx #.five
+        tst VALTYPE
+        bpl .size
+        ldx #.three
+.size   jsr umul
+        ldd MPROD
+        bne .om
+        ldab NDIMS
+        clra
+        asld
+        addd #5
+        addd MPROD+2
+        bcs .om
+        std T5              ; the entry's size
+        ldx ARYEND
+        jsr makeroom
+        ldx MPLACE          ; the old ARYEND: the new array
+        ldd VARNAME
+        std 0,x
+        ldd T5
+        std 2,x
+        ldab NDIMS
+        stab 4,x
+        stab ACNT
+        ldd MPLACE
+        addd #5
+        std T4              ; the counts, first to last
+        ldx SUBBASE
+        ldab NDIMS
+        abx
+        abx
+.counts dex
+        dex
+        stx T3
+        jsr .bound
+        ldx T4
+        std 0,x
+        inx
+        inx
+        stx T4
+        ldx T3
+        dec ACNT
+        bne .counts
+        ldx T4              ; the elements, cleared up to the new ARYEND
+        clra
+        clrb
+.clear  cpx ARYEND
+        beq .done
+        staa 0,x
+        inx
+        bra .clear
+.done   ldx MPLACE
+        rts
+.om     ldaa #E_OM
+        jmp error
+; D = the count for the subscript at X.
+.bound  ldaa SUBFLAG
+        cmpa #2
+        bne .default
+        ldd 0,x
+        addd #1
+        rts
+.default
+        ldd #11
+        rts
+.five   dc.w 5
+.three  dc.w 3
+
+; umul: MPROD (4 bytes) = D * the 16-bit number at X. Keeps X. Uses T3.
+umul    subroutine
+        std T3
+        ldaa T3+1
+        ldab 1,x
+        mul
+        std MPROD+2
+        ldaa T3
+        ldab 0,x
+        mul
+        std MPROD
+        ldaa T3+1
+        ldab 0,x
+        mul
+        addd MPROD+1
+        std MPROD+1
+        bcc .mid
+        inc MPROD
+.mid    ldaa T3
+        ldab 1,x
+        mul
+        addd MPROD+1
+        std MPROD+1
+        bcc .done
+        inc MPROD
+.done   rts
+
+; ftoidx: D = FAC as a subscript, 0-32767; else the subscript error.
+ftoidx  subroutine
+        jsr fftoi
+        bcs .bad
+        tsta
+        bmi .bad
+        rts
+.bad    ldaa #E_BS
+        jmp error
+
+; DIM name(bounds)[, ...]: arrays made with the bounds given.
+st_dim  subroutine
+.next   jsr gotc
+        jsr isletter
+        bcs .syntax
+        ldaa #2
+        staa SUBFLAG
+        jsr getname
+        cmpa #'(
+        bne .syntax
+        jsr array
+        clr SUBFLAG
+        jsr gotc
+        cmpa #',
+        bne .done
+        inx
+        stx TXTPTR
+        bra .next
+.done   rts
+.syntax jmp synerr
+
+; LET name = value (LET optional): the value is worked out, then stored.
+st_let
+let     subroutine
+        jsr gotc
+        jsr isletter
+        bcs .syntax
+        ldaa #1
+        staa SUBFLAG
+        jsr getvar
+        clr SUBFLAG
+        pshx
+        ldaa VALTYPE
+        psha
+        ldaa #'=
+        jsr expect
+        jsr eval
+        pula
+        cmpa VALTYPE
+        bne .mismatch
+        pulx
+        tsta
+        bmi .string
+        jmp fst
+.string jmp strassign
+.mismatch
+        jmp tmerr
+.syntax jmp synerr

@@ -1,0 +1,1201 @@
+; The number library, core: the BASIC's numbers, their accumulator and the
+; four operations, correctly rounded. Plain code without an org: an image
+; includes it wherever it has room, with float_ram.asm beside ram.asm.
+; float_text.asm (decimal text) and math.asm (SQR, powers, EXP, LOG, the
+; circular functions, RND) build on it.
+;
+; THE NUMBER FORMAT, five bytes in memory ("packed"):
+;   byte 0     exponent e: 0 means the number is 0, else the value is
+;              0.1mmm...m (binary) times 2^(e-128)
+;   bytes 1-4  the 32-bit mantissa after the binary point, most
+;              significant byte first; its leading bit is always 1 and is
+;              not stored: bit 7 of byte 1 holds the sign (1 negative)
+; So 1 is 81 00 00 00 00, -1 is 81 80 00 00 00, 10 is 84 20 00 00 00,
+; 0.5 is 80 00 00 00 00. Range 2.9E-39 to 1.7E+38, 32 significant bits
+; (9.6 decimal digits). There are no denormals: results below 2^-128 are
+; flushed to 0. An extended number (six bytes) adds a guard byte: the
+; next 8 bits of the mantissa; the library keeps its constants that way.
+;
+; FAC, the floating accumulator, and ARG (float_ram.asm) hold numbers
+; unpacked: exponent, five mantissa bytes with the leading 1 explicit (the
+; fifth is the guard byte) and a sign byte (bit 7). After each public
+; operation FAC is rounded to 32 bits (guard byte 0) and can be stored.
+;
+; CALLING CONVENTION. A number in memory is passed by its address in X.
+; Every public entry returns with carry clear on success, or carry set
+; and an error number in B:
+;   FE_OV    1  overflow (a result beyond 1.7E+38)
+;   FE_DIV0  2  division by zero
+;   FE_FC    3  illegal function call (SQR or LOG of a number out of
+;               their domain, a power of a negative number, ...)
+;   FE_RANGE 4  a conversion to an integer out of its range
+; After an error FAC holds nothing meaningful. A, B, X and FW are not kept
+; unless a routine says so. The entries set FERRSP and return to their
+; caller from any depth on an error: call only the entries listed here
+; and in the other files' headers, never the routines inside.
+;
+;   fld     FAC = number at X. Keeps X.
+;   fst     number at X = FAC. Keeps X.
+;   fadd    FAC = FAC + (X)          fsub    FAC = FAC - (X)
+;   fsubr   FAC = (X) - FAC          fmul    FAC = FAC * (X)
+;   fdiv    FAC = FAC / (X)          fdivr   FAC = (X) / FAC
+;           Rounded to nearest, ties to even; FE_OV, FE_DIV0.
+;   fcmp    compare FAC with (X): A = $FF, 0 or 1 for FAC <, = or > (X),
+;           with Z and N set from A. Keeps X.
+;   ftst    A = $FF, 0 or 1 as FAC < 0, = 0 or > 0, Z and N from A.
+;   fneg    FAC = -FAC           fabs    FAC = |FAC|
+;   fsgn    FAC = -1, 0 or 1     fint    FAC = the greatest integer <= FAC
+;   fitof   FAC = D, a signed 16-bit integer
+;   futof   FAC = D, an unsigned 16-bit integer
+;   fftoi   D = FAC truncated toward 0, -32768..32767, else FE_RANGE
+;   fftou   D = FAC truncated toward 0, 0..65535, else FE_RANGE
+
+FE_OV    equ 1
+FE_DIV0  equ 2
+FE_FC    equ 3
+FE_RANGE equ 4
+
+; The error return: back to the caller of the public entry with the error
+; number in B and carry set.
+fe_fc   ldab #FE_FC
+        bra ferror
+fe_div0 ldab #FE_DIV0
+        bra ferror
+fe_ov   ldab #FE_OV
+ferror  lds FERRSP
+        sec
+        rts
+
+; ---------------------------------------------------------------------
+; Loading and storing
+; ---------------------------------------------------------------------
+
+fld     subroutine
+        ldaa 0,x
+        staa FACE
+        ldd 1,x
+        staa FACS
+        oraa #$80
+        std FACM
+        ldd 3,x
+        std FACM+2
+        clr FACM+4
+        rts
+
+; xld: FAC = the extended number at X. Keeps X.
+xld     subroutine
+        bsr fld
+        ldaa 5,x
+        staa FACM+4
+        rts
+
+; ldarg: ARG = the number at X; xldarg: the extended number. Keep X.
+ldarg   subroutine
+        clrb
+        bra .load
+xldarg  ldab 5,x
+.load   stab ARGM+4
+        ldaa 0,x
+        staa ARGE
+        ldd 1,x
+        staa ARGS
+        oraa #$80
+        std ARGM
+        ldd 3,x
+        std ARGM+2
+        rts
+
+fst     subroutine
+        ldaa FACE
+        beq .zero
+        staa 0,x
+        ldaa FACM
+        anda #$7F
+        ldab FACS
+        andb #$80
+        aba
+        ldab FACM+1
+        std 1,x
+        ldd FACM+2
+        std 3,x
+        rts
+.zero   clrb
+        std 0,x
+        std 2,x
+        staa 4,x
+        rts
+
+; xst: the extended number at X = FAC, guard byte included. Keeps X.
+xst     subroutine
+        bsr fst
+        ldaa FACM+4
+        staa 5,x
+        rts
+
+; fswap: exchange FAC and ARG.
+fswap   subroutine
+        ldx FACE
+        ldd ARGE
+        std FACE
+        stx ARGE
+        ldx FACM+1
+        ldd ARGM+1
+        std FACM+1
+        stx ARGM+1
+        ldx FACM+3
+        ldd ARGM+3
+        std FACM+3
+        stx ARGM+3
+        ldaa FACS
+        ldab ARGS
+        staa ARGS
+        stab FACS
+        rts
+
+; fzero: FAC = 0.
+fzero   subroutine
+        clra
+        staa FACE
+        staa FACS
+        rts
+
+; ---------------------------------------------------------------------
+; Rounding and normalisation
+; ---------------------------------------------------------------------
+
+; fround: round FAC's 40-bit mantissa to 32 bits, to nearest and ties to
+; even. The guard byte carries the bits below, with any further bits
+; jammed into its bit 0, so $80 is an exact tie. Clears the guard byte and
+; carry; FE_OV when rounding carries past the largest exponent.
+fround  subroutine
+        ldaa FACM+4
+        bpl .done
+        cmpa #$80
+        bne .up
+        ldaa FACM+3
+        lsra
+        bcc .done
+.up     ldd FACM+2
+        addd #1
+        std FACM+2
+        bcc .done
+        ldd FACM
+        addd #1
+        std FACM
+        bcc .done
+        tst FACE
+        beq .done               ; 0 stays 0, whatever its mantissa
+        sec
+        ror FACM                ; the mantissa was all ones: now 1000...
+        inc FACE
+        beq .ovf
+.done   clr FACM+4
+        rts
+.ovf    jmp fe_ov
+
+; fnorm: shift FAC's mantissa left until its leading bit is 1, lowering
+; the exponent; 0 when the mantissa is 0 or the exponent falls below 1.
+fnorm   subroutine
+        ldaa FACM
+        bmi .done
+        bne .bits
+        ldab FACE
+.bytes  ldaa FACM+1
+        oraa FACM+2
+        oraa FACM+3
+        oraa FACM+4
+        beq .zero
+        subb #8
+        bls .zero
+        ldx FACM+1
+        stx FACM
+        ldx FACM+3
+        stx FACM+2
+        clr FACM+4
+        ldaa FACM
+        beq .bytes
+        stab FACE
+        tsta
+        bmi .done
+.bits   ldab FACE
+.bit    decb
+        beq .zero
+        asl FACM+4
+        rol FACM+3
+        rol FACM+2
+        rol FACM+1
+        rola
+        bpl .bit
+        staa FACM
+        stab FACE
+.done   rts
+.zero   jmp fzero
+
+; fexpset: FAC's exponent from the 16-bit exponent in D; flushes to 0
+; below 1, FE_OV above 255.
+fexpset subroutine
+        tsta
+        bne .out
+        tstb
+        beq .zero
+        stab FACE
+        rts
+.out    bpl .ovf
+.zero   jmp fzero
+.ovf    jmp fe_ov
+
+; ---------------------------------------------------------------------
+; Addition and subtraction
+; ---------------------------------------------------------------------
+
+fsub    subroutine
+        sts FERRSP
+        jsr ldarg
+        com ARGS
+        bra fadd1
+fsubr   sts FERRSP
+        jsr ldarg
+        com FACS
+        bra fadd1
+fadd    sts FERRSP
+        jsr ldarg
+fadd1   bsr addcore
+        jmp fround
+
+; xadd, xsub: FAC = FAC + or - the extended number at X, unrounded.
+xsub    subroutine
+        jsr xldarg
+        com ARGS
+        bra addcore
+xadd    jsr xldarg
+
+; addcore: FAC = FAC + ARG on 40-bit mantissas. ARG is aligned to FAC's
+; exponent; whatever falls off its guard byte is jammed into the guard's
+; bit 0, enough for the rounding that follows.
+addcore subroutine
+        ldab ARGE
+        beq .ret0               ; x + 0
+        ldaa FACE
+        bne .both
+        ldx ARGE                ; 0 + y
+        stx FACE
+        ldx ARGM+1
+        stx FACM+1
+        ldx ARGM+3
+        stx FACM+3
+        ldaa ARGS
+        staa FACS
+.ret0   rts
+.tiny   ldx #0                  ; ARG is below the guard byte: a sticky 1
+        stx ARGM
+        stx ARGM+2
+        ldab #1
+        stab ARGM+4
+        bra .op
+.both   sba
+        bcc .aligned
+        nega                    ; ARG is the larger: swap
+        psha
+        jsr fswap
+        pula
+.aligned
+        tsta
+        beq .op
+        clrb                    ; B gathers the lost bits
+        cmpa #42
+        bhs .tiny
+.bytes  cmpa #8
+        blo .bits
+        orab ARGM+4
+        ldx ARGM+2
+        stx ARGM+3
+        ldx ARGM
+        stx ARGM+1
+        clr ARGM
+        suba #8
+        bra .bytes
+.bits   tsta
+        beq .jam
+        cmpa #5
+        bhs .left
+.right  lsr ARGM
+        ror ARGM+1
+        ror ARGM+2
+        ror ARGM+3
+        ror ARGM+4
+        bcc .rkept
+        ldab #1
+.rkept  deca
+        bne .right
+        bra .jam
+.left   stab FW+1               ; a byte to the right, then 8-A bits back
+        ldab ARGM+4
+        stab FW
+        ldx ARGM+2
+        stx ARGM+3
+        ldx ARGM
+        stx ARGM+1
+        clr ARGM
+        nega
+        adda #8
+.lbit   asl FW
+        rol ARGM+4
+        rol ARGM+3
+        rol ARGM+2
+        rol ARGM+1
+        rol ARGM
+        deca
+        bne .lbit
+        ldab FW
+        orab FW+1
+.jam    tstb
+        beq .op
+        ldaa ARGM+4
+        oraa #1
+        staa ARGM+4
+.op     ldaa FACS
+        eora ARGS
+        bmi .sub
+        ldaa FACM+4
+        adda ARGM+4
+        staa FACM+4
+        ldd FACM+2
+        adcb ARGM+3
+        adca ARGM+2
+        std FACM+2
+        ldd FACM
+        adcb ARGM+1
+        adca ARGM
+        std FACM
+        bcc .ret
+        ror FACM                ; carry out: one place right
+        ror FACM+1
+        ror FACM+2
+        ror FACM+3
+        ror FACM+4
+        bcc .inc
+        ldaa FACM+4
+        oraa #1
+        staa FACM+4
+.inc    inc FACE
+        beq .ovf
+.ret    rts
+.ovf    jmp fe_ov
+.sub    ldaa FACM+4
+        suba ARGM+4
+        staa FACM+4
+        ldd FACM+2
+        sbcb ARGM+3
+        sbca ARGM+2
+        std FACM+2
+        ldd FACM
+        sbcb ARGM+1
+        sbca ARGM
+        std FACM
+        bcc .norm
+        com FACS                ; |ARG| was the larger: negate
+        clra
+        suba FACM+4
+        staa FACM+4
+        ldd #0
+        sbcb FACM+3
+        sbca FACM+2
+        std FACM+2
+        ldd #0
+        sbcb FACM+1
+        sbca FACM
+        std FACM
+.norm   jmp fnorm
+
+; ---------------------------------------------------------------------
+; Multiplication
+; ---------------------------------------------------------------------
+
+fmul    subroutine
+        sts FERRSP
+        jsr ldarg
+        bsr mulcore
+        jmp fround
+
+; xmul: FAC = FAC * the extended number at X, unrounded.
+xmul    subroutine
+        jsr xldarg
+
+; mulcore: FAC = FAC * ARG. The 32x32-bit product is exact, in FW..FW+7,
+; column by column from the lowest (each column's carries go into a byte
+; that holds nothing else yet). With guard bytes, their two products with
+; the leading bytes are added: enough for 40-bit work.
+P0      equ FW
+mulcore subroutine
+        ldab FACE
+        beq .ret                ; 0 * y
+        ldaa ARGE
+        bne .go
+        jmp fzero
+.ret    rts
+.go     ldaa FACS
+        eora ARGS
+        staa FACS
+        clra
+        addb ARGE
+        adca #0
+        subd #$80
+        std FEXPW
+        ; column 6
+        ldaa FACM+3
+        ldab ARGM+3
+        mul
+        std P0+6
+        ; column 5
+        ldaa FACM+2
+        ldab ARGM+3
+        mul
+        addb P0+6
+        adca #0
+        std P0+5
+        ldaa FACM+3
+        ldab ARGM+2
+        mul
+        addd P0+5
+        std P0+5
+        ldaa #0
+        adca #0
+        staa P0+4
+        ; column 4
+        ldaa FACM+1
+        ldab ARGM+3
+        mul
+        addd P0+4
+        std P0+4
+        ldaa #0
+        adca #0
+        staa P0+3
+        ldaa FACM+2
+        ldab ARGM+2
+        mul
+        addd P0+4
+        std P0+4
+        bcc .c43
+        inc P0+3
+.c43    ldaa FACM+3
+        ldab ARGM+1
+        mul
+        addd P0+4
+        std P0+4
+        bcc .c44
+        inc P0+3
+.c44    ldaa FACM+4
+        oraa ARGM+4
+        beq .col3
+        ldaa FACM+4
+        ldab ARGM
+        mul
+        addd P0+4
+        std P0+4
+        bcc .c45
+        inc P0+3
+.c45    ldaa FACM
+        ldab ARGM+4
+        mul
+        addd P0+4
+        std P0+4
+        bcc .col3
+        inc P0+3
+.col3   ldaa FACM
+        ldab ARGM+3
+        mul
+        addd P0+3
+        std P0+3
+        ldaa #0
+        adca #0
+        staa P0+2
+        ldaa FACM+1
+        ldab ARGM+2
+        mul
+        addd P0+3
+        std P0+3
+        bcc .c32
+        inc P0+2
+.c32    ldaa FACM+2
+        ldab ARGM+1
+        mul
+        addd P0+3
+        std P0+3
+        bcc .c33
+        inc P0+2
+.c33    ldaa FACM+3
+        ldab ARGM
+        mul
+        addd P0+3
+        std P0+3
+        bcc .col2
+        inc P0+2
+.col2   ldaa FACM
+        ldab ARGM+2
+        mul
+        addd P0+2
+        std P0+2
+        ldaa #0
+        adca #0
+        staa P0+1
+        ldaa FACM+1
+        ldab ARGM+1
+        mul
+        addd P0+2
+        std P0+2
+        bcc .c22
+        inc P0+1
+.c22    ldaa FACM+2
+        ldab ARGM
+        mul
+        addd P0+2
+        std P0+2
+        bcc .col1
+        inc P0+1
+.col1   ldaa FACM
+        ldab ARGM+1
+        mul
+        addd P0+1
+        std P0+1
+        ldaa #0
+        adca #0
+        staa P0
+        ldaa FACM+1
+        ldab ARGM
+        mul
+        addd P0+1
+        std P0+1
+        bcc .col0
+        inc P0
+.col0   ldaa FACM
+        ldab ARGM
+        mul
+        addd P0
+        ; the product is in [1/4, 1): at most one place to normalise
+        bmi .norm
+        asl P0+5
+        rol P0+4
+        rol P0+3
+        rol P0+2
+        rolb
+        rola
+        ldx FEXPW
+        dex
+        stx FEXPW
+.norm   std FACM
+        ldd P0+2
+        std FACM+2
+        ldab P0+4
+        ldaa P0+5
+        oraa P0+6
+        oraa P0+7
+        beq .exact
+        orab #1
+.exact  stab FACM+4
+        ldd FEXPW
+        jmp fexpset
+
+; ---------------------------------------------------------------------
+; Comparison, sign and integer part
+; ---------------------------------------------------------------------
+
+fcmp    subroutine
+        ldaa FACE
+        beq .facz
+        ldab 0,x
+        beq .sign               ; (X) = 0: FAC's sign
+        ldab 1,x
+        eorb FACS
+        bmi .sign               ; signs differ: FAC's sign
+        cmpa 0,x                ; same sign: compare magnitudes
+        bne .diff
+        ldaa FACM
+        ldab 1,x
+        orab #$80
+        cba
+        bne .diff
+        ldaa FACM+1
+        cmpa 2,x
+        bne .diff
+        ldaa FACM+2
+        cmpa 3,x
+        bne .diff
+        ldaa FACM+3
+        cmpa 4,x
+        bne .diff
+        clra
+        rts
+.diff   ldaa #1                 ; C: |FAC| < |(X)|
+        bcc .sign1
+        nega
+.sign1  tst FACS
+        bpl .ret
+        nega
+.ret    tsta
+        rts
+.facz   ldab 0,x                ; 0 against (X): minus (X)'s sign
+        beq .ret
+        ldaa #1
+        tst 1,x
+        bmi .ret
+        nega
+        rts
+.sign   ldaa #1
+        bra .sign1
+
+ftst    subroutine
+        ldaa FACE
+        beq .ret
+        ldaa #1
+        tst FACS
+        bpl .ret
+        nega
+.ret    tsta
+        rts
+
+fneg    subroutine
+        com FACS
+        rts
+
+fabs    subroutine
+        clr FACS
+        rts
+
+fsgn    subroutine
+        ldaa FACE
+        beq .ret
+        ldaa #$81               ; keep the sign, magnitude 1
+        staa FACE
+        ldd #$8000
+        std FACM
+        ldd #0
+        std FACM+2
+        staa FACM+4
+.ret    rts
+
+; fint: FAC = the greatest integer not above FAC (a rounded FAC).
+fint    subroutine
+        ldab FACE
+        beq .ret
+        cmpb #$A0
+        bhs .ret                ; 0, or 2^31 and more: an integer already
+        clr FFLG                ; the fraction's bits
+        subb #$80
+        bls .small              ; |FAC| < 1
+        negb
+        addb #32                ; B = the fraction's bit count, 1..31
+        ldx #FACM+3
+.byte   cmpb #8
+        blo .part
+        ldaa 0,x
+        oraa FFLG
+        staa FFLG
+        clr 0,x
+        dex
+        subb #8
+        bra .byte
+.part   ldaa #$FF               ; A = mask of the integer bits
+        tstb
+        beq .cut
+.mask   asla
+        decb
+        bne .mask
+.cut    tab
+        comb
+        andb 0,x
+        orab FFLG
+        stab FFLG
+        anda 0,x
+        staa 0,x
+        tst FFLG
+        beq .ret
+        tst FACS
+        bpl .ret
+        ldx #fone               ; below a negative number: one more
+        jmp xsub
+.small  ldaa FACM               ; 0 <= FAC < 1: 0; -1 < FAC < 0: -1
+        tst FACS
+        bmi .minus1
+        jmp fzero
+.minus1 ldx #fone
+        jsr fld
+        com FACS
+.ret    rts
+
+; ---------------------------------------------------------------------
+; Integer conversions
+; ---------------------------------------------------------------------
+
+fitof   subroutine
+        staa FACS
+        tsta
+        bpl fitof1
+        coma
+        comb
+        addd #1
+        bra fitof1
+futof   clr FACS
+fitof1  std FACM
+        ldd #0
+        std FACM+2
+        staa FACM+4
+        ldaa #$90
+        staa FACE
+        jmp fnorm
+
+; fftou / fftoi: D = FAC truncated toward 0.
+fftou   subroutine
+        sts FERRSP
+        ldaa FACE
+        cmpa #$81
+        blo .zero               ; |FAC| < 1
+        tst FACS
+        bmi .range
+        cmpa #$90
+        bhi .range
+        bra .shift
+fftoi   sts FERRSP
+        ldaa FACE
+        cmpa #$81
+        blo .zero
+        cmpa #$90
+        blo .shift
+        bhi .range
+        tst FACS                ; 2^15 <= |FAC| < 2^16: only -32768
+        bpl .range
+        ldd FACM
+        subd #$8000
+        bne .range
+        ldd #$8000
+        clc
+        rts
+.shift  ldab #$90
+        subb FACE
+        stab FCNT               ; places to shift, 0..15
+        ldd FACM
+        tst FCNT
+        beq .sign
+.sh     lsrd
+        dec FCNT
+        bne .sh
+.sign   tst FACS
+        bpl .ok
+        coma
+        comb
+        addd #1
+.ok     clc
+        rts
+.zero   clra
+        clrb
+        rts
+.range  ldab #FE_RANGE
+        jmp ferror
+
+fone    dc.b $81, 0, 0, 0, 0, 0 ; 1, extended
+
+; ---------------------------------------------------------------------
+; Division
+; ---------------------------------------------------------------------
+; The quotient comes in 16-bit digits. Each digit is estimated from the
+; remainder's top 16 bits and a 17-bit reciprocal of the divisor's top 16
+; bits (a table and one refinement step), then the exact remainder
+; R*2^16 - q*D is formed and the digit corrected by one or two. Two
+; digits and the final remainder give the correctly rounded 32-bit
+; quotient; three digits give 48 bits for extended work.
+
+DR      equ FW                  ; remainder, 7 bytes: DR+0..DR+6
+DP      equ FW+7                ; q * D, 7 bytes (DP+0 unused)
+DQ      equ FW+14               ; quotient digits, 6 bytes
+DW      equ FW+20               ; reciprocal - 2^16, 16 bits
+DQD     equ FW+22               ; the digit being worked on
+
+fdivr   subroutine
+        sts FERRSP
+        jsr ldarg
+        jsr fswap
+        bra fdiv1
+fdiv    sts FERRSP
+        jsr ldarg
+fdiv1   ldab #2
+        bsr divcore
+        jmp fround
+
+; xdiv: FAC = FAC / the extended number at X, 40 bits, unrounded.
+xdiv    subroutine
+        jsr xldarg
+xdivarg ldab #3
+
+; divcore: FAC = FAC / ARG with B quotient digits (2: rounded by fround
+; next; 3: 40 bits and more, unrounded).
+divcore subroutine
+        stab FCNT
+        ldab ARGE
+        bne .nz
+        jmp fe_div0
+.nz     ldab FACE
+        bne .go
+        rts                     ; 0 / y
+.go     ldaa FACS
+        eora ARGS
+        staa FACS
+        clra
+        subb ARGE
+        sbca #0
+        addd #$80
+        std FEXPW
+        jsr recip
+        ; R = N - D with a leading quotient bit when N >= D, else R = N
+        ldaa FACM+4
+        suba ARGM+4
+        staa DR+4
+        ldd FACM+2
+        sbcb ARGM+3
+        sbca ARGM+2
+        std DR+2
+        ldd FACM
+        sbcb ARGM+1
+        sbca ARGM
+        std DR
+        ldaa #0
+        rola
+        staa FFLG               ; 1: N < D
+        beq .first
+        ldd FACM
+        std DR
+        ldd FACM+2
+        std DR+2
+        ldaa FACM+4
+        staa DR+4
+        bra .digits
+.first  ldx FEXPW
+        inx
+        stx FEXPW
+.digits jsr divdigit
+        ldd DQD
+        std DQ
+        jsr divdigit
+        ldd DQD
+        std DQ+2
+        dec FCNT
+        dec FCNT
+        beq .round
+        jsr divdigit
+        ldd DQD
+        std DQ+4
+        ; 48 quotient bits: the top 40 are the mantissa
+        tst FFLG
+        bne .copy
+        bsr .one
+.copy   ldd DQ
+        std FACM
+        ldd DQ+2
+        std FACM+2
+        ldaa DQ+4
+        staa FACM+4
+        ldd FEXPW
+        jmp fexpset
+.one    sec                     ; 1.Q: one place right
+        ror DQ
+        ror DQ+1
+        ror DQ+2
+        ror DQ+3
+        ror DQ+4
+        ror DQ+5
+        rts
+.round  ; 32 quotient bits: the guard byte tells where the rest lies
+        ldaa DR+4               ; A = 0 exact, 1 below half, $80 half,
+        oraa DR+3               ;     $81 above half
+        oraa DR+2
+        oraa DR+1
+        oraa DR
+        beq .g
+        ldaa #1
+.g      tst FFLG
+        beq .half1
+        ; 0.Q: compare 2R with D
+        tsta
+        beq .gset
+        tst DR
+        bmi .above
+        ldd DR+3
+        asld
+        std FW+10               ; 2R, low part
+        ldaa DR+2
+        rola
+        staa FW+9
+        ldd DR
+        rolb
+        rola
+        subd ARGM
+        bne .cmp
+        ldd FW+9
+        subd ARGM+2
+        bne .cmp
+        ldaa FW+11
+        suba ARGM+4
+.cmp    bcs .below
+        beq .tie
+.above  ldaa #$81
+        bra .gset
+.tie    ldaa #$80
+        bra .gset
+.below  ldaa #1
+        bra .gset
+.half1  ; 1.Q: the last quotient bit is the rounding bit
+        psha
+        bsr .one
+        pula
+        ldab DQ+4
+        andb #$80
+        aba
+.gset   staa FACM+4
+        ldd DQ
+        std FACM
+        ldd DQ+2
+        std FACM+2
+        ldd FEXPW
+        jmp fexpset
+
+DIVBIAS equ $100
+
+; divdigit: one 16-bit quotient digit DQD of R*2^16 / D, R < D in DR..DR+4,
+; and the new remainder there.
+divdigit subroutine
+        ; estimate: Rt + Rt*W/2^16, Rt the remainder's top 16 bits
+        ldaa DR
+        ldab DW
+        mul
+        std DQD
+        ldaa DR
+        ldab DW+1
+        mul
+        std DP
+        ldaa DR+1
+        ldab DW
+        mul
+        addd DP
+        bcc .nc1
+        inc DQD
+.nc1    std DP
+        ldaa DR+2               ; the third byte: DR+2 + DR+2*w0/2^8
+        ldab DW
+        mul
+        tab
+        clra
+        addb DR+2
+        adca #0
+        addd #DIVBIAS
+        addd DP
+        bcc .nc
+        inc DQD
+.nc     tab
+        clra
+        addd DQD
+        addd DR
+        bcc .est
+        ldd #$FFFF
+.est    std DQD
+        ; DP+1..DP+6 = q * D
+        ldaa ARGM+4
+        beq .nog
+        ldab DQD+1
+        mul
+        std DP+5
+        ldaa DQD
+        ldab ARGM+4
+        mul
+        addb DP+5
+        adca #0
+        std DP+4
+        ldaa DQD+1
+        ldab ARGM+3
+        mul
+        addd DP+4
+        std DP+4
+        ldaa #0
+        adca #0
+        staa DP+3
+        bra .col3
+.nog    staa DP+6
+        staa DP+3
+        ldaa DQD+1
+        ldab ARGM+3
+        mul
+        std DP+4
+.col3   ldaa DQD
+        ldab ARGM+3
+        mul
+        addd DP+3
+        std DP+3
+        ldaa #0
+        adca #0
+        staa DP+2
+        ldaa DQD+1
+        ldab ARGM+2
+        mul
+        addd DP+3
+        std DP+3
+        bcc .col2
+        inc DP+2
+.col2   ldaa DQD
+        ldab ARGM+2
+        mul
+        addd DP+2
+        std DP+2
+        ldaa #0
+        adca #0
+        staa DP+1
+        ldaa DQD+1
+        ldab ARGM+1
+        mul
+        addd DP+2
+        std DP+2
+        bcc .col1
+        inc DP+1
+.col1   ldaa DQD
+        ldab ARGM+1
+        mul
+        addd DP+1
+        std DP+1
+        ldaa DQD+1
+        ldab ARGM
+        mul
+        addd DP+1
+        std DP+1
+        ldaa DQD
+        ldab ARGM
+        mul
+        addb DP+1
+        stab DP+1
+        ; R*2^16 - q*D, 48 bits signed in DR+1..DR+6
+        ldd #0
+        subd DP+5
+        std DR+5
+        ldd DR+3
+        sbcb DP+4
+        sbca DP+3
+        std DR+3
+        ldd DR+1
+        sbcb DP+2
+        sbca DP+1
+        std DR+1
+        bmi .neg
+.try    ldaa DR+6               ; R - D, kept if not negative
+        suba ARGM+4
+        staa DP+6
+        ldd DR+4
+        sbcb ARGM+3
+        sbca ARGM+2
+        std DP+4
+        ldd DR+2
+        sbcb ARGM+1
+        sbca ARGM
+        std DP+2
+        ldaa DR+1
+        sbca #0
+        bcs .done
+        staa DR+1
+        ldd DP+2
+        std DR+2
+        ldd DP+4
+        std DR+4
+        ldaa DP+6
+        staa DR+6
+        ldx DQD
+        inx
+        stx DQD
+        bra .try
+.neg    ldaa DR+6               ; R + D until not negative
+        adda ARGM+4
+        staa DR+6
+        ldd DR+4
+        adcb ARGM+3
+        adca ARGM+2
+        std DR+4
+        ldd DR+2
+        adcb ARGM+1
+        adca ARGM
+        std DR+2
+        ldaa DR+1
+        adca #0
+        staa DR+1
+        ldx DQD
+        dex
+        stx DQD
+        tsta
+        bmi .neg
+.done   ldd DR+2
+        std DR
+        ldd DR+4
+        std DR+2
+        ldaa DR+6
+        staa DR+4
+        rts
+
+; recip: DW = 2^32/Dt - 2^16 to about 18 bits, Dt = ARG's top 16 bits.
+; A table gives 1/d to 8 bits from below (d = Dt/2^16); with e = 1 - d*v0
+; the value is v0*(1 + e + e*e).
+RT      equ DP                  ; the table value
+RX      equ DP+1                ; Dt * T, 24 bits
+RE      equ DP+4                ; e * 2^24, then e*(1+e) * 2^16
+recip   subroutine
+        ldab ARGM
+        andb #$7F
+        ldx #rectab
+        abx
+        ldab 0,x
+        stab RT
+        ldaa ARGM+1
+        mul
+        std RX+1
+        ldaa ARGM
+        ldab RT
+        mul
+        addb RX+1
+        adca #0
+        std RX
+        ldd #0
+        subd ARGM
+        std RE
+        clra
+        suba RX+2
+        ldd RE
+        sbcb RX+1
+        sbca RX
+        std RE                  ; e * 2^16
+        lsrd
+        lsrd
+        tba
+        mul
+        lsra
+        lsra
+        lsra
+        lsra
+        tab
+        clra
+        addd RE
+        std RE                  ; (e + e*e) * 2^16
+        ldaa RT
+        ldab RE+1
+        mul
+        tab
+        clra
+        addd RE
+        std DW
+        ldaa RT
+        ldab RE
+        mul
+        addd DW
+        adda RT
+        bcc .ok
+        ldd #$FFFF
+.ok     std DW
+        rts
+
+; 1/d from below for d in [h/128, (h+1)/128), h = 128..255: 256*(v0 - 1)
+rectab
+.i      set 0
+        repeat 128
+        dc.b [65536 / [.i + 129]] - 256
+.i      set .i + 1
+        repend

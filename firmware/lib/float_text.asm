@@ -1,0 +1,814 @@
+; The number library, decimal text: reading a number written in decimal
+; or hexadecimal, and writing one as the BASIC prints it. Needs float.asm.
+;
+;   fval    FAC = the number written at X; X returns past it. Blanks
+;           before it are skipped; then an optional sign, and either &H
+;           with up to 8 hexadecimal digits (an unsigned value: &HFFFF is
+;           65535) or decimal digits with at most one point and an
+;           optional exponent: E, an optional sign, digits. Text that is
+;           not a number gives 0 with X at it. FE_OV when the value is
+;           beyond 1.7E+38; below 2.9E-39 it is 0. Correctly rounded (to
+;           nearest, ties to even) for any number of up to 10 significant
+;           digits whose digits fit in 32 bits; further digits are
+;           dropped.
+;   fstr    FBUF = FAC as the BASIC prints it, 0 at the end; X = FBUF. A
+;           blank or a minus sign, then the correctly rounded number to 9
+;           significant digits without trailing zeros: .3, 12.5, 100,
+;           -1E+09, 1.5E-05. E notation outside .01 <= |x| < 1E+09. FAC
+;           is lost.
+;
+; Both scale by a power of ten in 40-bit extended arithmetic. The result
+; is then right unless it lies within the arithmetic's error of a
+; rounding boundary; there an exact comparison with the boundary in big
+; integers decides (bigcmp).
+
+; ---------------------------------------------------------------------
+; Powers of ten
+; ---------------------------------------------------------------------
+
+tenpow  dc.b $81, $00, $00, $00, $00, $00   ; 1E0, exact up to 1E16
+        dc.b $84, $20, $00, $00, $00, $00
+        dc.b $87, $48, $00, $00, $00, $00
+        dc.b $8A, $7A, $00, $00, $00, $00
+        dc.b $8E, $1C, $40, $00, $00, $00
+        dc.b $91, $43, $50, $00, $00, $00
+        dc.b $94, $74, $24, $00, $00, $00
+        dc.b $98, $18, $96, $80, $00, $00
+        dc.b $9B, $3E, $BC, $20, $00, $00
+        dc.b $9E, $6E, $6B, $28, $00, $00
+        dc.b $A2, $15, $02, $F9, $00, $00
+        dc.b $A5, $3A, $43, $B7, $40, $00
+        dc.b $A8, $68, $D4, $A5, $10, $00
+        dc.b $AC, $11, $84, $E7, $2A, $00
+        dc.b $AF, $35, $E6, $20, $F4, $80
+        dc.b $B2, $63, $5F, $A9, $31, $A0   ; 1E15
+ten16   dc.b $B6, $0E, $1B, $C9, $BF, $04   ; 1E16
+ten32   dc.b $EB, $1D, $C5, $AD, $A8, $2B   ; 1E32, rounded
+tenth   dc.b $7D, $4C, $CC, $CC, $CC, $CD   ; 0.1, rounded
+
+; powten: X = an extended 10^B, B = 0..47: in the table, or made in FT3
+; (FAC is kept; FT2 and FW are used).
+powten  subroutine
+        cmpb #16
+        bhs .make
+        ldaa #6
+        mul
+        addd #tenpow
+        std FT3
+        ldx FT3
+        rts
+.make   pshb
+        ldx #FT2
+        jsr xst
+        pulb
+        ldx #ten16
+        subb #16
+        cmpb #16
+        blo .low
+        ldx #ten32
+        subb #16
+.low    pshx
+        bsr powten
+        jsr xld
+        pulx
+        jsr xmul
+        ldx #FT3
+        jsr xst
+        ldx #FT2
+        jsr xld
+        ldx #FT3
+        rts
+
+; ---------------------------------------------------------------------
+; Exact comparison in big integers
+; ---------------------------------------------------------------------
+; bigcmp: A = the sign ($FF, 0, 1) of  BGA * 5^BGPA * 2^BGS - BGB * 5^BGPB,
+; BGS signed (negative: BGB is shifted instead). The two numbers are
+; BIGN-byte little-endian integers on the stack.
+BG      equ FT1                 ; FT1..FT3, 18 bytes
+BGA     equ BG                  ; 32 bits
+BGB     equ BG+4                ; 40 bits
+BGPA    equ BG+9
+BGPB    equ BG+10
+BGS     equ BG+11               ; 16 bits
+BGK     equ FW+16               ; multiplier
+BGC     equ FW+17               ; carry
+BGN     equ FW+18               ; count
+BIGN      equ 24
+
+bigcmp  subroutine
+        clra
+        ldab #2*BIGN
+.clr    psha
+        decb
+        bne .clr
+        tsx                     ; X: the first number, X+BIGN the second
+        ldd BGA+2
+        stab 0,x
+        staa 1,x
+        ldd BGA
+        stab 2,x
+        staa 3,x
+        ldaa BGB+4
+        staa BIGN,x
+        ldd BGB+2
+        stab BIGN+1,x
+        staa BIGN+2,x
+        ldd BGB
+        stab BIGN+3,x
+        staa BIGN+4,x
+        ldab BGPA
+        bsr bigpow5
+        pshx
+        ldab #BIGN
+        abx
+        ldab BGPB
+        bsr bigpow5
+        pulx
+        ldd BGS
+        bpl .shift
+        coma                    ; shift the second instead
+        comb
+        addd #1
+        pshx
+        pshb
+        ldab #BIGN
+        abx
+        pulb
+        bsr bigshl
+        pulx
+        bra .cmp
+.shift  bsr bigshl
+.cmp    ldab #BIGN-1              ; from the top byte down
+        pshx
+        abx
+.next   ldaa 0,x
+        cmpa BIGN,x
+        bne .diff
+        dex
+        decb
+        bpl .next
+        pulx
+        clra
+        bra .free
+.diff   pulx
+        ldaa #1
+        bhi .free
+        ldaa #$FF
+.free   ldab #2*BIGN
+        tsx
+        abx
+        txs
+        tsta
+        rts
+
+; bigpow5: the number at X times 5^B. Keeps X.
+bigpow5 subroutine
+.three  cmpb #3
+        blo .one
+        pshb
+        ldab #125
+        bsr bigmul
+        pulb
+        subb #3
+        bra .three
+.one    tstb
+        beq .ret
+        pshb
+        ldab #5
+        bsr bigmul
+        pulb
+        decb
+        bra .one
+.ret    rts
+
+; bigmul: the number at X times B. Keeps X.
+bigmul  subroutine
+        stab BGK
+        clr BGC
+        ldab #BIGN
+        stab BGN
+        pshx
+.byte   ldaa 0,x
+        ldab BGK
+        mul
+        addb BGC
+        adca #0
+        stab 0,x
+        staa BGC
+        inx
+        dec BGN
+        bne .byte
+        pulx
+        rts
+
+; bigshl: the number at X shifted left D places. Keeps X.
+bigshl  subroutine
+        std BGK                 ; BGK, BGC: the places left
+.bytes  ldd BGK
+        subd #8
+        bcs .bits
+        std BGK
+        pshx                    ; a byte up
+        ldab #BIGN-2
+        abx
+        ldab #BIGN-1
+.move   ldaa 0,x
+        staa 1,x
+        dex
+        decb
+        bne .move
+        pulx
+        clr 0,x
+        bra .bytes
+.bits   ldaa BGC
+        beq .ret
+        staa BGN
+.bit    pshx
+        ldab #BIGN
+        clc
+.rol    rol 0,x
+        inx
+        decb
+        bne .rol
+        pulx
+        dec BGN
+        bne .bit
+.ret    rts
+
+; ---------------------------------------------------------------------
+; Text to number
+; ---------------------------------------------------------------------
+TXM      equ FT1                 ; the digits' value, 32 bits
+TXE      equ FT1+4               ; the decimal exponent, 16 bits
+TXF  equ FPSAVE              ; bit 7: negative, bit 0: point seen
+TXX    equ FPSAVE+1            ; the E part, 16 bits
+TXP      equ FT2                 ; TXM*10 + digit (TXP-TXM: an index offset)
+TXC      equ FT2+4               ; carry
+
+fval    subroutine
+        sts FERRSP
+        ldd #0
+        std TXM
+        std TXM+2
+        std TXE
+        staa TXF
+        std TXX
+.blank  ldaa 0,x
+        cmpa #' 
+        bne .sign
+        inx
+        bra .blank
+.sign   cmpa #'-
+        bne .plus
+        ldab #$80
+        stab TXF
+        bra .skip
+.plus   cmpa #'+
+        bne .start
+.skip   inx
+.start  ldaa 0,x
+        cmpa #'&
+        bne .digit
+        jmp .hex
+.point  ldab TXF
+        lsrb
+        bcs .epart              ; a second point ends the number
+        inc TXF
+        inx
+.digit  ldaa 0,x
+        cmpa #'.
+        beq .point
+        suba #'0
+        cmpa #9
+        bhi .epart
+        inx
+        jsr vmtimes10           ; kept when it fits in 32 bits
+        bne .full
+        ldd TXP
+        std TXM
+        ldd TXP+2
+        std TXM+2
+        ldab TXF
+        lsrb
+        bcc .digit
+        ldd TXE                  ; a digit after the point
+        subd #1
+        std TXE
+        bra .digit
+.full   ldab TXF             ; dropped: before the point it counts
+        lsrb
+        bcs .digit
+        ldd TXE
+        addd #1
+        std TXE
+        bra .digit
+.epart  ldaa 0,x
+        cmpa #'E
+        beq .e
+        cmpa #'e
+        bne .conv
+.e      inx
+        ldaa 0,x
+        cmpa #'-
+        bne .eplus
+        ldaa TXF
+        oraa #$40
+        staa TXF
+        bra .enext
+.eplus  cmpa #'+
+        bne .edig
+.enext  inx
+.edig   ldaa 0,x
+        suba #'0
+        cmpa #9
+        bhi .eend
+        inx
+        psha
+        ldd TXX
+        subd #1000
+        bcc .esat               ; beyond any range already
+        ldd TXX
+        asld
+        asld
+        addd TXX
+        asld
+        std TXX
+        pula
+        tab
+        clra
+        addd TXX
+        std TXX
+        bra .edig
+.esat   pula
+        bra .edig
+.eend   ldaa TXF
+        anda #$40
+        beq .eup
+        ldd #0
+        subd TXX
+        bra .esum
+.eup    ldd TXX
+.esum   addd TXE
+        std TXE
+.conv   pshx                    ; where the number ends
+        ldd TXM                  ; FAC = the digits, exactly
+        std FACM
+        ldd TXM+2
+        std FACM+2
+        clr FACM+4
+        ldaa #$A0
+        staa FACE
+        ldaa TXF
+        staa FACS
+        jsr fnorm
+        ldaa FACE
+        beq .done
+        ldd TXE
+        beq .done               ; an integer
+        bmi .neg
+        subd #39
+        blt .mul
+        jmp fe_ov               ; 1E39 and more
+.mul    ldab TXE+1
+        jsr powten
+        jsr xmul
+        bra .check
+.neg    coma
+        comb
+        addd #1
+        subd #56
+        blt .div
+        jsr fzero               ; below 1E-46
+        bra .done
+.div    addb #56
+        cmpb #39
+        blo .div1
+        subb #38
+        jsr powten
+        jsr xdiv
+        ldab #38
+.div1   jsr powten
+        jsr xdiv
+.check  ldaa FACM+4             ; near the middle of two numbers?
+        suba #$7C
+        cmpa #8
+        bhi .round
+        bsr valcheck
+.round  jsr fround
+.done   pulx
+        clc
+        rts
+.hex    inx
+        ldaa 0,x
+        cmpa #'H
+        beq .h
+        cmpa #'h
+        bne .conv
+.h      inx
+.hdig   ldaa 0,x
+        suba #'0
+        cmpa #9
+        bls .hok
+        suba #'A-'0
+        cmpa #5
+        bls .haf
+        suba #'a-'A
+        cmpa #5
+        bhi .hend
+.haf    adda #10
+.hok    inx
+        ldab TXM
+        andb #$F0
+        beq .h4
+        jmp fe_ov
+.h4     ldab #4
+.hsh    asl TXM+3
+        rol TXM+2
+        rol TXM+1
+        rol TXM
+        decb
+        bne .hsh
+        oraa TXM+3
+        staa TXM+3
+        bra .hdig
+.hend   jmp .conv
+
+; valcheck: the exact comparison of TXM*10^TXE with the middle between FAC
+; truncated to 32 bits (C) and the next number: the guard byte becomes
+; $81 above, $80 on it, 1 below.
+valcheck subroutine
+        clr BGPA
+        clr BGPB
+        ldd TXE
+        bmi .q
+        stab BGPA               ; TXM*5^e*2^e against (2C+1)*2^(k-1)
+        bra .s
+.q      negb                    ; TXM against (2C+1)*5^q*2^(k-1+q)
+        stab BGPB
+        ldd TXE
+.s      addd #161               ; the power of two: 161 - FACE + TXE
+        subb FACE
+        sbca #0
+        std BGS
+        ldd FACM+2              ; BGB = 2C+1
+        asld
+        orab #1
+        std BGB+3
+        ldd FACM
+        rolb
+        rola
+        std BGB+1
+        ldaa #0
+        rola
+        staa BGB
+        jsr bigcmp
+guardset beq .tie               ; A: the comparison's sign
+        bmi .below
+        ldaa #$81
+        bra .set
+.tie    ldaa #$80
+        bra .set
+.below  ldaa #1
+.set    staa FACM+4
+        rts
+
+; ---------------------------------------------------------------------
+; Number to text
+; ---------------------------------------------------------------------
+PRF      equ FW                  ; the fraction being turned into digits, 48 bits
+PRD      equ FW+6                ; the digits, 10 bytes, values 0-9
+PRK      equ FPSAVE+5            ; decimal exponent of the first digit
+PRN      equ FW+20               ; significant digits left after trimming
+PRC      equ FW+21               ; carry, scratch
+PRX      equ FPSAVE              ; x itself: exponent and 32-bit mantissa
+
+fstr    subroutine
+        sts FERRSP
+        ldx #FBUF
+        ldaa #' 
+        ldab FACE
+        beq .pos
+        tst FACS
+        bpl .pos
+        ldaa #'-
+.pos    staa 0,x
+        tstb
+        bne .nz
+        ldd #'0*256
+        std 1,x
+        rts
+.nz     stab PRX
+        ldd FACM
+        std PRX+1
+        ldd FACM+2
+        std PRX+3
+        clr FACS
+        ; the decimal exponent from above: floor((FACE-128) * log10 2)
+        ldab PRX
+        subb #128
+        bcc .kpos
+        negb
+.kpos   stab PRC
+        ldaa #$10               ; |E| * $4D10 / 2^16
+        mul
+        tab
+        clra
+        std PRF
+        ldaa PRC
+        ldab #$4D
+        mul
+        addd PRF
+        ldab PRX
+        cmpb #128
+        bhs .kset
+        coma                    ; below 1: -floor(|E| log10 2) - 1
+.kset   staa PRK
+        ; f = x * 10^-(PRK+1), in [0.05, 1)
+        cmpb #$FF
+        bne .scale
+        ldx #tenth              ; 1E38 and more: a tenth first
+        jsr xmul
+        dec PRK
+.scale  ldab PRK
+        incb
+        bmi .up
+        jsr powten
+        jsr xdiv
+        bra .frac
+.up     negb
+        jsr powten
+        jsr xmul
+.frac   ldaa PRX
+        cmpa #$FF
+        bne .nok
+        inc PRK
+.nok    ldd FACM                ; PRF = f as a 48-bit fraction
+        std PRF
+        ldd FACM+2
+        std PRF+2
+        ldaa FACM+4
+        clrb
+        std PRF+4
+        ldab #128
+        subb FACE
+        beq .digits
+.shr    lsr PRF
+        ror PRF+1
+        ror PRF+2
+        ror PRF+3
+        ror PRF+4
+        ror PRF+5
+        decb
+        bne .shr
+.digits ldx #PRD                 ; ten digits, two at a time
+.pair   jsr times100
+        tab                     ; A = 00..99: tens (n*205/2^11), units
+        pshb
+        ldaa #205
+        mul
+        lsra
+        lsra
+        lsra
+        staa 0,x
+        ldab #10
+        mul
+        pula
+        sba
+        staa 1,x
+        inx
+        inx
+        cpx #PRD+10
+        bne .pair
+        ; the digits that count, and what lies below the last of them
+        ldaa PRD
+        bne .tail10
+        ldx #PRD                 ; a leading 0: one place left
+.move   ldaa 1,x
+        staa 0,x
+        inx
+        cpx #PRD+9
+        bne .move
+        dec PRK
+        ldaa PRF                 ; below: the fraction
+        suba #$80-8
+        cmpa #16
+        bhs .sure
+        bra .check
+.sure   ldaa PRF
+        bmi .roundup
+        bra .format
+.tail10 ldaa PRD+9               ; below: the tenth digit and the fraction
+        cmpa #5
+        bhi .roundup
+        blo .t4
+        ldaa PRF
+        cmpa #16
+        bhs .roundup
+        bra .check
+.t4     cmpa #4
+        bne .format
+        ldaa PRF
+        cmpa #256-16
+        blo .format
+.check  jsr strcheck
+        bgt .roundup
+        blt .format
+        ldaa PRD+8               ; on the middle: to the even digit
+        lsra
+        bcc .format
+.roundup ldx #PRD+8
+.inc    inc 0,x
+        ldaa 0,x
+        cmpa #10
+        blo .format
+        clr 0,x
+        dex
+        cpx #PRD-1
+        bne .inc
+        inc PRD                  ; 999999999 + 1: 100000000, one place up
+        inc PRK
+        ; the text
+.format ldx #PRD+8               ; trailing zeros go
+        ldab #9
+.trim   tst 0,x
+        bne .count
+        dex
+        decb
+        bne .trim
+.count  stab PRN
+        ldd #FBUF+1
+        std FPTR
+        ldx #PRD
+        ldaa PRK
+        cmpa #-2
+        blt .enote
+        cmpa #8
+        bgt .enote
+        tsta
+        bmi .small
+        inca                    ; the integer part: PRK+1 digits
+        staa PRC
+.int    bsr .digit
+        dec PRC
+        bne .int
+        tst PRN
+        ble .end
+        ldaa #'.
+        bsr .put
+.rest   bsr .digit
+        tst PRN
+        bgt .rest
+        bra .end
+.small  ldaa #'.                ; .0ddd
+        bsr .put
+        ldaa PRK
+.zeros  inca
+        beq .rest
+        psha
+        ldaa #'0
+        bsr .put
+        pula
+        bra .zeros
+.enote  bsr .digit
+        tst PRN
+        ble .e
+        ldaa #'.
+        bsr .put
+.erest  bsr .digit
+        tst PRN
+        bgt .erest
+.e      ldaa #'E
+        bsr .put
+        ldaa #'+
+        ldab PRK
+        bpl .esign
+        ldaa #'-
+        negb
+.esign  pshb
+        bsr .put
+        pulb
+        ldaa #205
+        mul
+        lsra
+        lsra
+        lsra
+        psha
+        adda #'0
+        bsr .put
+        pula
+        ldab #10
+        mul
+        ldaa PRK
+        bpl .eunit
+        nega
+.eunit  sba
+        adda #'0
+        bsr .put
+.end    clra
+        bsr .put
+        ldx #FBUF
+        clc
+        rts
+; .digit: the next digit of PRD at X (0 past the significant ones)
+.digit  ldaa #'0
+        dec PRN
+        bmi .put
+        adda 0,x
+        inx
+; .put: A at FPTR, which moves on. Keeps X.
+.put    pshx
+        ldx FPTR
+        staa 0,x
+        inx
+        stx FPTR
+        pulx
+        rts
+
+; times100: PRF = PRF*100; A = the part above the point (0-99). Keeps X.
+times100 subroutine
+        pshx
+        ldx #PRF+5
+        clr PRC
+.byte   ldaa 0,x
+        ldab #100
+        mul
+        addb PRC
+        adca #0
+        stab 0,x
+        staa PRC
+        dex
+        cpx #PRF-1
+        bne .byte
+        pulx
+        rts
+
+; strcheck: the exact comparison of x*10^(8-PRK) with the 9 digits of PRD
+; plus a half: the sign in A and the flags (signed branches).
+strcheck subroutine
+        ldd #0
+        std TXM
+        std TXM+2
+        ldx #PRD
+.dig    ldaa 0,x
+        jsr vmtimes10
+        ldd TXP
+        std TXM
+        ldd TXP+2
+        std TXM+2
+        inx
+        cpx #PRD+9
+        bne .dig
+        ldd TXM+2                ; BGB = 2*digits + 1, below 2^31
+        asld
+        orab #1
+        std BGB+3
+        ldd TXM
+        rolb
+        rola
+        std BGB+1
+        clr BGB
+        ldd PRX+1                ; BGA = x's mantissa
+        std BGA
+        ldd PRX+3
+        std BGA+2
+        clr BGPA                ; x*5^P*2^s against 2*digits+1, P = 8-PRK,
+        clr BGPB                ; s = FACE - 151 - PRK
+        ldaa #8
+        suba PRK
+        bmi .q
+        staa BGPA
+        bra .s
+.q      nega
+        staa BGPB
+.s      ldab PRK
+        clra
+        tstb
+        bpl .pos
+        coma
+.pos    std BGS
+        ldab PRX
+        clra
+        subd #151
+        subd BGS
+        std BGS
+        jmp bigcmp
+
+; vmtimes10: TXP = TXM*10 + A; A = what goes past 32 bits, with Z. Keeps X.
+vmtimes10 subroutine
+        pshx
+        staa TXC
+        ldx #TXM+3
+.times  ldaa 0,x
+        ldab #10
+        mul
+        addb TXC
+        adca #0
+        stab TXP-TXM,x
+        staa TXC
+        dex
+        cpx #TXM-1
+        bne .times
+        pulx
+        tsta
+        rts

@@ -1,0 +1,838 @@
+; The number library, functions: SQR, powers, EXP, LOG, SIN, COS, TAN,
+; ATN and RND. Needs float.asm. Each works in 40-bit extended arithmetic
+; (xadd, xmul, xdiv on FAC and its guard byte) and rounds once at the end,
+; so that the result is within one unit in the last place; SQR is
+; correctly rounded.
+;
+;   fsqr    FAC = the square root of FAC, correctly rounded; FE_FC below 0.
+;   fpow    FAC = FAC ^ (X). An integer power below 32768 in magnitude is
+;           made by squaring and multiplying, exact whenever the result is
+;           (2^3 = 8, 10^9 = 1000000000); other powers are EXP(y*LOG(x)).
+;           FE_FC for a negative base with a non-integer power, FE_DIV0
+;           for 0 to a negative power, FE_OV.
+;   fexp    FAC = e^FAC; FE_OV above 88.0296919, 0 below -88.7228391.
+;   flog    FAC = the natural logarithm of FAC; FE_FC for FAC <= 0.
+;   fsin, fcos, ftan
+;           of FAC in radians. The argument is reduced with pi/2 held to
+;           80 bits, exact for |FAC| up to about 1.6E+06 (so SIN(1E6) is
+;           right to the last place) and meaningful well beyond.
+;   fatn    FAC = the arc tangent of FAC, in -pi/2..pi/2.
+;   frnd    FAC = a random number in (0, 1): the next one for FAC > 0,
+;           the last one again for FAC = 0; for FAC < 0 the generator is
+;           first seeded from FAC and the tick counter TICKS. The
+;           generator is a 32-bit xorshift, of period 2^32-1.
+
+MS      equ FPSAVE              ; the functions' flags and counts, 6 bytes
+
+fsqr    subroutine
+        sts FERRSP
+        jsr sqri
+        jmp fround
+fexp    sts FERRSP
+        jsr expi
+        jmp fround
+flog    sts FERRSP
+        jsr logi
+        jmp fround
+fsin    sts FERRSP
+        clrb
+        bra trig1
+fcos    sts FERRSP
+        ldab #1
+        bra trig1
+ftan    sts FERRSP
+        ldab #2
+trig1   jsr trig
+        jmp fround
+fatn    sts FERRSP
+        jsr atni
+        jmp fround
+fpow    sts FERRSP
+        jsr powi
+        jmp fround
+
+; ---------------------------------------------------------------------
+; Helpers
+; ---------------------------------------------------------------------
+
+; xpoly: FAC = the polynomial at X in the extended number at FT1: a byte n,
+; then n+1 extended coefficients from the highest power down.
+xpoly   subroutine
+        ldab 0,x
+        stab MS+5
+        inx
+        jsr xld
+.term   ldab #6
+        abx
+        stx FPTR
+        ldx #FT1
+        jsr xmul
+        ldx FPTR
+        jsr xadd
+        ldx FPTR
+        dec MS+5
+        bne .term
+        rts
+
+; xnint: FAC = the integer nearest FAC (rounded to 32 bits first).
+xnint   subroutine
+        jsr fround
+        ldx #fhalf
+        jsr xadd
+        jsr fround
+        jmp fint
+
+; xquad: A = FAC mod 4, FAC a non-negative integer.
+xquad   subroutine
+        clra
+        ldab FACE
+        subb #$81               ; the units bit's place from the top
+        bcs .ret
+        bsr .bit
+        rola
+        decb
+        bmi .ret
+        bsr .bit
+        bcc .ret
+        adda #2
+.ret    rts
+.bit    cmpb #32                ; C = bit B of the mantissa (0 the top),
+        bhs .none               ; 0 past it; keeps A and B
+        psha
+        pshb
+        lsrb
+        lsrb
+        lsrb
+        ldx #FACM
+        abx
+        pulb
+        pshb
+        andb #7
+        ldaa 0,x
+.sh     decb
+        bmi .got
+        asla
+        bra .sh
+.got    asla
+        pulb
+        pula
+        rts
+.none   clc
+        rts
+
+; xsmall: FAC = B, a signed byte.
+xsmall  subroutine
+        tba
+        clrb
+        staa FACM
+        stab FACM+1
+        stab FACM+2
+        stab FACM+3
+        stab FACM+4
+        staa FACS
+        tsta
+        bpl .pos
+        nega
+        staa FACM
+.pos    ldaa #$88
+        staa FACE
+        jmp fnorm
+
+; xtoint: D = FAC truncated toward 0, |FAC| < 32768.
+xtoint  subroutine
+        clra
+        clrb
+        ldab FACE
+        subb #$80
+        bls .zero
+        ldaa #16
+        sba
+        staa MS+5               ; places to shift
+        ldd FACM
+.sh     tst MS+5
+        beq .sign
+        lsrd
+        dec MS+5
+        bra .sh
+.sign   tst FACS
+        bpl .ret
+        coma
+        comb
+        addd #1
+.ret    rts
+.zero   clra
+        clrb
+        rts
+
+; ---------------------------------------------------------------------
+; Square root
+; ---------------------------------------------------------------------
+; The 32-bit root of the mantissa with 32 zero bits below (or 31 when the
+; exponent is odd), one bit pair at a time: R = R*4 + the next pair; if
+; R > 4Q it takes away 4Q+1 and the root's next bit is 1. Rounded up when
+; the remainder exceeds the root (a tie cannot happen).
+SQN     equ FW                  ; the radicand, 8 bytes
+SQR     equ FW+8                ; remainder, 5 bytes
+SQT     equ FW+13               ; 4Q, 5 bytes
+SQD     equ FW+18               ; R - 4Q - 1, 5 bytes
+SQK     equ FW+23               ; pairs left in the byte
+
+sqri    subroutine
+        ldaa FACE
+        beq .ret
+        tst FACS
+        bpl .go
+        jmp fe_fc
+.ret    rts
+.go     ldab FACE               ; the root's exponent: (e-127)/2 + 128
+        clra
+        subd #127
+        asra
+        rorb
+        addd #128
+        std FEXPW
+        ldd FACM
+        std SQN
+        ldd FACM+2
+        std SQN+2
+        ldd #0
+        std SQN+4
+        std SQN+6
+        std SQR
+        std SQR+2
+        staa SQR+4
+        std SQT
+        std SQT+2
+        staa SQT+4
+        ldaa FACE
+        lsra
+        bcc .even
+        lsr SQN                 ; an odd exponent: the mantissa / 2
+        ror SQN+1
+        ror SQN+2
+        ror SQN+3
+        ror SQN+4
+.even   ldx #SQN
+.byte   ldaa #4
+        staa SQK
+        ldab 0,x
+.pair   aslb
+        rol SQR+4
+        rol SQR+3
+        rol SQR+2
+        rol SQR+1
+        rol SQR
+        aslb
+        rol SQR+4
+        rol SQR+3
+        rol SQR+2
+        rol SQR+1
+        rol SQR
+        pshb
+        sec                     ; R - 4Q - 1
+        ldaa SQR+4
+        sbca SQT+4
+        staa SQD+4
+        ldaa SQR+3
+        sbca SQT+3
+        staa SQD+3
+        ldaa SQR+2
+        sbca SQT+2
+        staa SQD+2
+        ldaa SQR+1
+        sbca SQT+1
+        staa SQD+1
+        ldaa SQR
+        sbca SQT
+        bcs .zero
+        staa SQR                ; taken: the bit is 1
+        ldd SQD+1
+        std SQR+1
+        ldd SQD+3
+        std SQR+3
+        ldab #4
+        bra .t
+.zero   clrb
+.t      asl SQT+4               ; 4Q' = 8Q + 4*bit
+        rol SQT+3
+        rol SQT+2
+        rol SQT+1
+        rol SQT
+        orab SQT+4
+        stab SQT+4
+        pulb
+        dec SQK
+        bne .pair
+        inx
+        cpx #SQN+8
+        bne .byte
+        ; Q = 4Q / 4, then R > Q rounds up
+        ldd SQT
+        lsra
+        rorb
+        ror SQT+2
+        ror SQT+3
+        ror SQT+4
+        lsra
+        rorb
+        ror SQT+2
+        ror SQT+3
+        ror SQT+4
+        std SQT
+        ldd SQT+1
+        std FACM
+        ldd SQT+3
+        std FACM+2
+        clr FACM+4
+        tst SQR
+        bne .up
+        ldd SQR+1
+        subd FACM
+        bne .cmp
+        ldd SQR+3
+        subd FACM+2
+        beq .exp
+.cmp    bcs .exp
+.up     ldaa #$81
+        staa FACM+4
+.exp    ldd FEXPW
+        jmp fexpset
+
+; ---------------------------------------------------------------------
+; EXP and LOG
+; ---------------------------------------------------------------------
+; e^x = 2^n * e^r, n the integer nearest x/ln 2, r = x - n*ln 2 with ln 2
+; in two parts (n*first part exact), |r| <= ln 2 / 2, e^r a polynomial.
+expi    subroutine
+        ldx #cexpmax
+        jsr fcmp
+        cmpa #1
+        bne .low
+        jmp fe_ov
+.low    ldx #cexpmin
+        jsr fcmp
+        cmpa #$FF
+        bne .go
+        jmp fzero
+.go     ldx #FT2
+        jsr xst                 ; x
+        ldx #clog2e
+        jsr xmul
+        jsr xnint
+        ldx #FT3
+        jsr xst                 ; n
+        jsr xtoint
+        stab MS
+        ldx #cln2hi
+        jsr xmul
+        com FACS
+        ldx #FT2
+        jsr xadd
+        ldx #FT2
+        jsr xst
+        ldx #FT3
+        jsr xld
+        ldx #cln2lo
+        jsr xmul
+        com FACS
+        ldx #FT2
+        jsr xadd                ; r
+        ldx #FT1
+        jsr xst
+        ldx #pexp
+        jsr xpoly
+        ldab MS                 ; times 2^n
+        clra
+        tstb
+        bpl .pos
+        coma
+.pos    addb FACE
+        adca #0
+        jmp fexpset
+
+; log x = k*ln 2 + log m, x = m*2^k with m in [1/sqrt 2, sqrt 2);
+; log m = s*Q(s*s), s = (m-1)/(m+1).
+logi    subroutine
+        ldaa FACE
+        beq .fc
+        tst FACS
+        bpl .go
+.fc     jmp fe_fc
+.go     ldab FACE
+        subb #128
+        ldaa #128
+        staa FACE               ; m in [1/2, 1)
+        pshb
+        ldd FACM
+        subd #$B504
+        bne .cmp
+        ldd FACM+2
+        subd #$F334
+.cmp    pulb
+        bcc .m
+        inc FACE                ; below 1/sqrt 2: twice m
+        decb
+.m      stab MS
+        ldx #FT2
+        jsr xst                 ; m
+        ldx #fone
+        jsr xsub
+        ldx #FT3
+        jsr xst                 ; m - 1
+        ldx #FT2
+        jsr xld
+        ldx #fone
+        jsr xadd
+        ldx #FT2
+        jsr xst                 ; m + 1
+        ldx #FT3
+        jsr xld
+        ldx #FT2
+        jsr xdiv
+        ldx #FT3
+        jsr xst                 ; s
+        ldx #FT3
+        jsr xmul
+        ldx #FT1
+        jsr xst                 ; s*s
+        ldx #plog
+        jsr xpoly
+        ldx #FT3
+        jsr xmul                ; log m
+        ldab MS
+        beq .ret
+        ldx #FT3
+        jsr xst
+        ldab MS
+        jsr xsmall              ; k*ln 2, low part first
+        ldx #FT2
+        jsr xst
+        ldx #cln2lo
+        jsr xmul
+        ldx #FT3
+        jsr xadd
+        ldx #FT3
+        jsr xst
+        ldx #FT2
+        jsr xld
+        ldx #cln2hi
+        jsr xmul
+        ldx #FT3
+        jsr xadd
+.ret    rts
+
+; ---------------------------------------------------------------------
+; SIN, COS, TAN
+; ---------------------------------------------------------------------
+; n = the integer nearest |x|*2/pi, r = |x| - n*pi/2 in three parts (the
+; first two of 20 bits: n*part is exact for n < 2^20), then by n mod 4
+; sin r = r*S(r*r) or cos r = C(r*r), signed.
+TRIGF   equ MS                  ; 0 sin, 1 cos, 2 tan
+TRIGS   equ MS+1                ; the argument's sign
+TRIGQ   equ MS+2                ; n mod 4
+
+trig    subroutine
+        stab TRIGF
+        ldaa FACS
+        staa TRIGS
+        clr FACS
+        ldx #FT2
+        jsr xst                 ; |x|
+        ldx #ctwoopi
+        jsr xmul
+        jsr xnint
+        jsr xquad
+        staa TRIGQ
+        ldx #FT3
+        jsr xst                 ; n
+        ldx #cpio2a
+        jsr .part
+        ldx #cpio2b
+        jsr .part
+        ldx #cpio2c
+        jsr .part               ; r, in FT2 and FAC
+        ldx #FT2
+        jsr xmul
+        ldx #FT1
+        jsr xst                 ; r*r
+        ldab TRIGF
+        cmpb #2
+        beq .tan
+        tstb
+        beq .sin
+        clr TRIGS               ; cos is even, and cos x = sin(x + pi/2)
+        inc TRIGQ
+.sin    ldaa TRIGQ
+        lsra
+        bcs .cos
+        bsr .sinr
+        bra .sign
+.cos    bsr .cosr
+.sign   ldaa TRIGQ              ; the lower half-turn: negative
+        anda #2
+        beq .s1
+        com FACS
+.s1     ldaa TRIGS
+        bpl .ret
+        com FACS
+.ret    rts
+.tan    bsr .sinr
+        ldx #FT3
+        jsr xst                 ; sin r
+        bsr .cosr
+        ldaa TRIGQ
+        lsra
+        bcs .cot
+        ldx #FT2                ; sin r / cos r
+        jsr xst
+        ldx #FT3
+        jsr xld
+        ldx #FT2
+        jsr xdiv
+        bra .s1
+.cot    ldx #FT3                ; - cos r / sin r
+        jsr xdiv
+        com FACS
+        bra .s1
+.sinr   ldx #psin
+        jsr xpoly
+        ldx #FT2
+        jmp xmul
+.cosr   ldx #pcos
+        jmp xpoly
+.part   pshx                    ; FT2 = FT2 - n * (X)
+        ldx #FT3
+        jsr xld
+        pulx
+        jsr xmul
+        com FACS
+        ldx #FT2
+        jsr xadd
+        ldx #FT2
+        jmp xst
+
+; ---------------------------------------------------------------------
+; ATN
+; ---------------------------------------------------------------------
+; atan x = pi/2 - atan(1/x) above 1; below, with c the nearest of 0,
+; 1/4, 1/2, 3/4, 1: atan c + atan t, t = (x-c)/(1+c*x) within 1/8, and
+; atan t = t*A(t*t).
+ATNS    equ MS                  ; the argument's sign
+ATNF    equ MS+1                ; 1: the result is pi/2 - atan
+ATNJ    equ MS+2                ; 4c
+
+atni    subroutine
+        ldaa FACE
+        bne .go
+        rts
+.go
+        ldaa FACS
+        staa ATNS
+        clr FACS
+        clr ATNF
+        ldx #fone
+        jsr fcmp
+        cmpa #1
+        bne .le1
+        ldx #FT2                ; 1/x
+        jsr xst
+        ldx #fone
+        jsr xld
+        ldx #FT2
+        jsr xdiv
+        inc ATNF
+.le1    ldx #FT2
+        jsr xst                 ; t
+        inc FACE                ; 4t, to the nearest integer
+        inc FACE
+        jsr xnint
+        jsr xtoint
+        stab ATNJ
+        ldx #FT2
+        jsr xld
+        tst ATNJ
+        beq .poly
+        bsr .cj
+        jsr xmul                ; 1 + c*t
+        ldx #fone
+        jsr xadd
+        ldx #FT3
+        jsr xst
+        ldx #FT2
+        jsr xld
+        bsr .cj
+        jsr xsub                ; t - c
+        ldx #FT3
+        jsr xdiv
+.poly   ldx #FT2
+        jsr xst
+        ldx #FT2
+        jsr xmul
+        ldx #FT1
+        jsr xst
+        ldx #patn
+        jsr xpoly
+        ldx #FT2
+        jsr xmul
+        ldab ATNJ
+        beq .half
+        ldx #catn1-6
+        bsr .cj1
+        jsr xadd
+.half   tst ATNF
+        beq .sign
+        com FACS
+        ldx #cpio2
+        jsr xadd
+.sign   ldaa ATNS
+        staa FACS
+.ret    rts
+.cj     ldx #catc-6             ; X = the entry for c = ATNJ/4
+.cj1    ldab ATNJ
+        ldaa #6
+        mul
+        stx FPTR
+        addd FPTR
+        std FPTR
+        ldx FPTR
+        rts
+
+; ---------------------------------------------------------------------
+; Powers
+; ---------------------------------------------------------------------
+POWE    equ MS                  ; the integer power left, 16 bits
+POWS    equ MS+2                ; its sign
+
+powi    subroutine
+        clra                    ; y, extended, onto the stack
+        psha
+        ldaa 4,x
+        psha
+        ldaa 3,x
+        psha
+        ldaa 2,x
+        psha
+        ldaa 1,x
+        psha
+        ldaa 0,x
+        psha
+        tsx
+        tst 0,x
+        bne .ny
+        ldx #fone               ; x^0 = 1
+        jsr xld
+        jmp .done
+.ny     ldaa FACE
+        bne .nx
+        tst 1,x                 ; 0^y: 0, or no value for y < 0
+        bmi .d0
+        jmp .done
+.d0     jmp fe_div0
+.nx     ldx #FT2
+        jsr xst                 ; x
+        tsx
+        jsr xld                 ; y
+        ldaa FACE
+        cmpa #$90
+        bhs .gen
+        jsr fint
+        tsx
+        jsr fcmp
+        beq .int
+.gen    jmp .general
+.int
+        jsr xtoint              ; an integer power
+        staa POWS
+        tsta
+        bpl .abs
+        coma
+        comb
+        addd #1
+.abs    std POWE
+        ldx #FT2
+        jsr xld
+        tst POWS
+        bpl .r1
+        ldx #FT2                ; a negative power: of 1/x
+        jsr xst
+        ldx #fone
+        jsr xld
+        ldx #FT2
+        jsr xdiv
+        ldx #FT2
+        jsr xst
+.r1     ldx #fone               ; r = 1, then r*b for each 1 bit, b*b
+        jsr xld
+        ldx #FT3
+        jsr xst
+.bit    lsr POWE
+        ror POWE+1
+        bcc .sq
+        ldx #FT3
+        jsr xld
+        ldx #FT2
+        jsr xmul
+        ldx #FT3
+        jsr xst
+.sq     ldd POWE
+        beq .end
+        ldx #FT2
+        jsr xld
+        ldx #FT2
+        jsr xmul
+        ldx #FT2
+        jsr xst
+        bra .bit
+.end    ldx #FT3
+        jsr xld
+        bra .done
+.general ldx #FT2
+        jsr xld
+        tst FACS
+        bpl .pos
+        jmp fe_fc               ; a negative number to a fraction
+.pos    jsr logi
+        tsx
+        jsr xmul
+        jsr expi
+.done   tsx
+        ldab #6
+        abx
+        txs
+        rts
+
+; ---------------------------------------------------------------------
+; RND
+; ---------------------------------------------------------------------
+frnd    subroutine
+        ldaa FACE
+        beq .last
+        tst FACS
+        bpl .next
+        ldd FACM                ; a new seed: the argument and the ticks
+        eora TICKS
+        eorb TICKS+1
+        std RNDX
+        ldd FACM+2
+        eora FACE
+        std RNDX+2
+.next   ldd RNDX
+        bne .go
+        ldd RNDX+2
+        bne .go
+        ldd #$2545              ; never 0
+        std RNDX
+.go     ldd RNDX+1              ; x ^= x << 13
+        std FW
+        ldaa RNDX+3
+        clrb
+        std FW+2
+        ldaa #5
+        bsr .shl
+        ldd RNDX                ; x ^= x >> 17
+        lsrd
+        eora RNDX+2
+        eorb RNDX+3
+        std RNDX+2
+        ldd RNDX                ; x ^= x << 5
+        std FW
+        ldd RNDX+2
+        std FW+2
+        ldaa #5
+        bsr .shl
+        ldd RNDX                ; FAC = x / 2^32
+        std FACM
+        ldd RNDX+2
+        std FACM+2
+        clr FACM+4
+        clr FACS
+        ldaa #$80
+        staa FACE
+        jsr fnorm
+        ldx #RNDL
+        jmp fst
+.last   ldx #RNDL
+        jmp fld
+.shl    asl FW+3                ; RNDX ^= FW << A
+        rol FW+2
+        rol FW+1
+        rol FW
+        deca
+        bne .shl
+        ldd FW
+        eora RNDX
+        eorb RNDX+1
+        std RNDX
+        ldd FW+2
+        eora RNDX+2
+        eorb RNDX+3
+        std RNDX+2
+        rts
+
+; ---------------------------------------------------------------------
+; Constants, extended
+; ---------------------------------------------------------------------
+fhalf   dc.b $80, $00, $00, $00, $00, $00   ; 0.5
+cexpmax dc.b $87, $30, $0F, $33, $C7         ; ln of the largest number
+cexpmin dc.b $87, $B1, $72, $17, $F7         ; ln 2^-128
+cln2hi   dc.b $80, $31, $72, $17, $F8, $00   ; ln 2, first 32 bits
+cln2lo   dc.b $5E, $B8, $C2, $19, $50, $D8   ; ln 2, the rest
+clog2e   dc.b $81, $38, $AA, $3B, $29, $5C   ; 1.44269504089
+cpio2a   dc.b $81, $49, $0F, $E0, $00, $00   ; pi/2, first 20 bits
+cpio2b   dc.b $6C, $AB, $BB, $D0, $00, $00   ; next 20
+cpio2c   dc.b $56, $B9, $EE, $59, $D9, $CD   ; the rest
+ctwoopi  dc.b $80, $22, $F9, $83, $6E, $4E   ; 0.636619772368
+cpio2    dc.b $81, $49, $0F, $DA, $A2, $21   ; 1.57079632679
+catc    dc.b $7F, $00, $00, $00, $00, $00   ; 1/4, 1/2, 3/4, 1
+        dc.b $80, $00, $00, $00, $00, $00
+        dc.b $80, $40, $00, $00, $00, $00
+        dc.b $81, $00, $00, $00, $00, $00
+catn1    dc.b $7E, $7A, $DB, $AF, $C9, $64   ; atan(0.25)
+catn2    dc.b $7F, $6D, $63, $38, $2B, $0E   ; atan(0.5)
+catn3    dc.b $80, $24, $BC, $7D, $19, $35   ; atan(0.75)
+catn4    dc.b $80, $49, $0F, $DA, $A2, $21   ; atan(1.0)
+
+; Polynomials: the count of coefficients after the first, then the
+; coefficients from the highest power down (near-minimax fits).
+; exp degree 8 on [-0.350039, 0.350039]: error 1.19e-12 = 2^-39.6
+pexp dc.b 8
+        dc.b $71, $50, $B0, $61, $06, $AC   ; 2.48776651025e-5
+        dc.b $74, $50, $D9, $47, $A4, $7A   ; 0.000199173688343
+        dc.b $77, $36, $0B, $24, $A1, $74   ; 0.00138888189461
+        dc.b $7A, $08, $88, $3D, $67, $C1   ; 0.00833326336489
+        dc.b $7C, $2A, $AA, $AA, $BB, $07   ; 0.0416666669047
+        dc.b $7E, $2A, $AA, $AA, $D3, $97   ; 0.166666669049
+        dc.b $7F, $7F, $FF, $FF, $FF, $FB   ; 0.499999999998
+        dc.b $80, $7F, $FF, $FF, $FF, $E8   ; 0.999999999978
+        dc.b $81, $00, $00, $00, $00, $00   ; 1.0
+; sin degree 5 on [0.0, 0.641771]: error 1.08e-14 = 2^-46.4
+psin dc.b 5
+        dc.b $67, $D4, $8E, $24, $54, $3C   ; -2.47446868845e-8
+        dc.b $6E, $38, $EB, $4E, $CD, $DE   ; 2.75551037798e-6
+        dc.b $74, $D0, $0C, $FB, $C0, $39   ; -0.000198412624753
+        dc.b $7A, $08, $88, $88, $85, $7D   ; 0.00833333332226
+        dc.b $7E, $AA, $AA, $AA, $AA, $A8   ; -0.166666666666
+        dc.b $81, $00, $00, $00, $00, $00   ; 1.0
+; cos degree 5 on [0.0, 0.641771]: error 1.76e-13 = 2^-42.4
+pcos dc.b 5
+        dc.b $6B, $91, $CD, $B3, $E5, $58   ; -2.71580230898e-7
+        dc.b $71, $50, $06, $D3, $51, $E6   ; 2.4798710583e-5
+        dc.b $77, $B6, $0B, $58, $7F, $10   ; -0.00138888793256
+        dc.b $7C, $2A, $AA, $AA, $A0, $C9   ; 0.0416666665229
+        dc.b $7F, $FF, $FF, $FF, $FF, $EF   ; -0.499999999992
+        dc.b $81, $00, $00, $00, $00, $00   ; 1.0
+; log degree 5 on [0.0, 0.0300289]: error 6.31e-14 = 2^-43.8
+plog dc.b 5
+        dc.b $7E, $49, $18, $62, $44, $2E   ; 0.196382079517
+        dc.b $7E, $63, $0B, $30, $49, $66   ; 0.221722368698
+        dc.b $7F, $12, $4A, $2B, $AA, $D7   ; 0.285722126584
+        dc.b $7F, $4C, $CC, $CA, $F0, $EE   ; 0.399999944601
+        dc.b $80, $2A, $AA, $AA, $AB, $48   ; 0.66666666681
+        dc.b $82, $00, $00, $00, $00, $00   ; 2.0
+; atn degree 4 on [0.0, 0.0159391]: error 3.53e-13 = 2^-41.4
+patn dc.b 4
+        dc.b $7D, $5C, $4B, $D8, $3A, $24   ; 0.107566537165
+        dc.b $7E, $92, $3C, $46, $16, $28   ; -0.142808051207
+        dc.b $7E, $4C, $CC, $BA, $1A, $C7   ; 0.199999721417
+        dc.b $7F, $AA, $AA, $AA, $A5, $E8   ; -0.333333332779
+        dc.b $81, $00, $00, $00, $00, $00   ; 1.0

@@ -1,0 +1,75 @@
+#include "shell/tape_dialog.h"
+
+#include "assets/dialog_templates.h"
+#include "core/machine.h"
+#include "devices/tape.h"
+#include "shell/main_window.h"
+
+namespace {
+
+const int labelledControls[] = {tapeProtectBox, tapeRewindButton, tapeEndButton, tapeBackButton,
+                                tapeForwardButton, tapeLoadButton, tapeUnloadButton};
+
+void fillList(int control, const std::vector<std::string>& lines) {
+    if (!shell.tapeDialog) return;
+    platform.listClear(platform.context, shell.tapeDialog, control);
+    for (const std::string& line : lines) platform.listAdd(platform.context, shell.tapeDialog, control, line);
+}
+
+void showCounter() { fillList(tapeCounterBox, {tapeCounterText(tape)}); }
+
+void showProtection() {
+    if (shell.tapeDialog)
+        platform.checkButton(platform.context, shell.tapeDialog, tapeProtectBox, machine.config.tapeWriteProtect);
+}
+
+void showCatalogue() {
+    if (!shell.tapeDialog) return;
+    fillList(tapeNameBox, {tape.fileName});
+    fillList(tapeCatalogueBox, tapeCatalogue(tape));
+    showProtection();
+    showCounter();
+}
+
+void closeTapeDialog(DialogHandle dialog) {
+    if (shell.tapeDialog == dialog) shell.tapeDialog = 0;
+    platform.closeDialog(platform.context, dialog, 0);
+}
+
+void openedTapeDialog(DialogHandle dialog) {
+    shell.tapeDialog = dialog;
+    platform.setDialogTitle(platform.context, dialog, tapeDialogText(tapeDialogCaption));
+    for (int control : labelledControls)
+        platform.setControlText(platform.context, dialog, control, tapeDialogText(control));
+    refreshTapeCounter();
+    refreshCatalogue();
+    syncProtectBox();
+}
+
+}  // namespace
+
+void openTapeDialog() {
+    if (shell.tapeDialog) return;
+    const DialogTemplate* dialogTemplate = findDialogTemplate("zorbanexcassette");
+    if (!dialogTemplate) return;
+    tapeHost.refreshCounter = showCounter;
+    tapeHost.refreshCatalogue = showCatalogue;
+    tapeHost.syncProtectBox = showProtection;
+    DialogHandle opened = platform.openModelessDialog(platform.context, *dialogTemplate, tapeDialogProcedure);
+    shell.tapeDialog = opened;
+}
+
+void tapeDialogProcedure(DialogHandle dialog, const DialogEvent& event) {
+    switch (event.kind) {
+        case DialogEventKind::init: openedTapeDialog(dialog); break;
+        case DialogEventKind::command:
+            if (event.control == 1 || event.control == 2) {
+                closeTapeDialog(dialog);
+                break;
+            }
+            tapeDialogCommand(event.control, platform.isButtonChecked(platform.context, dialog, event.control));
+            break;
+        case DialogEventKind::close: closeTapeDialog(dialog); break;
+        default: break;
+    }
+}

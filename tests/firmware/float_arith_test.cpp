@@ -1,0 +1,203 @@
+// The number library's format and four operations, run in the emulated
+// machine and compared bit for bit with exact host arithmetic.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "float_format.h"
+#include "float_machine.h"
+
+namespace {
+
+struct FloatArith : ::testing::Test {
+    void SetUp() override { ASSERT_TRUE(loadFloatLibrary()); }
+};
+
+Packed num(long double v) { return pack(v).value; }
+
+// Largest, smallest and the numbers around 1 and 2.
+const Packed largest = fromParts(false, 0xFFFFFFFF, 127 - 32);
+const Packed smallest = fromParts(false, 0x80000000, -127 - 32);  // 2^-128
+const Packed oneUlp = fromParts(false, 0x80000001, -31);          // 1 + 2^-31
+const Packed belowOne = fromParts(false, 0xFFFFFFFF, -32);        // 1 - 2^-32
+const Packed belowTwo = fromParts(false, 0xFFFFFFFF, -31);        // 2 - 2^-31
+const Packed halfUlpOne = fromParts(false, 0x80000000, -63);      // 2^-32, half of 1's ulp
+const Packed aboveHalf = fromParts(false, 0x80800000, -63);       // a little more
+const Packed belowHalf = fromParts(false, 0xC0000000, -64);       // 3/4 of the half
+
+struct BinaryCase {
+    const char* entry;
+    Packed a, b;
+};
+
+FloatResult reference(const std::string& entry, const Packed& a, const Packed& b) {
+    if (entry == "fadd") return exactAdd(a, b);
+    if (entry == "fsub") return exactSub(a, b);
+    if (entry == "fsubr") return exactSub(b, a);
+    if (entry == "fmul") return exactMul(a, b);
+    if (entry == "fdiv") return exactDiv(a, b);
+    return exactDiv(b, a);  // fdivr
+}
+
+void expectBinary(const BinaryCase& c) {
+    FloatResult want = reference(c.entry, c.a, c.b);
+    FloatResult got = floatBinary(c.entry, c.a, c.b);
+    EXPECT_EQ(got.error, want.error) << c.entry << " " << hex(c.a) << " " << hex(c.b);
+    if (want.error == floatOk) {
+        EXPECT_EQ(hex(got.value), hex(want.value)) << c.entry << " " << hex(c.a) << " " << hex(c.b);
+    }
+}
+
+TEST_F(FloatArith, LoadStoreAndSignKeepEveryBit) {
+    for (const Packed& p : {num(1), num(-1), num(0.1L), largest, smallest, num(-123456.789L)}) {
+        setFac(p);
+        EXPECT_EQ(hex(getFac()), hex(p));
+        callFloat(floatEntry("fneg"));
+        EXPECT_EQ(unpack(getFac()), -unpack(p));
+        callFloat(floatEntry("fabs"));
+        EXPECT_EQ(unpack(getFac()), std::fabs(unpack(p)));
+    }
+    // 0 is stored as five zeros whatever its sign.
+    setFac(num(0));
+    callFloat(floatEntry("fneg"));
+    EXPECT_EQ(hex(getFac()), "0000000000");
+}
+
+TEST_F(FloatArith, EdgeCasesMatchExactArithmetic) {
+    const Packed one = num(1), two = num(2), three = num(3), zero = num(0);
+    std::vector<BinaryCase> cases = {
+        // zeros, signs and cancellation to exactly 0
+        {"fadd", zero, zero}, {"fadd", one, zero}, {"fadd", zero, num(-5)}, {"fsub", three, three},
+        {"fsub", zero, one}, {"fsubr", one, three}, {"fadd", num(-2.5L), num(2.5L)},
+        // carries out of the mantissa, and borrows that lose many places
+        {"fadd", belowTwo, fromParts(false, 0x80000000, -62)}, {"fadd", largest, largest},
+        {"fsub", oneUlp, one}, {"fsub", one, belowOne}, {"fsub", two, belowTwo},
+        // ties to even, exact and one place off
+        {"fadd", one, halfUlpOne}, {"fadd", oneUlp, halfUlpOne}, {"fadd", one, aboveHalf},
+        {"fadd", one, belowHalf}, {"fsub", oneUlp, halfUlpOne}, {"fsub", oneUlp, aboveHalf},
+        {"fsub", one, fromParts(false, 0x80000000, -65)}, {"fsub", two, halfUlpOne},
+        // alignments across the guard byte and beyond
+        {"fadd", one, num(std::ldexp(1.0L, -7))}, {"fadd", one, num(std::ldexp(1.0L, -40))},
+        {"fadd", one, num(std::ldexp(1.0L, -41))}, {"fsub", one, num(std::ldexp(1.0L, -41))},
+        {"fsub", one, num(std::ldexp(1.0L, -100))}, {"fadd", smallest, largest},
+        {"fadd", fromParts(false, 0xAAAAAAAB, -40), fromParts(true, 0xFFFFFFFF, -73)},
+        // underflow to 0, overflow
+        {"fsub", fromParts(false, 0x80000001, -159), smallest}, {"fmul", largest, two},
+        {"fmul", smallest, num(0.5L)}, {"fmul", largest, largest}, {"fmul", smallest, smallest},
+        // products: normalised or not, exponents at the ends of the range
+        {"fmul", one, num(-7)}, {"fmul", belowTwo, belowTwo}, {"fmul", belowOne, belowOne},
+        {"fmul", fromParts(false, 0x80000000, 126 - 32), num(0.75L)}, {"fmul", zero, largest},
+        {"fmul", fromParts(false, 0xFFFFFFFF, 0), fromParts(false, 0xFFFFFFFF, 0)},
+        {"fmul", fromParts(false, 0x80000001, 0), fromParts(false, 0xFFFFFFFF, 0)},
+        // quotients on both sides of 1, exact, and at the ends
+        {"fdiv", one, three}, {"fdiv", two, three}, {"fdiv", three, three}, {"fdiv", num(10), num(4)},
+        {"fdiv", zero, three}, {"fdiv", one, zero}, {"fdivr", zero, one}, {"fdiv", largest, num(0.5L)},
+        {"fdiv", smallest, two}, {"fdiv", largest, smallest}, {"fdiv", smallest, largest},
+        {"fdiv", belowTwo, belowOne}, {"fdiv", belowOne, belowTwo}, {"fdiv", oneUlp, belowOne},
+        {"fdiv", num(-1), num(7)}, {"fdivr", num(7), num(-1)},
+        {"fdiv", fromParts(false, 0xFFFFFFFF, 0), fromParts(false, 0x80000000, 0)},
+        {"fdiv", fromParts(false, 0x80000000, 0), fromParts(false, 0xFFFFFFFF, 0)},
+        {"fdiv", fromParts(false, 0xFFFFFFFE, 0), fromParts(false, 0xFFFFFFFF, 0)},
+    };
+    for (const BinaryCase& c : cases) expectBinary(c);
+}
+
+// A few thousand operands per operation, over exponents that make the
+// alignments vary and over the whole range.
+TEST_F(FloatArith, RandomOperandsAreCorrectlyRounded) {
+    OperandGenerator gen(20240601);
+    for (const char* entry : {"fadd", "fsub", "fmul", "fdiv"}) {
+        int failures = 0;
+        for (int i = 0; i < 4000 && failures < 10; ++i) {
+            bool wide = i % 8 == 0;
+            Packed a = wide ? gen.number(-127, 127) : gen.number(-20, 20);
+            Packed b = wide ? gen.number(-127, 127) : gen.number(-20, 20);
+            if (i % 16 == 1) b = gen.number(parts(a).exponent + 32 - 2, parts(a).exponent + 32 + 2);
+            FloatResult want = reference(entry, a, b);
+            FloatResult got = floatBinary(entry, a, b);
+            if (got != want) {
+                ++failures;
+                ADD_FAILURE() << entry << " " << hex(a) << " " << hex(b) << ": " << hex(got.value) << " error "
+                              << got.error << ", want " << hex(want.value) << " error " << want.error;
+            }
+        }
+    }
+}
+
+TEST_F(FloatArith, CompareAndSign) {
+    struct Case {
+        long double a, b;
+    };
+    for (Case c : std::vector<Case>{{1, 2}, {2, 1}, {-1, -2}, {-2, -1}, {3, 3}, {0, 0}, {0, 1}, {0, -1},
+                                    {-1, 0}, {1, 0}, {-1, 1}, {1, -1}, {1, 1 + std::ldexp(1.0L, -31)}}) {
+        setFac(num(c.a));
+        putPacked(floatOperand, num(c.b));
+        FloatCall call = callFloat(floatEntry("fcmp"), floatOperand);
+        int want = c.a < c.b ? -1 : c.a > c.b ? 1 : 0;
+        EXPECT_EQ(int8_t(call.A), want) << c.a << " vs " << c.b;
+        EXPECT_EQ(call.X, floatOperand);
+        EXPECT_EQ(int8_t(callFloat(floatEntry("ftst")).A), c.a < 0 ? -1 : c.a > 0 ? 1 : 0) << c.a;
+        callFloat(floatEntry("fsgn"));
+        EXPECT_EQ(unpack(getFac()), c.a < 0 ? -1 : c.a > 0 ? 1 : 0) << c.a;
+    }
+}
+
+TEST_F(FloatArith, IntegerPartGoesTowardMinusInfinity) {
+    struct Case {
+        long double x, want;
+    };
+    for (Case c : std::vector<Case>{{0, 0}, {0.5L, 0}, {-0.5L, -1}, {1, 1}, {-1, -1}, {2.5L, 2}, {-2.5L, -3},
+                                    {255.999L, 255}, {-256.001L, -257}, {65536.5L, 65536}, {-8388607.5L, -8388608},
+                                    {2147483647.5L, 2147483647}, {-2147483647.5L, -2147483648.0L},
+                                    {4294967295.0L, 4294967295.0L}, {1e30L, unpack(num(1e30L))},
+                                    {unpack(belowOne), 0}, {-unpack(belowOne), -1}, {-unpack(smallest), -1}}) {
+        setFac(num(c.x));
+        callFloat(floatEntry("fint"));
+        EXPECT_EQ(unpack(getFac()), c.want) << (double)c.x;
+    }
+}
+
+TEST_F(FloatArith, SixteenBitConversions) {
+    for (int v : {0, 1, -1, 255, 256, -256, 12345, 32767, -32768, -32767, 1000}) {
+        FloatCall call = callFloat(floatEntry("fitof"), 0, uint8_t(v >> 8), uint8_t(v));
+        ASSERT_TRUE(call.returned);
+        EXPECT_EQ(unpack(getFac()), v);
+    }
+    for (unsigned v : {0u, 1u, 32768u, 40000u, 65535u}) {
+        callFloat(floatEntry("futof"), 0, uint8_t(v >> 8), uint8_t(v));
+        EXPECT_EQ(unpack(getFac()), v);
+    }
+    struct Case {
+        long double x;
+        int toInt;   // or floatRange
+        long toUns;  // or -1 for floatRange
+    };
+    const int range = 1 << 20;
+    for (Case c : std::vector<Case>{{0, 0, 0}, {0.9L, 0, 0}, {-0.9L, 0, 0}, {1.9L, 1, 1}, {-1.9L, -1, -1},
+                                    {32767.9L, 32767, 32767}, {32768, range, 32768}, {-32768, -32768, -1},
+                                    {-32768.9L, -32768, -1}, {-32769, range, -1}, {65535.5L, range, 65535},
+                                    {65536, range, -1}, {1e20L, range, -1}, {-1e20L, range, -1}}) {
+        setFac(num(c.x));
+        FloatCall call = callFloat(floatEntry("fftoi"));
+        if (c.toInt == range) {
+            EXPECT_TRUE(call.carry) << (double)c.x;
+            EXPECT_EQ(call.B, floatRange);
+        } else {
+            EXPECT_FALSE(call.carry) << (double)c.x;
+            EXPECT_EQ(int16_t(call.A << 8 | call.B), c.toInt) << (double)c.x;
+        }
+        setFac(num(c.x));
+        call = callFloat(floatEntry("fftou"));
+        if (c.toUns < 0) {
+            EXPECT_TRUE(call.carry) << (double)c.x;
+            EXPECT_EQ(call.B, floatRange);
+        } else {
+            EXPECT_FALSE(call.carry) << (double)c.x;
+            EXPECT_EQ(uint16_t(call.A << 8 | call.B), c.toUns) << (double)c.x;
+        }
+    }
+}
+
+}  // namespace

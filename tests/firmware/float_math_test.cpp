@@ -1,0 +1,166 @@
+// The number library's functions in the emulated machine: SQR exactly
+// against integer square roots, the others within one unit in the last
+// place of the host's long double result rounded to the format, over
+// their main ranges; the errors they report; RND's seeding and repeats.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "core/machine.h"
+#include "float_format.h"
+#include "float_machine.h"
+
+namespace {
+
+struct FloatMath : ::testing::Test {
+    void SetUp() override { ASSERT_TRUE(loadFloatLibrary()); }
+};
+
+Packed num(long double v) { return pack(v).value; }
+
+struct Function {
+    const char* entry;
+    long double (*host)(long double);
+    std::function<Packed(OperandGenerator&)> operand;  // the main range
+};
+
+const std::vector<Function> functions = {
+    {"fexp", expl, [](OperandGenerator& g) { return g.uniform(-87, 88); }},
+    {"fexp", expl, [](OperandGenerator& g) { return g.number(-30, 0); }},
+    {"flog", logl, [](OperandGenerator& g) { return g.number(-127, 127, false); }},
+    {"flog", logl, [](OperandGenerator& g) { return g.uniform(0.5L, 2); }},
+    {"fsin", sinl, [](OperandGenerator& g) { return g.uniform(-100, 100); }},
+    {"fsin", sinl, [](OperandGenerator& g) { return g.number(-30, 0); }},
+    {"fcos", cosl, [](OperandGenerator& g) { return g.uniform(-100, 100); }},
+    {"ftan", tanl, [](OperandGenerator& g) { return g.uniform(-10, 10); }},
+    {"fatn", atanl, [](OperandGenerator& g) { return g.number(-30, 30); }},
+};
+
+void expectWithinOneUlp(const char* entry, long double (*host)(long double), const Packed& x, int& failures) {
+    FloatResult want = pack(host(unpack(x)));
+    FloatResult got = floatUnary(entry, x);
+    if (got.error != want.error || std::llabs(ulpDistance(got.value, want.value)) > 1) {
+        ++failures;
+        ADD_FAILURE() << entry << "(" << hex(x) << " = " << (double)unpack(x) << "): " << hex(got.value) << " error "
+                      << got.error << ", want " << hex(want.value) << " error " << want.error;
+    }
+}
+
+TEST_F(FloatMath, SquareRootIsCorrectlyRounded) {
+    for (long double v : {0.0L, 1.0L, 4.0L, 9.0L, 2.0L, 0.25L, 0.5L, 1e8L, 152399025.0L, 4294836225.0L, 1e30L, 3e-39L})
+        EXPECT_EQ(hex(floatUnary("fsqr", num(v)).value), hex(exactSqrt(num(v)).value)) << (double)v;
+    EXPECT_EQ(unpack(floatUnary("fsqr", num(152399025)).value), 12345);  // perfect squares are exact
+    EXPECT_EQ(floatUnary("fsqr", num(-1)).error, floatIllegal);
+    for (Packed p : {fromParts(false, 0xFFFFFFFF, 95), fromParts(false, 0x80000000, -159), fromParts(false, 0xFFFFFFFF, 0)})
+        EXPECT_EQ(hex(floatUnary("fsqr", p).value), hex(exactSqrt(p).value)) << hex(p);
+    OperandGenerator gen(99);
+    int failures = 0;
+    for (int i = 0; i < 3000 && failures < 10; ++i) {
+        Packed p = i % 4 ? gen.number(-40, 40, false) : gen.number(-127, 127, false);
+        FloatResult want = exactSqrt(p), got = floatUnary("fsqr", p);
+        if (got != want) {
+            ++failures;
+            ADD_FAILURE() << "fsqr " << hex(p) << ": " << hex(got.value) << ", want " << hex(want.value);
+        }
+    }
+}
+
+TEST_F(FloatMath, FunctionsAreWithinOneUlpOverTheirMainRanges) {
+    OperandGenerator gen(1234);
+    for (const Function& f : functions) {
+        int failures = 0;
+        for (int i = 0; i < 1000 && failures < 8; ++i) expectWithinOneUlp(f.entry, f.host, f.operand(gen), failures);
+    }
+}
+
+TEST_F(FloatMath, FunctionEdgeCases) {
+    EXPECT_EQ(unpack(floatUnary("fexp", num(0)).value), 1);
+    EXPECT_EQ(unpack(floatUnary("flog", num(1)).value), 0);
+    EXPECT_EQ(unpack(floatUnary("fsin", num(0)).value), 0);
+    EXPECT_EQ(unpack(floatUnary("fcos", num(0)).value), 1);
+    EXPECT_EQ(unpack(floatUnary("fatn", num(0)).value), 0);
+    EXPECT_EQ(floatUnary("fexp", num(89)).error, floatOverflow);
+    EXPECT_EQ(unpack(floatUnary("fexp", num(-89)).value), 0);
+    EXPECT_EQ(floatUnary("flog", num(0)).error, floatIllegal);
+    EXPECT_EQ(floatUnary("flog", num(-2)).error, floatIllegal);
+    int failures = 0;
+    for (long double x : {1e6L, -1e6L, 3.14159265L, 1.5707963L, 1e-10L, 0.785398163L, 710.0L})
+        for (const Function& f : {functions[4], functions[6], functions[7]})
+            expectWithinOneUlp(f.entry, f.host, num(x), failures);
+    for (long double x : {88.0L, -88.0L, 1e-9L, 0.5L, 1.0L, 2.0L, 20.0L}) expectWithinOneUlp("fexp", expl, num(x), failures);
+    for (long double x : {1.0000001L, 0.9999999L, 2.0L, 10.0L, 1.7e38L, 3e-39L}) expectWithinOneUlp("flog", logl, num(x), failures);
+    for (long double x : {1.0L, -1.0L, 0.125L, 0.375L, 0.999L, 1.001L, 1e10L, -1e-10L, 1e30L})
+        expectWithinOneUlp("fatn", atanl, num(x), failures);
+}
+
+TEST_F(FloatMath, PowersExactForIntegerExponentsAndCloseOtherwise) {
+    struct Case {
+        long double x, y, want;
+    };
+    for (Case c : std::vector<Case>{{2, 3, 8}, {10, 9, 1e9L}, {2, -3, 0.125L}, {-2, 3, -8}, {-2, 4, 16}, {3, 0, 1},
+                                    {0, 2, 0}, {1.5L, 2, 2.25L}, {7, 20, 79792266297612001.0L}, {10, -2, 0.01L},
+                                    {2, 126, std::ldexp(1.0L, 126)}, {2, -128, std::ldexp(1.0L, -128)}, {5, 13, 1220703125},
+                                    {-1, 32767, -1}, {0.5L, 10, 1.0L / 1024}}) {
+        FloatResult got = floatBinary("fpow", num(c.x), num(c.y));
+        FloatResult want = pack(c.want);
+        EXPECT_EQ(got.error, floatOk) << (double)c.x << "^" << (double)c.y;
+        EXPECT_LE(std::llabs(ulpDistance(got.value, want.value)), std::remainder(c.want, 1.0L) == 0 ? 0 : 1)
+            << (double)c.x << "^" << (double)c.y << " = " << (double)unpack(got.value);
+    }
+    EXPECT_EQ(floatBinary("fpow", num(-2), num(0.5L)).error, floatIllegal);
+    EXPECT_EQ(floatBinary("fpow", num(0), num(-1)).error, floatDivZero);
+    EXPECT_EQ(floatBinary("fpow", num(10), num(39)).error, floatOverflow);
+    EXPECT_EQ(floatBinary("fpow", num(2), num(127)).error, floatOverflow);  // just past the largest
+    EXPECT_EQ(floatBinary("fpow", num(2), num(200.5L)).error, floatOverflow);
+    OperandGenerator gen(555);
+    int failures = 0;
+    for (int i = 0; i < 1000 && failures < 8; ++i) {
+        Packed x = gen.uniform(0.1L, 10), y = gen.uniform(-10, 10);
+        FloatResult want = pack(powl(unpack(x), unpack(y)));
+        FloatResult got = floatBinary("fpow", x, y);
+        if (got.error || std::llabs(ulpDistance(got.value, want.value)) > 1) {
+            ++failures;
+            ADD_FAILURE() << hex(x) << "^" << hex(y) << ": " << hex(got.value) << ", want " << hex(want.value);
+        }
+    }
+}
+
+TEST_F(FloatMath, RandomNumbers) {
+    auto rnd = [](long double arg) {
+        FloatResult r = floatUnary("frnd", num(arg));
+        EXPECT_EQ(r.error, floatOk);
+        return unpack(r.value);
+    };
+    machine.bus.ram[0xC0] = 0x12;  // TICKS
+    machine.bus.ram[0xC1] = 0x34;
+    long double first = rnd(-7);
+    EXPECT_EQ(rnd(0), first);  // RND(0) repeats the last number
+    std::vector<long double> run;
+    for (int i = 0; i < 5; ++i) run.push_back(rnd(1));
+    EXPECT_EQ(rnd(0), run.back());
+    EXPECT_EQ(rnd(-7), first);  // the same seed and ticks: the same numbers
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(rnd(1), run[i]);
+    machine.bus.ram[0xC1] = 0x35;  // other ticks: another sequence
+    EXPECT_NE(rnd(-7), first);
+    // In (0, 1), spread evenly, and no early repeat.
+    int bins[10] = {};
+    std::set<long double> seen;
+    const int count = 5000;
+    for (int i = 0; i < count; ++i) {
+        long double v = rnd(1);
+        ASSERT_GT(v, 0);
+        ASSERT_LT(v, 1);
+        ++bins[int(v * 10)];
+        seen.insert(v);
+    }
+    EXPECT_EQ(seen.size(), size_t(count));
+    double chi = 0;
+    for (int b : bins) chi += (b - count / 10.0) * (b - count / 10.0) / (count / 10.0);
+    EXPECT_LT(chi, 30);  // 9 degrees of freedom: far beyond chance
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The number library's decimal text, both ways, in the emulated machine:
+// reading is compared bit for bit with exact rational rounding, writing
+// with the host's exact 9-digit rounding in the BASIC's printed form.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/machine.h"
+#include "float_format.h"
+#include "float_machine.h"
+
+namespace {
+
+struct FloatText : ::testing::Test {
+    void SetUp() override { ASSERT_TRUE(loadFloatLibrary()); }
+};
+
+struct ReadResult {
+    FloatResult number;
+    int length = 0;  // characters taken
+};
+
+ReadResult readNumber(const std::string& text) {
+    for (size_t i = 0; i <= text.size(); ++i) machine.bus.ram[floatText + i] = i < text.size() ? text[i] : 0;
+    FloatCall call = callFloat(floatEntry("fval"), floatText);
+    ReadResult r;
+    r.number.error = call.returned ? (call.carry ? call.B : 0) : -1;
+    if (r.number.error == floatOk) r.number.value = getFac();
+    r.length = call.X - floatText;
+    return r;
+}
+
+std::string writeNumber(const Packed& p, long* cycles = nullptr) {
+    setFac(p);
+    FloatCall call = callFloat(floatEntry("fstr"));
+    if (cycles) *cycles = call.cycles;
+    if (!call.returned || call.X != floatEntry("FBUF")) return "(no text)";
+    std::string text;
+    for (uint16_t a = call.X; machine.bus.ram[a] && text.size() < 20; ++a) text += char(machine.bus.ram[a]);
+    return text;
+}
+
+// Nine significant digits, a random exponent within the range.
+std::string randomDecimal(OperandGenerator& gen, int minExp = -38, int maxExp = 37) {
+    uint64_t r = gen.next();
+    long m = 100000000 + long(r % 900000000);
+    int e = minExp + int((r >> 32) % uint64_t(maxExp - minExp + 1));
+    char buffer[40];
+    switch ((r >> 50) % 3) {
+        case 0: std::snprintf(buffer, sizeof buffer, "%ldE%d", m, e - 8); break;
+        case 1: std::snprintf(buffer, sizeof buffer, "%ld.%08ldE%+d", m / 100000000, m % 100000000, e); break;
+        default: std::snprintf(buffer, sizeof buffer, "-.%09ldE%d", m, e + 1); break;
+    }
+    return buffer;
+}
+
+TEST_F(FloatText, ReadsTheBasicsForms) {
+    struct Case {
+        const char* text;
+        long double value;
+        int length;
+    };
+    for (Case c : std::vector<Case>{{"0", 0, 1},        {"1", 1, 1},          {"-1", -1, 2},     {"+2.5", 2.5L, 4},
+                                    {"  12", 12, 4},    {".5", 0.5L, 2},      {"5.", 5, 2},      {"1E10", 1e10L, 4},
+                                    {"1e-2", 0.01L, 4}, {"1.5E+3", 1500, 6},  {"2E", 2, 2},      {"12+3", 12, 2},
+                                    {"1.2.3", 1.2L, 3}, {"&HFF", 255, 4},     {"&hffff", 65535, 6},
+                                    {"-&H10", -16, 5},  {"&H12345678", 0x12345678, 10},           {"A", 0, 0},
+                                    {".", 0, 1},        {"000123.4500", 123.45L, 11},             {"4294967295", 4294967295.0L, 10},
+                                    {"3E-39", 3e-39L, 5}, {"1.7E38", 1.7e38L, 6}, {"1E-40", 0, 5}, {"0E99", 0, 4},
+                                    {"0.0000000000000000000000000000000000000000001E50", 1e7L, -1}}) {
+        ReadResult r = readNumber(c.text);
+        EXPECT_EQ(r.number.error, floatOk) << c.text;
+        EXPECT_EQ(hex(r.number.value), hex(pack(c.value).value)) << c.text;
+        EXPECT_EQ(r.length, c.length < 0 ? int(std::string(c.text).size()) : c.length) << c.text;
+    }
+    for (const char* text : {"1E39", "1.8E38", "-9E99", "&H123456789"}) EXPECT_EQ(readNumber(text).number.error, floatOverflow) << text;
+}
+
+// Nine-digit decimals over the whole range, and exact ties between two
+// numbers (m*10^e with an odd 33-bit m*5^e), read to the nearest even.
+TEST_F(FloatText, ReadingIsCorrectlyRounded) {
+    OperandGenerator gen(31337);
+    int failures = 0;
+    for (int i = 0; i < 3000 && failures < 10; ++i) {
+        std::string text = randomDecimal(gen);
+        FloatResult want = exactDecimal(text);
+        ReadResult got = readNumber(text);
+        if (got.number != want) {
+            ++failures;
+            ADD_FAILURE() << text << ": " << hex(got.number.value) << " error " << got.number.error << ", want "
+                          << hex(want.value);
+        }
+    }
+    int ties = 0;
+    for (long e = 0; e <= 13 && failures < 10; ++e) {
+        long five = 1;
+        for (int k = 0; k < e; ++k) five *= 5;
+        for (int tries = 0; tries < 400; ++tries) {
+            uint64_t m = 1 + gen.next() % 999999999;
+            if (m % 2 == 0 || m % 5 == 0 || __int128(m) * five >> 32 != 1) continue;  // m*5^e: 33 bits, odd
+            std::string text = std::to_string(m) + "E" + std::to_string(e);
+            FloatResult want = exactDecimal(text);
+            ReadResult got = readNumber(text);
+            ++ties;
+            if (got.number != want) {
+                ++failures;
+                ADD_FAILURE() << "tie " << text << ": " << hex(got.number.value) << ", want " << hex(want.value);
+            }
+        }
+    }
+    EXPECT_GT(ties, 50);
+}
+
+TEST_F(FloatText, WritesAsTheBasicPrints) {
+    struct Case {
+        long double value;
+        const char* text;
+    };
+    for (Case c : std::vector<Case>{{0, " 0"},
+                                    {1, " 1"},
+                                    {-1, "-1"},
+                                    {0.5L, " .5"},
+                                    {100, " 100"},
+                                    {12.5L, " 12.5"},
+                                    {0.01L, " .01"},
+                                    {0.001L, " 1E-03"},
+                                    {-1.5e-5L, "-1.5E-05"},
+                                    {999999999, " 999999999"},
+                                    {1e9L, " 1E+09"},
+                                    {123456789012.0L, " 1.23456789E+11"},
+                                    {4294967295.0L, " 4.2949673E+09"},  // an exact tie, up
+                                    {1000000005, " 1E+09"},             // an exact tie, to even
+                                    {1000000015, " 1.00000002E+09"},
+                                    {0.1L, " .1"},
+                                    {-0.3L, "-.3"},
+                                    {1e38L, " 1E+38"},
+                                    {1.7e38L, " 1.7E+38"},
+                                    {3e-39L, " 3E-39"}}) {
+        EXPECT_EQ(writeNumber(pack(c.value).value), c.text) << (double)c.value;
+    }
+    EXPECT_EQ(writeNumber(fromParts(false, 0xFFFFFFFF, 95)), " 1.70141183E+38");
+    EXPECT_EQ(writeNumber(fromParts(false, 0x80000000, -159)), " 2.93873588E-39");
+}
+
+TEST_F(FloatText, PrintsSumsAndQuotientsAsExpected) {
+    auto op = [](const char* entry, long double a, long double b) {
+        return floatBinary(entry, pack(a).value, pack(b).value).value;
+    };
+    EXPECT_EQ(writeNumber(op("fadd", 0.1L, 0.2L)), " .3");
+    EXPECT_EQ(writeNumber(op("fdiv", 1, 3)), " .333333333");
+    EXPECT_EQ(writeNumber(op("fmul", unpack(op("fdiv", 1, 3)), 3)), " 1");
+    EXPECT_EQ(writeNumber(op("fsub", 1, 0.9L)), " .1");
+    EXPECT_EQ(writeNumber(op("fdiv", 2, 3)), " .666666667");
+}
+
+TEST_F(FloatText, WritingIsCorrectlyRounded) {
+    OperandGenerator gen(4711);
+    int failures = 0;
+    for (int i = 0; i < 3000 && failures < 10; ++i) {
+        Packed p = i % 2 ? gen.number(-127, 127) : gen.number(-20, 31);
+        std::string want = basicText(p), got = writeNumber(p);
+        if (got != want) {
+            ++failures;
+            ADD_FAILURE() << hex(p) << ": " << got << ", want " << want;
+        }
+    }
+}
+
+TEST_F(FloatText, NineDigitDecimalsSurviveARoundTrip) {
+    OperandGenerator gen(2718);
+    int failures = 0;
+    for (int i = 0; i < 2000 && failures < 10; ++i) {
+        std::string text = randomDecimal(gen);
+        Packed first = readNumber(text).number.value;
+        std::string printed = writeNumber(first);
+        Packed again = readNumber(printed).number.value;
+        if (first != again) {
+            ++failures;
+            ADD_FAILURE() << text << " -> " << printed << ": " << hex(first) << " then " << hex(again);
+        }
+    }
+}
+
+}  // namespace

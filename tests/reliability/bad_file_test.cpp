@@ -1,0 +1,141 @@
+// Files that are not what they claim: a fifo, a device without end, a file
+// hundreds of times too large, given as a tape, as the settings file, as the
+// printer file or as a ROM image; and key escapes that only look right. Each is refused at
+// once. A case that hung would be stopped by an alarm in its child process.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "child_process.h"
+#include "core/machine.h"
+#include "devices/devices.h"
+#include "devices/printer.h"
+#include "devices/tape.h"
+#include "files/paths.h"
+#include "files/settings_file.h"
+#include "files/temp_folder.h"
+#include "tools/headless.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string chosenPath;
+std::vector<int> notifications;
+
+int choose(const std::string&, std::string& path) {
+    path = chosenPath;
+    return 0;
+}
+
+long peakMemoryKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+struct ReliabilityOfFileKinds : ::testing::Test {
+    TempFolder temp;
+
+    void SetUp() override {
+        resetMachine();
+        resetDevices();
+        notifications.clear();
+        machine.hooks.postNotification = [](int number) { notifications.push_back(number); };
+        tapeHost.baseFolder = temp.folder();
+    }
+    void TearDown() override {
+        resetDevices();
+        resetMachine();
+    }
+
+    std::string fifo(const std::string& name) {
+        std::string path = temp.file(name);
+        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+        return path;
+    }
+
+    // The body in a child that an alarm stops after five seconds.
+    template <typename Body>
+    static std::string promptly(Body body) {
+        return reportFromChild([&] {
+            alarm(5);
+            return body();
+        });
+    }
+};
+
+TEST_F(ReliabilityOfFileKinds, AFifoIsNoTapeNoSettingsFileAndNoPrinterFile) {
+    const std::string tapeFifo = fifo("tape.k7");
+    fifo(settingsFileName);
+    fifo(printerFileName);
+    EXPECT_EQ(promptly([&]() -> std::string {
+                  chosenPath = tapeFifo;
+                  tapeHost.chooseFile = choose;
+                  if (tapeLoad(true) || tape.loaded) return "taken in the dialog";
+                  if (notifications != std::vector<int>{tapeOpenError}) return "not reported";
+                  return "ok";
+              }),
+              "ok");
+    EXPECT_EQ(promptly([&]() -> std::string {
+                  SplitPath split = splitPath(tapeFifo, tapeHost.baseFolder);
+                  tape.folder = split.folder;
+                  tape.fileName = split.name;
+                  return tapeLoad(false) || tape.loaded ? "taken at the start" : "ok";
+              }),
+              "ok");
+    EXPECT_EQ(promptly([&]() -> std::string {
+                  std::string folder, name;
+                  if (loadSettingsFile(temp.folder(), folder, name) != settingsInvalid) return "not invalid";
+                  return machine.config.speedKHz == MachineConfig{}.speedKHz ? "ok" : "not the defaults";
+              }),
+              "ok");
+    // Nobody reads the fifo: the bytes are lost, as for a file that cannot be opened.
+    EXPECT_EQ(promptly([&]() -> std::string {
+                  setPrinterFolder(temp.folder());
+                  for (char c : std::string("PRINTED\r")) printerWrite(uint8_t(c));
+                  return printer.file ? "left open" : "ok";
+              }),
+              "ok");
+}
+
+TEST_F(ReliabilityOfFileKinds, RomImagesOfTheWrongKindAreRefusedWithoutBeingRead) {
+    const std::string huge = temp.file("huge.rom");
+    writeBytes(huge, {});
+    fs::resize_file(huge, uintmax_t(300) << 20);  // sparse
+    const std::string paths[] = {fifo("fifo.rom"), "/dev/zero", huge, temp.folder()};
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(promptly([&]() -> std::string {
+                      HeadlessOptions options;
+                      options.rom14k = path;
+                      options.seconds = 0;
+                      std::ostringstream out, err;
+                      long before = peakMemoryKb();
+                      if (runHeadless(options, out, err) != headlessBadArguments) return "taken";
+                      if (peakMemoryKb() - before > 64 * 1024) return "read into memory";
+                      return err.str().find(path) == std::string::npos ? "no message" : "ok";
+                  }),
+                  "ok");
+    }
+}
+
+TEST(ReliabilityOfArguments, KeyEscapesThatOnlyLookHexadecimalAreRefused) {
+    const char* bad[] = {"\\x-1", "\\x 5", "\\x+f", "\\x4", "\\x", "\\xg0", "\\q", "A\\"};
+    for (const char* text : bad) {
+        std::vector<uint8_t> codes;
+        std::string error;
+        EXPECT_FALSE(parseKeyText(text, codes, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+    std::vector<uint8_t> codes;
+    std::string error;
+    ASSERT_TRUE(parseKeyText("\\x4a\\xFF", codes, error)) << error;
+    EXPECT_EQ(codes, (std::vector<uint8_t>{0x4A, 0xFF}));
+}
+
+}  // namespace

@@ -4,8 +4,8 @@
 const char* const emulatorHelpFrench = R"(AVERTISSEMENT
 \
 Cette aide ne décrit que le fonctionnement de l'émulateur ZORBANEX. Le
-BASIC et le moniteur du Proteus III, le clavier et les fichiers du programme
-sont décrits dans les guides du dossier docs/ livré avec le programme ; le
+clavier, le moniteur, la mise au point et les fichiers du programme sont
+décrits dans les guides du dossier docs/ livré avec le programme ; le
 fichier README.md indique la page du projet. Les questions et les rapports
 d'anomalie sont à adresser aux développeurs de ZORBANEX par cette page.
 
@@ -124,10 +124,10 @@ seul.
 
 const char* const emulatorHelpEnglish = R"(WARNING
 \
-This help describes only how to use the ZORBANEX emulator. The Proteus III's
-BASIC and monitor, its keyboard and the program's files are described in the
-guides of the docs/ folder that comes with the program; the README.md file
-gives the project's home page. Please send questions and error reports to the
+This help describes only how to use the ZORBANEX emulator. The keyboard, the
+monitor, the debugger and the program's files are described in the guides of
+the docs/ folder that comes with the program; the README.md file gives the
+project's home page. Please send questions and error reports to the
 ZORBANEX developers through that page.
 
 SHORTCUT KEYS

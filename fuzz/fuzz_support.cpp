@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "devices/screen_text.h"
+
 namespace {
 
 // In memory where there is a tmpfs: the writers sync every file they replace.
@@ -53,6 +55,11 @@ std::size_t utf8Length(const std::string& text) {
     std::size_t count = 0;
     for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return count;
+}
+
+void showScreenWhenAsked() {
+    if (!std::getenv("ZORBANEX_FUZZ_SCREEN")) return;
+    for (const std::string& line : screenTextUtf8()) std::fprintf(stderr, "|%s|\n", line.c_str());
 }
 
 void fuzzFailure(const char* what, const char* file, int line) {

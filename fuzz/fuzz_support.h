@@ -14,6 +14,10 @@ const std::string& scratchFolder();
 // Replaces `path` with the bytes; aborts the run when it cannot.
 void writeScratchFile(const std::string& path, const uint8_t* data, std::size_t size);
 
+// With ZORBANEX_FUZZ_SCREEN set (replaying a finding by hand), the screen
+// as text on standard error.
+void showScreenWhenAsked();
+
 // Characters in a UTF-8 text.
 std::size_t utf8Length(const std::string& text);
 

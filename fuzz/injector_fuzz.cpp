@@ -105,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(!injector.text && injector.state == injectorIdle);
 
     runCycles(20000);
+    showScreenWhenAsked();
     for (const std::string& line : screenTextUtf8()) FUZZ_CHECK(utf8Length(line) == size_t(screenColumns));
     return 0;
 }

@@ -1,6 +1,7 @@
 // Writes the seed corpora of the fuzz targets from files the program makes
-// itself: settings files written by saveSettingsFile, tapes written by the
-// firmware's own tape routine (tape_save, called in the booted machine),
+// itself: settings files written by saveSettingsFile, tapes saved by the
+// BASIC and written by the firmware's tape routine (tape_save, called in
+// the booted machine),
 // the firmware images for the disassembler, the machine and the binary
 // loader, a few texts for the injector and command lines for the runner.
 //
@@ -141,6 +142,40 @@ void tapeSeeds(const fs::path& work) {
         put("tape", name + ".k7", readFile(path));
     }
     put("tape", "empty.k7", {});
+
+    // Programs saved by the BASIC itself.
+    const std::vector<std::pair<std::string, std::string>> saved = {
+        {"basic-program", "10 PRINT \"HELLO\"\\r20 FOR I=1 TO 3:PRINT I:NEXT\\rSAVE \"PROG\"\\r"},
+        {"basic-two-programs", "10 A=1\\rSAVE \"ONE\"\\rNEW\\r10 REM SECOND\\r20 GOTO 10\\rSAVE \"TWO\"\\r"},
+    };
+    for (const auto& [name, keys] : saved) {
+        const std::string path = (work / (name + ".k7")).string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc);
+        HeadlessOptions options;
+        options.untilIdle = true;
+        options.seconds = 60;
+        options.tapeFile = path;
+        options.tapeWritable = true;
+        options.keys = keys;
+        std::ostringstream out, err;
+        if (runHeadless(options, out, err) != headlessDone) {
+            std::cerr << "saving " << name << " failed: " << err.str();
+            std::exit(1);
+        }
+        put("tape", name + ".k7", readFile(path));
+    }
+
+    // The same tapes read by each of the BASIC's commands (the first byte).
+    const char* commands[] = {"load", "load-name", "loadm", "dir"};
+    for (const auto& entry : fs::directory_iterator(corpus / "tape")) {
+        Bytes tapeBytes = readFile(entry.path());
+        if (tapeBytes.empty()) continue;
+        for (uint8_t command = 0; command < 4; ++command) {
+            Bytes seed = {command};
+            seed.insert(seed.end(), tapeBytes.begin(), tapeBytes.end());
+            put("basic_tape", entry.path().stem().string() + "-" + commands[command], seed);
+        }
+    }
 }
 
 Bytes withAddress(uint16_t address, const Bytes& bytes) {

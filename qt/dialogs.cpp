@@ -37,6 +37,7 @@ class TabStopDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     std::vector<int> stops;
+    bool plain = false;  // lines only shown: no focus frame on the current one
 
     // A tab goes to the first stop right of the text drawn so far; one stop
     // means a stop every so many pixels; past the last, eight blanks on.
@@ -50,6 +51,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
+        if (plain) item.state &= ~QStyle::State_HasFocus;
         QStringList parts = item.text.split('\t');
         item.text.clear();
         QWidget* view = const_cast<QWidget*>(option.widget);
@@ -173,7 +175,9 @@ QWidget* makeControl(TemplateDialog* dialog, const ControlTemplate& item, QButto
             list->setSelectionMode((item.style & controlNoSelection)         ? QAbstractItemView::NoSelection
                                    : (item.style & controlMultipleSelection) ? QAbstractItemView::ExtendedSelection
                                                                              : QAbstractItemView::SingleSelection);
-            list->setItemDelegate(new TabStopDelegate(list));
+            auto* delegate = new TabStopDelegate(list);
+            delegate->plain = (item.style & controlNoSelection) != 0;
+            list->setItemDelegate(delegate);
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             QObject::connect(list, &QListWidget::itemDoubleClicked, dialog,
                              [dialog, number] { dialog->send(DialogEventKind::doubleClick, number); });

@@ -7,7 +7,8 @@
 #     -j  processes per target (libFuzzer -fork; default 1)
 #     -m  afterwards, merge what the runs found into the seed corpora in
 #         fuzz/corpus/, keeping only inputs that add coverage
-#   Targets: settings tape injector disassembler machine binary arguments
+#   Targets: settings tape basic_tape injector disassembler machine binary
+#   arguments
 #   (default: all). Findings go to build-fuzz/findings/TARGET/; replay one
 #   with build-fuzz/TARGET_fuzz FILE.
 set -euo pipefail
@@ -35,7 +36,7 @@ FUZZ_FORKS=$forks fuzz/run.sh "$build" "$seconds" "$@" || status=$?
 
 if [ "$merge" = 1 ]; then
   targets=("$@")
-  [ ${#targets[@]} -gt 0 ] || targets=(settings tape injector disassembler machine binary arguments)
+  [ ${#targets[@]} -gt 0 ] || targets=(settings tape basic_tape injector disassembler machine binary arguments)
   for target in "${targets[@]}"; do
     "$build/${target}_fuzz" -merge=1 "fuzz/corpus/$target" "$build/corpus/$target" >/dev/null 2>&1
     echo "corpus $target: $(ls "fuzz/corpus/$target" | wc -l) inputs"

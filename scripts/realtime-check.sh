@@ -15,6 +15,9 @@ probe="$(pwd)/$build/qt/zorbanex-realtime-probe"
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+# A settings file with the defaults: without one the first start greets
+# with the About box, which would wait for a click.
+printf '\001\000\001\001\003\350\001\000\144\000\144\000\000\360\000\000\000' > "$scratch/zorbanex.ini"
 line="$(cd "$scratch" && QT_QPA_PLATFORM=offscreen "$probe" "$seconds" 2>/dev/null | grep '^speed')"
 echo "$line"
 ratio="$(echo "$line" | sed -n 's/.*ratio \([0-9.]*\).*/\1/p')"

@@ -17,6 +17,9 @@ mkdir -p "$(dirname "$picture")"
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+# A settings file with the defaults: without one the first start greets
+# with the About box, which would wait for a click.
+printf '\001\000\001\001\003\350\001\000\144\000\144\000\000\360\000\000\000' > "$scratch/zorbanex.ini"
 cat > "$scratch/session.sh" <<SESSION
 #!/usr/bin/env bash
 cd "$scratch"

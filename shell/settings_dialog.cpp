@@ -97,7 +97,9 @@ void command(DialogHandle dialog, int control) {
         case settingsMinusOne:
         case settingsNominal:
         case settingsPlusOne:
-        case settingsDouble: setNumber(dialog, settingsSpeed, speedAfterButton(control, numberIn(dialog, settingsSpeed))); break;
+        case settingsDouble:
+            setNumber(dialog, settingsSpeed, speedAfterButton(control, numberIn(dialog, settingsSpeed)));
+            break;
         case settingsZoom50:
         case settingsZoom100:
         case settingsZoom150:

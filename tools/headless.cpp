@@ -299,7 +299,8 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
         std::error_code ignored;
         if (options.tapeWritable && !std::filesystem::exists(options.tapeFile, ignored))
             std::ofstream(options.tapeFile, std::ios::binary);
-        SplitPath path = splitPath(options.tapeFile, baseFolder);
+        std::string full = std::filesystem::absolute(options.tapeFile, ignored).string();
+        SplitPath path = splitPath(full, baseFolder);
         tape.folder = path.folder;
         tape.fileName = path.name;
         machine.config.tapeWriteProtect = !options.tapeWritable;

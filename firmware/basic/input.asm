@@ -55,6 +55,7 @@ st_input subroutine
 .skip   ldx INPTR
         jsr skipsp
         stx INPTR
+        tsta
         beq .more
         tst VALTYPE
         bmi .string
@@ -179,17 +180,23 @@ st_read subroutine
         jsr dataitem        ; X = the item, after its spaces
         tst VALTYPE
         bmi .string
-        pshx
+        stx INPTR
         jsr fval
         bcs .bad
-        tsx
-        cpx 0,x
-        pulx                ; (nothing read: not a number)
-        beq .bad1
-        jsr skipsp
+        cpx INPTR
+        bne .got
+        ldaa 0,x            ; nothing read: only an empty item is 0
+        beq .got
+        cmpa #',
+        beq .got
+        cmpa #':
+        bne .bad
+.got    jsr skipsp
+        beq .numok
+        cmpa #':
         beq .numok
         cmpa #',
-        bne .bad1
+        bne .bad
 .numok  stx DATPTR
         ldx INDEST
         jsr fst
@@ -207,8 +214,7 @@ st_read subroutine
         stx TXTPTR
         bra .var
 .done   rts
-.bad    pulx
-.bad1   ldx DATLPTR         ; the error is the DATA line's
+.bad    ldx DATLPTR         ; the error is the DATA line's
         ldd 2,x
         std CURLIN
 .syntax jmp synerr

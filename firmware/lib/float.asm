@@ -2,7 +2,8 @@
 ; four operations, correctly rounded. Plain code without an org: an image
 ; includes it wherever it has room, with float_ram.asm beside ram.asm.
 ; float_text.asm (decimal text) and math.asm (SQR, powers, EXP, LOG, the
-; circular functions, RND) build on it.
+; circular functions, RND) build on it; math.asm is apart so that an image
+; short of room can leave it out. The three take about 2.1, 1.5 and 1.8 KB.
 ;
 ; THE NUMBER FORMAT, five bytes in memory ("packed"):
 ;   byte 0     exponent e: 0 means the number is 0, else the value is
@@ -49,6 +50,9 @@
 ;   futof   FAC = D, an unsigned 16-bit integer
 ;   fftoi   D = FAC truncated toward 0, -32768..32767, else FE_RANGE
 ;   fftou   D = FAC truncated toward 0, 0..65535, else FE_RANGE
+; fitof, futof, fld, fst, fcmp, ftst, fneg, fabs, fsgn and fint cannot
+; fail. The extended forms (xld, xst, xadd, xsub, xmul, xdiv: FAC and the
+; 6-byte number at X, unrounded) are for the library's own functions.
 
 FE_OV    equ 1
 FE_DIV0  equ 2
@@ -118,6 +122,7 @@ fst     subroutine
         std 1,x
         ldd FACM+2
         std 3,x
+        clc
         rts
 .zero   clrb
         std 0,x
@@ -596,7 +601,7 @@ mulcore subroutine
         jmp fexpset
 
 ; ---------------------------------------------------------------------
-; Comparison, sign and integer part
+; Comparison, sign and the integer below
 ; ---------------------------------------------------------------------
 
 fcmp    subroutine
@@ -639,6 +644,7 @@ fcmp    subroutine
         tst 1,x
         bmi .ret
         nega
+        tsta
         rts
 .sign   ldaa #1
         bra .sign1
@@ -655,6 +661,7 @@ ftst    subroutine
 
 fneg    subroutine
         com FACS
+        clc
         rts
 
 fabs    subroutine
@@ -671,7 +678,8 @@ fsgn    subroutine
         ldd #0
         std FACM+2
         staa FACM+4
-.ret    rts
+.ret    clc
+        rts
 
 ; fint: FAC = the greatest integer not above FAC (a rounded FAC).
 fint    subroutine
@@ -686,7 +694,7 @@ fint    subroutine
         addb #32                ; B = the fraction's bit count, 1..31
         ldx #FACM+3
 .byte   cmpb #8
-        blo .part
+        blo .piece
         ldaa 0,x
         oraa FFLG
         staa FFLG
@@ -694,7 +702,7 @@ fint    subroutine
         dex
         subb #8
         bra .byte
-.part   ldaa #$FF               ; A = mask of the integer bits
+.piece   ldaa #$FF               ; A = mask of the integer bits
         tstb
         beq .cut
 .mask   asla
@@ -712,7 +720,9 @@ fint    subroutine
         tst FACS
         bpl .ret
         ldx #fone               ; below a negative number: one more
-        jmp xsub
+        jsr xsub
+        clc
+        rts
 .small  ldaa FACM               ; 0 <= FAC < 1: 0; -1 < FAC < 0: -1
         tst FACS
         bmi .minus1
@@ -720,7 +730,8 @@ fint    subroutine
 .minus1 ldx #fone
         jsr fld
         com FACS
-.ret    rts
+.ret    clc
+        rts
 
 ; ---------------------------------------------------------------------
 ; Integer conversions
@@ -741,7 +752,9 @@ fitof1  std FACM
         staa FACM+4
         ldaa #$90
         staa FACE
-        jmp fnorm
+        jsr fnorm
+        clc
+        rts
 
 ; fftou / fftoi: D = FAC truncated toward 0.
 fftou   subroutine
@@ -823,7 +836,7 @@ fdiv1   ldab #2
 ; xdiv: FAC = FAC / the extended number at X, 40 bits, unrounded.
 xdiv    subroutine
         jsr xldarg
-xdivarg ldab #3
+        ldab #3
 
 ; divcore: FAC = FAC / ARG with B quotient digits (2: rounded by fround
 ; next; 3: 40 bits and more, unrounded).
@@ -919,7 +932,7 @@ divcore subroutine
         bmi .above
         ldd DR+3
         asld
-        std FW+10               ; 2R, low part
+        std FW+10               ; 2R, low bytes
         ldaa DR+2
         rola
         staa FW+9

@@ -1,5 +1,5 @@
 ; The number library's RAM: direct-page variables in $0080-$00BF (the
-; upper part of the BASIC's direct page; the interpreter keeps $0000-$007F)
+; upper 64 bytes of the BASIC's direct page; the interpreter keeps $0000-$007F)
 ; and 32 bytes of page 1 at $01E0-$01FF. An image includes this file next
 ; to ram.asm, outside its code segment.
 ;

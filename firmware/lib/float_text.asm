@@ -6,7 +6,8 @@
 ;           with up to 8 hexadecimal digits (an unsigned value: &HFFFF is
 ;           65535) or decimal digits with at most one point and an
 ;           optional exponent: E, an optional sign, digits. Text that is
-;           not a number gives 0 with X at it. FE_OV when the value is
+;           not a number gives 0 with X at it. E and H may be in lower
+;           case, ASCII or the keyboard's ($C1-$DA). FE_OV when the value is
 ;           beyond 1.7E+38; below 2.9E-39 it is 0. Correctly rounded (to
 ;           nearest, ties to even) for any number of up to 10 significant
 ;           digits whose digits fit in 32 bits; further digits are
@@ -242,7 +243,7 @@ bigshl  subroutine
 TXM      equ FT1                 ; the digits' value, 32 bits
 TXE      equ FT1+4               ; the decimal exponent, 16 bits
 TXF  equ FPSAVE              ; bit 7: negative, bit 0: point seen
-TXX    equ FPSAVE+1            ; the E part, 16 bits
+TXX    equ FPSAVE+1            ; the exponent after E, 16 bits
 TXP      equ FT2                 ; TXM*10 + digit (TXP-TXM: an index offset)
 TXC      equ FT2+4               ; carry
 
@@ -307,6 +308,8 @@ fval    subroutine
         cmpa #'E
         beq .e
         cmpa #'e
+        beq .e
+        cmpa #'e-'a+$C1         ; the keyboard's lower case e
         bne .conv
 .e      inx
         ldaa 0,x
@@ -404,6 +407,8 @@ fval    subroutine
         cmpa #'H
         beq .h
         cmpa #'h
+        beq .h
+        cmpa #'h-'a+$C1
         bne .conv
 .h      inx
 .hdig   ldaa 0,x
@@ -463,7 +468,7 @@ valcheck subroutine
         rola
         staa BGB
         jsr bigcmp
-guardset beq .tie               ; A: the comparison's sign
+        beq .tie                ; A: the comparison's sign
         bmi .below
         ldaa #$81
         bra .set
@@ -647,7 +652,7 @@ fstr    subroutine
         bgt .enote
         tsta
         bmi .small
-        inca                    ; the integer part: PRK+1 digits
+        inca                    ; the digits before the point: PRK+1
         staa PRC
 .int    bsr .digit
         dec PRC
@@ -725,7 +730,7 @@ fstr    subroutine
         pulx
         rts
 
-; times100: PRF = PRF*100; A = the part above the point (0-99). Keeps X.
+; times100: PRF = PRF*100; A = what goes above the point (0-99). Keeps X.
 times100 subroutine
         pshx
         ldx #PRF+5

@@ -5,7 +5,7 @@
 ; correctly rounded.
 ;
 ;   fsqr    FAC = the square root of FAC, correctly rounded; FE_FC below 0.
-;   fpow    FAC = FAC ^ (X). An integer power below 32768 in magnitude is
+;   fpow    FAC = FAC ^ (X); fpowr: FAC = (X) ^ FAC. An integer power below 32768 in magnitude is
 ;           made by squaring and multiplying, exact whenever the result is
 ;           (2^3 = 8, 10^9 = 1000000000); other powers are EXP(y*LOG(x)).
 ;           FE_FC for a negative base with a non-integer power, FE_DIV0
@@ -14,15 +14,15 @@
 ;   flog    FAC = the natural logarithm of FAC; FE_FC for FAC <= 0.
 ;   fsin, fcos, ftan
 ;           of FAC in radians. The argument is reduced with pi/2 held to
-;           80 bits, exact for |FAC| up to about 1.6E+06 (so SIN(1E6) is
-;           right to the last place) and meaningful well beyond.
+;           80 bits, exactly for |FAC| up to about 1.6E+06 (SIN(1E6) is
+;           within one unit in the last place) and meaningfully beyond.
 ;   fatn    FAC = the arc tangent of FAC, in -pi/2..pi/2.
 ;   frnd    FAC = a random number in (0, 1): the next one for FAC > 0,
 ;           the last one again for FAC = 0; for FAC < 0 the generator is
 ;           first seeded from FAC and the tick counter TICKS. The
 ;           generator is a 32-bit xorshift, of period 2^32-1.
 
-MS      equ FPSAVE              ; the functions' flags and counts, 6 bytes
+FNS      equ FPSAVE              ; the functions' flags and counts, 6 bytes
 
 fsqr    subroutine
         sts FERRSP
@@ -50,6 +50,15 @@ fatn    sts FERRSP
 fpow    sts FERRSP
         jsr powi
         jmp fround
+fpowr   sts FERRSP
+        pshx
+        ldx #FT1                ; the power, while the base comes in
+        jsr fst
+        pulx
+        jsr fld
+        ldx #FT1
+        jsr powi
+        jmp fround
 
 ; ---------------------------------------------------------------------
 ; Helpers
@@ -59,7 +68,7 @@ fpow    sts FERRSP
 ; then n+1 extended coefficients from the highest power down.
 xpoly   subroutine
         ldab 0,x
-        stab MS+5
+        stab FNS+5
         inx
         jsr xld
 .term   ldab #6
@@ -70,9 +79,27 @@ xpoly   subroutine
         ldx FPTR
         jsr xadd
         ldx FPTR
-        dec MS+5
+        dec FNS+5
         bne .term
         rts
+
+; Short forms of the commonest loads and stores of the scratch numbers.
+st1     ldx #FT1
+        jmp xst
+st2     ldx #FT2
+        jmp xst
+st3     ldx #FT3
+        jmp xst
+ld2     ldx #FT2
+        jmp xld
+ld3     ldx #FT3
+        jmp xld
+ldone   ldx #fone
+        jmp xld
+mul2    ldx #FT2
+        jmp xmul
+div2    ldx #FT2
+        jmp xdiv
 
 ; xnint: FAC = the integer nearest FAC (rounded to 32 bits first).
 xnint   subroutine
@@ -147,12 +174,12 @@ xtoint  subroutine
         bls .zero
         ldaa #16
         sba
-        staa MS+5               ; places to shift
+        staa FNS+5               ; places to shift
         ldd FACM
-.sh     tst MS+5
+.sh     tst FNS+5
         beq .sign
         lsrd
-        dec MS+5
+        dec FNS+5
         bra .sh
 .sign   tst FACS
         bpl .ret
@@ -302,7 +329,7 @@ sqri    subroutine
 ; EXP and LOG
 ; ---------------------------------------------------------------------
 ; e^x = 2^n * e^r, n the integer nearest x/ln 2, r = x - n*ln 2 with ln 2
-; in two parts (n*first part exact), |r| <= ln 2 / 2, e^r a polynomial.
+; in two pieces (n*first piece exact), |r| <= ln 2 / 2, e^r a polynomial.
 expi    subroutine
         ldx #cexpmax
         jsr fcmp
@@ -319,29 +346,25 @@ expi    subroutine
         ldx #clog2e
         jsr xmul
         jsr xnint
-        ldx #FT3
-        jsr xst                 ; n
+        jsr st3                 ; n
         jsr xtoint
-        stab MS
+        stab FNS
         ldx #cln2hi
         jsr xmul
         com FACS
         ldx #FT2
         jsr xadd
-        ldx #FT2
-        jsr xst
-        ldx #FT3
-        jsr xld
+        jsr st2
+        jsr ld3
         ldx #cln2lo
         jsr xmul
         com FACS
         ldx #FT2
         jsr xadd                ; r
-        ldx #FT1
-        jsr xst
+        jsr st1
         ldx #pexp
         jsr xpoly
-        ldab MS                 ; times 2^n
+        ldab FNS                 ; times 2^n
         clra
         tstb
         bpl .pos
@@ -372,49 +395,37 @@ logi    subroutine
         bcc .m
         inc FACE                ; below 1/sqrt 2: twice m
         decb
-.m      stab MS
-        ldx #FT2
-        jsr xst                 ; m
+.m      stab FNS
+        jsr st2                 ; m
         ldx #fone
         jsr xsub
-        ldx #FT3
-        jsr xst                 ; m - 1
-        ldx #FT2
-        jsr xld
+        jsr st3                 ; m - 1
+        jsr ld2
         ldx #fone
         jsr xadd
-        ldx #FT2
-        jsr xst                 ; m + 1
-        ldx #FT3
-        jsr xld
-        ldx #FT2
-        jsr xdiv
-        ldx #FT3
-        jsr xst                 ; s
+        jsr st2                 ; m + 1
+        jsr ld3
+        jsr div2
+        jsr st3                 ; s
         ldx #FT3
         jsr xmul
-        ldx #FT1
-        jsr xst                 ; s*s
+        jsr st1                 ; s*s
         ldx #plog
         jsr xpoly
         ldx #FT3
         jsr xmul                ; log m
-        ldab MS
+        ldab FNS
         beq .ret
-        ldx #FT3
-        jsr xst
-        ldab MS
-        jsr xsmall              ; k*ln 2, low part first
-        ldx #FT2
-        jsr xst
+        jsr st3
+        ldab FNS
+        jsr xsmall              ; k*ln 2, low piece first
+        jsr st2
         ldx #cln2lo
         jsr xmul
         ldx #FT3
         jsr xadd
-        ldx #FT3
-        jsr xst
-        ldx #FT2
-        jsr xld
+        jsr st3
+        jsr ld2
         ldx #cln2hi
         jsr xmul
         ldx #FT3
@@ -424,37 +435,33 @@ logi    subroutine
 ; ---------------------------------------------------------------------
 ; SIN, COS, TAN
 ; ---------------------------------------------------------------------
-; n = the integer nearest |x|*2/pi, r = |x| - n*pi/2 in three parts (the
-; first two of 20 bits: n*part is exact for n < 2^20), then by n mod 4
+; n = the integer nearest |x|*2/pi, r = |x| - n*pi/2 in three pieces (the
+; first two of 20 bits: n*piece is exact for n < 2^20), then by n mod 4
 ; sin r = r*S(r*r) or cos r = C(r*r), signed.
-TRIGF   equ MS                  ; 0 sin, 1 cos, 2 tan
-TRIGS   equ MS+1                ; the argument's sign
-TRIGQ   equ MS+2                ; n mod 4
+TRIGF   equ FNS                  ; 0 sin, 1 cos, 2 tan
+TRIGS   equ FNS+1                ; the argument's sign
+TRIGQ   equ FNS+2                ; n mod 4
 
 trig    subroutine
         stab TRIGF
         ldaa FACS
         staa TRIGS
         clr FACS
-        ldx #FT2
-        jsr xst                 ; |x|
+        jsr st2                 ; |x|
         ldx #ctwoopi
         jsr xmul
         jsr xnint
         jsr xquad
         staa TRIGQ
-        ldx #FT3
-        jsr xst                 ; n
+        jsr st3                 ; n
         ldx #cpio2a
-        jsr .part
+        jsr .piece
         ldx #cpio2b
-        jsr .part
+        jsr .piece
         ldx #cpio2c
-        jsr .part               ; r, in FT2 and FAC
-        ldx #FT2
-        jsr xmul
-        ldx #FT1
-        jsr xst                 ; r*r
+        jsr .piece               ; r, in FT2 and FAC
+        jsr mul2
+        jsr st1                 ; r*r
         ldab TRIGF
         cmpb #2
         beq .tan
@@ -477,18 +484,14 @@ trig    subroutine
         com FACS
 .ret    rts
 .tan    bsr .sinr
-        ldx #FT3
-        jsr xst                 ; sin r
+        jsr st3                 ; sin r
         bsr .cosr
         ldaa TRIGQ
         lsra
         bcs .cot
-        ldx #FT2                ; sin r / cos r
-        jsr xst
-        ldx #FT3
-        jsr xld
-        ldx #FT2
-        jsr xdiv
+        jsr st2                 ; sin r / cos r
+        jsr ld3
+        jsr div2
         bra .s1
 .cot    ldx #FT3                ; - cos r / sin r
         jsr xdiv
@@ -500,9 +503,8 @@ trig    subroutine
         jmp xmul
 .cosr   ldx #pcos
         jmp xpoly
-.part   pshx                    ; FT2 = FT2 - n * (X)
-        ldx #FT3
-        jsr xld
+.piece   pshx                    ; FT2 = FT2 - n * (X)
+        jsr ld3
         pulx
         jsr xmul
         com FACS
@@ -517,9 +519,9 @@ trig    subroutine
 ; atan x = pi/2 - atan(1/x) above 1; below, with c the nearest of 0,
 ; 1/4, 1/2, 3/4, 1: atan c + atan t, t = (x-c)/(1+c*x) within 1/8, and
 ; atan t = t*A(t*t).
-ATNS    equ MS                  ; the argument's sign
-ATNF    equ MS+1                ; 1: the result is pi/2 - atan
-ATNJ    equ MS+2                ; 4c
+ATNS    equ FNS                  ; the argument's sign
+ATNF    equ FNS+1                ; 1: the result is pi/2 - atan
+ATNJ    equ FNS+2                ; 4c
 
 atni    subroutine
         ldaa FACE
@@ -534,12 +536,9 @@ atni    subroutine
         jsr fcmp
         cmpa #1
         bne .le1
-        ldx #FT2                ; 1/x
-        jsr xst
-        ldx #fone
-        jsr xld
-        ldx #FT2
-        jsr xdiv
+        jsr st2                 ; 1/x
+        jsr ldone
+        jsr div2
         inc ATNF
 .le1    ldx #FT2
         jsr xst                 ; t
@@ -548,32 +547,26 @@ atni    subroutine
         jsr xnint
         jsr xtoint
         stab ATNJ
-        ldx #FT2
-        jsr xld
+        jsr ld2
         tst ATNJ
         beq .poly
         bsr .cj
         jsr xmul                ; 1 + c*t
         ldx #fone
         jsr xadd
-        ldx #FT3
-        jsr xst
-        ldx #FT2
-        jsr xld
+        jsr st3
+        jsr ld2
         bsr .cj
         jsr xsub                ; t - c
         ldx #FT3
         jsr xdiv
 .poly   ldx #FT2
         jsr xst
-        ldx #FT2
-        jsr xmul
-        ldx #FT1
-        jsr xst
+        jsr mul2
+        jsr st1
         ldx #patn
         jsr xpoly
-        ldx #FT2
-        jsr xmul
+        jsr mul2
         ldab ATNJ
         beq .half
         ldx #catn1-6
@@ -600,8 +593,8 @@ atni    subroutine
 ; ---------------------------------------------------------------------
 ; Powers
 ; ---------------------------------------------------------------------
-POWE    equ MS                  ; the integer power left, 16 bits
-POWS    equ MS+2                ; its sign
+POWE    equ FNS                  ; the integer power left, 16 bits
+POWS    equ FNS+2                ; its sign
 
 powi    subroutine
         clra                    ; y, extended, onto the stack
@@ -619,8 +612,7 @@ powi    subroutine
         tsx
         tst 0,x
         bne .ny
-        ldx #fone               ; x^0 = 1
-        jsr xld
+        jsr ldone               ; x^0 = 1
         jmp .done
 .ny     ldaa FACE
         bne .nx
@@ -649,39 +641,27 @@ powi    subroutine
         comb
         addd #1
 .abs    std POWE
-        ldx #FT2
-        jsr xld
+        jsr ld2
         tst POWS
         bpl .r1
-        ldx #FT2                ; a negative power: of 1/x
-        jsr xst
-        ldx #fone
-        jsr xld
-        ldx #FT2
-        jsr xdiv
-        ldx #FT2
-        jsr xst
+        jsr st2                 ; a negative power: of 1/x
+        jsr ldone
+        jsr div2
+        jsr st2
 .r1     ldx #fone               ; r = 1, then r*b for each 1 bit, b*b
         jsr xld
-        ldx #FT3
-        jsr xst
+        jsr st3
 .bit    lsr POWE
         ror POWE+1
         bcc .sq
-        ldx #FT3
-        jsr xld
-        ldx #FT2
-        jsr xmul
-        ldx #FT3
-        jsr xst
+        jsr ld3
+        jsr mul2
+        jsr st3
 .sq     ldd POWE
         beq .end
-        ldx #FT2
-        jsr xld
-        ldx #FT2
-        jsr xmul
-        ldx #FT2
-        jsr xst
+        jsr ld2
+        jsr mul2
+        jsr st2
         bra .bit
 .end    ldx #FT3
         jsr xld
@@ -750,7 +730,7 @@ frnd    subroutine
         staa FACE
         jsr fnorm
         ldx #RNDL
-        jmp fst
+        jmp fst                 ; (carry clear)
 .last   ldx #RNDL
         jmp fld
 .shl    asl FW+3                ; RNDX ^= FW << A

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/machine.h"
 #include "float_format.h"
 #include "float_machine.h"
 
@@ -18,14 +19,14 @@ struct FloatArith : ::testing::Test {
 Packed num(long double v) { return pack(v).value; }
 
 // Largest, smallest and the numbers around 1 and 2.
-const Packed largest = fromParts(false, 0xFFFFFFFF, 127 - 32);
-const Packed smallest = fromParts(false, 0x80000000, -127 - 32);  // 2^-128
-const Packed oneUlp = fromParts(false, 0x80000001, -31);          // 1 + 2^-31
-const Packed belowOne = fromParts(false, 0xFFFFFFFF, -32);        // 1 - 2^-32
-const Packed belowTwo = fromParts(false, 0xFFFFFFFF, -31);        // 2 - 2^-31
-const Packed halfUlpOne = fromParts(false, 0x80000000, -63);      // 2^-32, half of 1's ulp
-const Packed aboveHalf = fromParts(false, 0x80800000, -63);       // a little more
-const Packed belowHalf = fromParts(false, 0xC0000000, -64);       // 3/4 of the half
+const Packed largest = fromFields(false, 0xFFFFFFFF, 127 - 32);
+const Packed smallest = fromFields(false, 0x80000000, -127 - 32);  // 2^-128
+const Packed oneUlp = fromFields(false, 0x80000001, -31);          // 1 + 2^-31
+const Packed belowOne = fromFields(false, 0xFFFFFFFF, -32);        // 1 - 2^-32
+const Packed belowTwo = fromFields(false, 0xFFFFFFFF, -31);        // 2 - 2^-31
+const Packed halfUlpOne = fromFields(false, 0x80000000, -63);      // 2^-32, half of 1's ulp
+const Packed aboveHalf = fromFields(false, 0x80800000, -63);       // a little more
+const Packed belowHalf = fromFields(false, 0xC0000000, -64);       // 3/4 of the half
 
 struct BinaryCase {
     const char* entry;
@@ -72,34 +73,34 @@ TEST_F(FloatArith, EdgeCasesMatchExactArithmetic) {
         {"fadd", zero, zero}, {"fadd", one, zero}, {"fadd", zero, num(-5)}, {"fsub", three, three},
         {"fsub", zero, one}, {"fsubr", one, three}, {"fadd", num(-2.5L), num(2.5L)},
         // carries out of the mantissa, and borrows that lose many places
-        {"fadd", belowTwo, fromParts(false, 0x80000000, -62)}, {"fadd", largest, largest},
+        {"fadd", belowTwo, fromFields(false, 0x80000000, -62)}, {"fadd", largest, largest},
         {"fsub", oneUlp, one}, {"fsub", one, belowOne}, {"fsub", two, belowTwo},
         // ties to even, exact and one place off
         {"fadd", one, halfUlpOne}, {"fadd", oneUlp, halfUlpOne}, {"fadd", one, aboveHalf},
         {"fadd", one, belowHalf}, {"fsub", oneUlp, halfUlpOne}, {"fsub", oneUlp, aboveHalf},
-        {"fsub", one, fromParts(false, 0x80000000, -65)}, {"fsub", two, halfUlpOne},
+        {"fsub", one, fromFields(false, 0x80000000, -65)}, {"fsub", two, halfUlpOne},
         // alignments across the guard byte and beyond
         {"fadd", one, num(std::ldexp(1.0L, -7))}, {"fadd", one, num(std::ldexp(1.0L, -40))},
         {"fadd", one, num(std::ldexp(1.0L, -41))}, {"fsub", one, num(std::ldexp(1.0L, -41))},
         {"fsub", one, num(std::ldexp(1.0L, -100))}, {"fadd", smallest, largest},
-        {"fadd", fromParts(false, 0xAAAAAAAB, -40), fromParts(true, 0xFFFFFFFF, -73)},
+        {"fadd", fromFields(false, 0xAAAAAAAB, -40), fromFields(true, 0xFFFFFFFF, -73)},
         // underflow to 0, overflow
-        {"fsub", fromParts(false, 0x80000001, -159), smallest}, {"fmul", largest, two},
+        {"fsub", fromFields(false, 0x80000001, -159), smallest}, {"fmul", largest, two},
         {"fmul", smallest, num(0.5L)}, {"fmul", largest, largest}, {"fmul", smallest, smallest},
         // products: normalised or not, exponents at the ends of the range
         {"fmul", one, num(-7)}, {"fmul", belowTwo, belowTwo}, {"fmul", belowOne, belowOne},
-        {"fmul", fromParts(false, 0x80000000, 126 - 32), num(0.75L)}, {"fmul", zero, largest},
-        {"fmul", fromParts(false, 0xFFFFFFFF, 0), fromParts(false, 0xFFFFFFFF, 0)},
-        {"fmul", fromParts(false, 0x80000001, 0), fromParts(false, 0xFFFFFFFF, 0)},
+        {"fmul", fromFields(false, 0x80000000, 126 - 32), num(0.75L)}, {"fmul", zero, largest},
+        {"fmul", fromFields(false, 0xFFFFFFFF, 0), fromFields(false, 0xFFFFFFFF, 0)},
+        {"fmul", fromFields(false, 0x80000001, 0), fromFields(false, 0xFFFFFFFF, 0)},
         // quotients on both sides of 1, exact, and at the ends
         {"fdiv", one, three}, {"fdiv", two, three}, {"fdiv", three, three}, {"fdiv", num(10), num(4)},
         {"fdiv", zero, three}, {"fdiv", one, zero}, {"fdivr", zero, one}, {"fdiv", largest, num(0.5L)},
         {"fdiv", smallest, two}, {"fdiv", largest, smallest}, {"fdiv", smallest, largest},
         {"fdiv", belowTwo, belowOne}, {"fdiv", belowOne, belowTwo}, {"fdiv", oneUlp, belowOne},
         {"fdiv", num(-1), num(7)}, {"fdivr", num(7), num(-1)},
-        {"fdiv", fromParts(false, 0xFFFFFFFF, 0), fromParts(false, 0x80000000, 0)},
-        {"fdiv", fromParts(false, 0x80000000, 0), fromParts(false, 0xFFFFFFFF, 0)},
-        {"fdiv", fromParts(false, 0xFFFFFFFE, 0), fromParts(false, 0xFFFFFFFF, 0)},
+        {"fdiv", fromFields(false, 0xFFFFFFFF, 0), fromFields(false, 0x80000000, 0)},
+        {"fdiv", fromFields(false, 0x80000000, 0), fromFields(false, 0xFFFFFFFF, 0)},
+        {"fdiv", fromFields(false, 0xFFFFFFFE, 0), fromFields(false, 0xFFFFFFFF, 0)},
     };
     for (const BinaryCase& c : cases) expectBinary(c);
 }
@@ -114,7 +115,7 @@ TEST_F(FloatArith, RandomOperandsAreCorrectlyRounded) {
             bool wide = i % 8 == 0;
             Packed a = wide ? gen.number(-127, 127) : gen.number(-20, 20);
             Packed b = wide ? gen.number(-127, 127) : gen.number(-20, 20);
-            if (i % 16 == 1) b = gen.number(parts(a).exponent + 32 - 2, parts(a).exponent + 32 + 2);
+            if (i % 16 == 1) b = gen.number(fields(a).exponent + 32 - 2, fields(a).exponent + 32 + 2);
             FloatResult want = reference(entry, a, b);
             FloatResult got = floatBinary(entry, a, b);
             if (got != want) {
@@ -122,6 +123,23 @@ TEST_F(FloatArith, RandomOperandsAreCorrectlyRounded) {
                 ADD_FAILURE() << entry << " " << hex(a) << " " << hex(b) << ": " << hex(got.value) << " error "
                               << got.error << ", want " << hex(want.value) << " error " << want.error;
             }
+        }
+    }
+}
+
+// The interpreter takes a set carry for an error: these never set it.
+TEST_F(FloatArith, EntriesThatCannotFailClearCarry) {
+    for (long double v : {-0.5L, 0.0L, 2.5L, -3.0L, 1e20L}) {
+        for (const char* entry : {"fneg", "fabs", "fsgn", "fint", "ftst", "frnd", "fst", "fld"}) {
+            setFac(num(v));
+            putPacked(floatOperand, num(v));
+            machine.cpu.CC |= flagC;
+            FloatCall call = callFloat(floatEntry(entry), floatOperand);
+            EXPECT_FALSE(call.carry) << entry << "(" << (double)v << ")";
+        }
+        for (const char* entry : {"fitof", "futof"}) {
+            FloatCall call = callFloat(floatEntry(entry), 0, 0x80, 0x01);
+            EXPECT_FALSE(call.carry) << entry;
         }
     }
 }

@@ -88,8 +88,8 @@ uint64_t mix(uint64_t& state) {
 
 }  // namespace
 
-Parts parts(const Packed& p) {
-    Parts r;
+Fields fields(const Packed& p) {
+    Fields r;
     if (p[0] == 0) return r;
     r.negative = p[1] & 0x80;
     r.mantissa = 0x80000000u | uint32_t(p[1] & 0x7F) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 8 | p[4];
@@ -97,7 +97,7 @@ Parts parts(const Packed& p) {
     return r;
 }
 
-Packed fromParts(bool negative, uint32_t mantissa, int exponent) {
+Packed fromFields(bool negative, uint32_t mantissa, int exponent) {
     Packed p{};
     p[0] = uint8_t(exponent + 160);
     p[1] = uint8_t((mantissa >> 24 & 0x7F) | (negative ? 0x80 : 0));
@@ -108,7 +108,7 @@ Packed fromParts(bool negative, uint32_t mantissa, int exponent) {
 }
 
 long double unpack(const Packed& p) {
-    Parts q = parts(p);
+    Fields q = fields(p);
     long double v = std::ldexp((long double)q.mantissa, q.exponent);
     return q.negative ? -v : v;
 }
@@ -138,7 +138,7 @@ FloatResult roundExact(bool negative, u128 value, int exponent, bool sticky) {
         r.error = floatOverflow;
         return r;
     }
-    r.value = fromParts(negative, uint32_t(kept), e - 160);
+    r.value = fromFields(negative, uint32_t(kept), e - 160);
     return r;
 }
 
@@ -153,7 +153,7 @@ FloatResult pack(long double value) {
 }
 
 FloatResult exactAdd(const Packed& a, const Packed& b) {
-    Parts x = parts(a), y = parts(b);
+    Fields x = fields(a), y = fields(b);
     if (!y.mantissa) return {x.mantissa ? a : Packed{}};
     if (!x.mantissa) return {b};
     if (x.exponent < y.exponent) std::swap(x, y);
@@ -177,13 +177,13 @@ FloatResult exactSub(const Packed& a, const Packed& b) {
 }
 
 FloatResult exactMul(const Packed& a, const Packed& b) {
-    Parts x = parts(a), y = parts(b);
+    Fields x = fields(a), y = fields(b);
     if (!x.mantissa || !y.mantissa) return {};
     return roundExact(x.negative != y.negative, u128(x.mantissa) * y.mantissa, x.exponent + y.exponent);
 }
 
 FloatResult exactDiv(const Packed& a, const Packed& b) {
-    Parts x = parts(a), y = parts(b);
+    Fields x = fields(a), y = fields(b);
     if (!y.mantissa) return {{}, floatDivZero};
     if (!x.mantissa) return {};
     u128 n = u128(x.mantissa) << 64;
@@ -191,7 +191,7 @@ FloatResult exactDiv(const Packed& a, const Packed& b) {
 }
 
 FloatResult exactSqrt(const Packed& a) {
-    Parts x = parts(a);
+    Fields x = fields(a);
     if (!x.mantissa) return {};
     if (x.negative) return {{}, floatIllegal};
     int shift = (x.exponent & 1) ? 65 : 64;
@@ -308,7 +308,7 @@ Packed OperandGenerator::number(int minExponent, int maxExponent, bool signs) {
     int span = maxExponent - minExponent + 1;
     int e = minExponent + int((r >> 40) % uint64_t(span));
     uint32_t m = uint32_t(r) | 0x80000000u;
-    return fromParts(signs && (r >> 39 & 1), m, e - 32);
+    return fromFields(signs && (r >> 39 & 1), m, e - 32);
 }
 
 Packed OperandGenerator::uniform(long double low, long double high) {

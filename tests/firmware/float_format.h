@@ -32,13 +32,13 @@ FloatResult pack(long double value);
 
 // Sign, 32-bit mantissa with its leading 1, and the exponent of its lowest
 // bit: value = (-1)^negative * mantissa * 2^exponent. Zero has mantissa 0.
-struct Parts {
+struct Fields {
     bool negative = false;
     uint32_t mantissa = 0;
     int exponent = 0;
 };
-Parts parts(const Packed& p);
-Packed fromParts(bool negative, uint32_t mantissa, int exponent);  // mantissa normalised
+Fields fields(const Packed& p);
+Packed fromFields(bool negative, uint32_t mantissa, int exponent);  // mantissa normalised
 
 // Rounds (-1)^negative * value * 2^exponent, plus a sticky bit below value's
 // lowest bit when `sticky`, to nearest even.

@@ -55,7 +55,7 @@ TEST_F(FloatMath, SquareRootIsCorrectlyRounded) {
         EXPECT_EQ(hex(floatUnary("fsqr", num(v)).value), hex(exactSqrt(num(v)).value)) << (double)v;
     EXPECT_EQ(unpack(floatUnary("fsqr", num(152399025)).value), 12345);  // perfect squares are exact
     EXPECT_EQ(floatUnary("fsqr", num(-1)).error, floatIllegal);
-    for (Packed p : {fromParts(false, 0xFFFFFFFF, 95), fromParts(false, 0x80000000, -159), fromParts(false, 0xFFFFFFFF, 0)})
+    for (Packed p : {fromFields(false, 0xFFFFFFFF, 95), fromFields(false, 0x80000000, -159), fromFields(false, 0xFFFFFFFF, 0)})
         EXPECT_EQ(hex(floatUnary("fsqr", p).value), hex(exactSqrt(p).value)) << hex(p);
     OperandGenerator gen(99);
     int failures = 0;

@@ -66,7 +66,7 @@ TEST_F(FloatText, ReadsTheBasicsForms) {
     };
     for (Case c : std::vector<Case>{{"0", 0, 1},        {"1", 1, 1},          {"-1", -1, 2},     {"+2.5", 2.5L, 4},
                                     {"  12", 12, 4},    {".5", 0.5L, 2},      {"5.", 5, 2},      {"1E10", 1e10L, 4},
-                                    {"1e-2", 0.01L, 4}, {"1.5E+3", 1500, 6},  {"2E", 2, 2},      {"12+3", 12, 2},
+                                    {"1e-2", 0.01L, 4}, {"2\xC5" "3", 2000, 3}, {"&\xC8" "1F", 31, 4}, {"1.5E+3", 1500, 6},  {"2E", 2, 2},      {"12+3", 12, 2},
                                     {"1.2.3", 1.2L, 3}, {"&HFF", 255, 4},     {"&hffff", 65535, 6},
                                     {"-&H10", -16, 5},  {"&H12345678", 0x12345678, 10},           {"A", 0, 0},
                                     {".", 0, 1},        {"000123.4500", 123.45L, 11},             {"4294967295", 4294967295.0L, 10},
@@ -142,8 +142,8 @@ TEST_F(FloatText, WritesAsTheBasicPrints) {
                                     {3e-39L, " 3E-39"}}) {
         EXPECT_EQ(writeNumber(pack(c.value).value), c.text) << (double)c.value;
     }
-    EXPECT_EQ(writeNumber(fromParts(false, 0xFFFFFFFF, 95)), " 1.70141183E+38");
-    EXPECT_EQ(writeNumber(fromParts(false, 0x80000000, -159)), " 2.93873588E-39");
+    EXPECT_EQ(writeNumber(fromFields(false, 0xFFFFFFFF, 95)), " 1.70141183E+38");
+    EXPECT_EQ(writeNumber(fromFields(false, 0x80000000, -159)), " 2.93873588E-39");
 }
 
 TEST_F(FloatText, PrintsSumsAndQuotientsAsExpected) {

@@ -1,6 +1,6 @@
 // The dialogs of the menus in the real program: each opened through its
-// menu command and clicked through. A tape made in the tape unit and
-// recorded on; the clipboard typed into BASIC; settings that survive a
+// menu command and clicked through. A tape made in the tape unit and a
+// BASIC program saved on it; the clipboard typed into BASIC; settings that survive a
 // restart, with the reboot question answered over the settings dialog;
 // F12's picture; About and the help window.
 //
@@ -30,7 +30,6 @@
 #include "assets/keyboard_simulation_template.h"
 #include "assets/menu_template.h"
 #include "assets/settings_template.h"
-#include "core/bus.h"
 #include "devices/injector.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"
@@ -60,7 +59,8 @@ QDialog* visibleDialog(const char* name) {
 
 int countDialogs(const char* name) {
     int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) count += widget->objectName() == name && widget->isVisible();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        count += widget->objectName() == name && widget->isVisible();
     return count;
 }
 
@@ -122,7 +122,6 @@ bool screenShows(const std::string& text) {
 TEST_F(QtAppTest, TheTapeUnitMakesANewTapeAndListsWhatIsRecordedOnIt) {
     writeSettings(1);
     start();
-    setPause(true);  // the machine stays out of the way of the tape
     QAction* tapeItem = menuAction(window, "Tape...");
     ASSERT_NE(tapeItem, nullptr);
     tapeItem->trigger();
@@ -155,12 +154,17 @@ TEST_F(QtAppTest, TheTapeUnitMakesANewTapeAndListsWhatIsRecordedOnIt) {
     EXPECT_EQ(controlOf<QListWidget>(unit, tapeNameBox)->item(0)->text(), "game.k7");
     EXPECT_EQ(window->statusParts->partText(2), "(R) game.k7");
 
-    // The BASIC has no SAVE yet: the record goes through the tape port as
-    // the firmware's tape routine writes it.
+    // A program saved from BASIC, typed in as the keyboard simulation does.
     controlOf<QCheckBox>(unit, tapeProtectBox)->click();
     EXPECT_FALSE(machine.config.tapeWriteProtect);
     EXPECT_EQ(window->statusParts->partText(2), "(W) game.k7");
-    for (char c : tapeRecord("HELLO", "10 PRINT")) busWrite(0x8009, uint8_t(c));
+    std::ofstream(folder / "save.txt") << "10 PRINT \"HI\"\nSAVE \"HELLO\"\n";
+    ASSERT_EQ(loadFileText((folder / "save.txt").string()), textLoaded);
+    injector.state = injectorPending;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return injector.state == injectorIdle && tape.length > 45 && machine.cpu.PC == keyWaitAddress; }, 10000))
+        << "SAVE wrote a record";
+    int saved = tape.length;
 
     unit->close();
     settle();
@@ -174,7 +178,7 @@ TEST_F(QtAppTest, TheTapeUnitMakesANewTapeAndListsWhatIsRecordedOnIt) {
     ASSERT_EQ(catalogue->count(), 1);
     EXPECT_EQ(catalogue->item(0)->text(), "0000 : HELLO");
     controlOf<QPushButton>(unit, tapeUnloadButton)->click();
-    EXPECT_EQ(std::filesystem::file_size(path), tapeRecord("HELLO", "10 PRINT").size()) << "written back";
+    EXPECT_EQ(std::filesystem::file_size(path), std::uintmax_t(saved)) << "written back";
 }
 
 TEST_F(QtAppTest, TheClipboardIsTypedIntoBasicAndClosingStopsTheTyping) {

@@ -78,6 +78,16 @@ TEST_F(KeyboardSimulationTest, TheClipboardOrTheFileStartsTheTypingFromItsFirstC
     EXPECT_EQ(injector.state, injectorIdle);
 }
 
+TEST_F(KeyboardSimulationTest, TheClipboardIsTypedOneByteForEachCharacter) {
+    openSimulation();
+    fake.clipboard = "A\u201Cé\u201D \u20AC\u4E00!";  // quotes, é, euro, a character 1252 lacks
+    click(dialog, simulationWithClipboard);
+    EXPECT_EQ(typedText(), "A\x93\xE9\x94 \x80?!");
+    fake.clipboard = "\xE9t\xE9";  // already single bytes: kept
+    click(dialog, simulationWithClipboard);
+    EXPECT_EQ(typedText(), "\xE9t\xE9");
+}
+
 TEST_F(KeyboardSimulationTest, AClipboardThatCannotBeReadShowsTheClipboardBox) {
     openSimulation();
     fake.clipboardFails = true;

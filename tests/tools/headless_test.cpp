@@ -119,6 +119,21 @@ TEST_F(HeadlessRun, ScreenshotIsWritten) {
     EXPECT_EQ(fs::file_size("shot.bmp"), 967734u);
 }
 
+TEST_F(HeadlessRun, TapeByARelativeNameIsMountedAndANewWritableOneCreated) {
+    std::ofstream("old.k7", std::ios::binary) << std::string(50, '\0');
+    HeadlessOptions options;
+    options.untilIdle = true;
+    options.tapeFile = "old.k7";
+    std::string screen, errors;
+    EXPECT_EQ(run(options, screen, errors), headlessDone) << errors;
+
+    options.tapeFile = "new.k7";
+    EXPECT_EQ(run(options, screen, errors), headlessFailed) << "a protected tape that does not exist";
+    options.tapeWritable = true;
+    EXPECT_EQ(run(options, screen, errors), headlessDone) << errors;
+    EXPECT_TRUE(fs::exists("new.k7"));
+}
+
 TEST_F(HeadlessRun, FailuresHaveTheirStatus) {
     std::string screen, errors;
     HeadlessOptions missingText;

@@ -36,16 +36,20 @@ QString templateText(int entry, const char* fixed) {
 class TabStopDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    std::vector<int> stops;
-    bool plain = false;  // lines only shown: no focus frame on the current one
+    std::vector<int> stops;  // dialog units of the list's own font
+    bool plain = false;      // lines only shown: no focus frame on the current one
 
     // A tab goes to the first stop right of the text drawn so far; one stop
-    // means a stop every so many pixels; past the last, eight blanks on.
-    int nextStop(int x, int left, int blank) const {
-        if (stops.size() == 1 && stops[0] > 0) return left + ((x - left) / stops[0] + 1) * stops[0];
+    // means a stop every so many units; past the last, eight blanks on.
+    // Units follow the list's font, so that a stop every 10 units always
+    // leaves room for two digits and a gap, whatever the dialog's font.
+    int nextStop(int x, int left, const QFontMetrics& metrics) const {
+        const int quarterWidths = metrics.averageCharWidth();  // pixels of four units
+        auto pixels = [&](int units) { return std::max(1, units * quarterWidths / 4); };
+        if (stops.size() == 1 && stops[0] > 0) return left + ((x - left) / pixels(stops[0]) + 1) * pixels(stops[0]);
         for (int stop : stops)
-            if (left + stop > x) return left + stop;
-        return x + 8 * blank;
+            if (left + pixels(stop) > x) return left + pixels(stop);
+        return x + 8 * metrics.horizontalAdvance(' ');
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -62,7 +66,7 @@ public:
         QRect area = option.rect.adjusted(2, 0, 0, 0);
         int x = area.left();
         for (int part = 0; part < parts.size(); ++part) {
-            if (part > 0) x = nextStop(x, area.left(), item.fontMetrics.horizontalAdvance(' '));
+            if (part > 0) x = nextStop(x, area.left(), item.fontMetrics);
             painter->drawText(QRect(x, area.top(), area.right() - x, area.height()),
                               Qt::AlignVCenter | Qt::TextSingleLine, parts[part]);
             x += item.fontMetrics.horizontalAdvance(parts[part]);
@@ -365,9 +369,7 @@ void fillListOperations(Platform& p) {
         QListWidget* list = findList(handle, control);
         auto* delegate = list ? dynamic_cast<TabStopDelegate*>(list->itemDelegate()) : nullptr;
         if (!delegate) return;
-        TemplateDialog* dialog = findDialog(handle);
-        delegate->stops.clear();
-        for (int stop : stops) delegate->stops.push_back(stop * dialog->unitX / 4);
+        delegate->stops = stops;
         list->viewport()->update();
     };
     p.setControlFont = [](void*, DialogHandle handle, int control, const std::string& face, int height, int width) {

@@ -36,7 +36,7 @@ IRQ_ENTRY
         include "basic/swi14k.asm"
         include "basic/eval.asm"
         include "basic/vars.asm"
-        include "basic/print.asm"
+        include "basic/list.asm"
 
         PLACE $D52B
 RESET_ENTRY
@@ -49,21 +49,21 @@ RESET_ENTRY
 SWI_ENTRY
         jmp swi_basic
         include "basic/flow.asm"
-        include "basic/tokens.asm"
+        include "basic/errors.asm"
 
         PLACE $DE9F
 NMI_ENTRY
         jmp warm
-        include "basic/errors.asm"
+        include "basic/tokens.asm"
         include "basic/crunch.asm"
-        include "basic/list.asm"
+        include "basic/print.asm"
         include "basic/strings.asm"
         include "basic/input.asm"
         include "basic/funcs.asm"
         include "basic/tapecmd.asm"
         include "lib/float.asm"
         include "lib/float_text.asm"
-        include "basic/mathstub.asm"
+        include "lib/math.asm"
 
         PLACE $FFF8
         dc.w IRQ_ENTRY, SWI_ENTRY, NMI_ENTRY, RESET_ENTRY

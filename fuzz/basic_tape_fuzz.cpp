@@ -3,7 +3,9 @@
 // prompt, by itself or at the latest when Escape is pressed, as a user
 // would press it; and the recorder stays inside the tape.
 //
-// The first byte of an input picks the command; the rest is the tape.
+// The first byte of an input picks the command; the rest is the tape. The
+// machine runs one instruction at a time, so that every firmware address
+// reached counts as coverage and guides the search through the BASIC.
 #include <sstream>
 #include <string>
 
@@ -47,7 +49,7 @@ bool atPrompt() {
 bool runToPrompt(int64_t cycles) {
     for (int64_t spent = 0; spent < cycles; spent += 2000) {
         if (atPrompt()) return true;
-        runCycles(2000);
+        steppedCycles(2000, true);
     }
     return atPrompt();
 }

@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "core/cpu.h"
+#include "core/machine.h"
 #include "devices/screen_text.h"
 
 namespace {
@@ -31,7 +33,42 @@ void removeFolder() {
     std::filesystem::remove_all(scratchFolder(), ignored);
 }
 
+// libFuzzer reads this section as extra coverage counters.
+__attribute__((used, section("__libfuzzer_extra_counters"))) uint8_t firmwareCoverage[65536];
+
 }  // namespace
+
+void steppedCycles(int32_t budget, bool markCoverage) {
+    RunClock& clock = machine.clock;
+    const MachineHooks& hooks = machine.hooks;
+    for (int32_t spent = 0; spent < budget;) {
+        if (markCoverage) ++firmwareCoverage[machine.cpu.PC];
+        int cycles = executeInstruction();
+        if (cycles < 0) {
+            if (machine.config.stopOnInvalidOpcode) {
+                if (hooks.setPause) hooks.setPause(true);
+                if (hooks.postNotification) hooks.postNotification(35);
+            }
+            return;
+        }
+        spent += cycles;
+        clock.blinkCycles += cycles;
+        clock.sliceCycles += cycles;
+        if (clock.blinkCycles > clock.blinkPeriod) {
+            clock.blinkCycles -= clock.blinkPeriod;
+            if (hooks.toggleBlink) hooks.toggleBlink();
+        }
+        if (clock.sliceCycles > 3200) {
+            clock.sliceCycles -= 3200;
+            if (++clock.sliceCount > 15) {
+                clock.sliceCount = 0;
+                if (hooks.present) hooks.present();
+                if (hooks.refreshStatusBar) hooks.refreshStatusBar();
+                raiseIrq();
+            }
+        }
+    }
+}
 
 const std::string& scratchFolder() {
     // Never destroyed, so that it outlives the exit handler that removes it.

@@ -14,6 +14,13 @@ const std::string& scratchFolder();
 // Replaces `path` with the bytes; aborts the run when it cannot.
 void writeScratchFile(const std::string& path, const uint8_t* data, std::size_t size);
 
+// What runCycles does, one instruction at a time and with nothing kept
+// aside: the reference the run loop is compared with, and a way to see the
+// firmware's own paths. With `markCoverage`, each address the processor
+// executes counts as coverage for libFuzzer, which then looks for inputs
+// that take the firmware somewhere new.
+void steppedCycles(int32_t budget, bool markCoverage = false);
+
 // With ZORBANEX_FUZZ_SCREEN set (replaying a finding by hand), the screen
 // as text on standard error.
 void showScreenWhenAsked();

@@ -124,41 +124,6 @@ void connectFakes(const Header& header, const uint8_t* body, size_t bodySize) {
     }
 }
 
-// What the run loop does, one instruction at a time and with nothing kept
-// aside: the blink after every 300000 cycles, every 16 slices of 3200 the
-// presentation, the status bar and the interrupt; an undefined opcode ends
-// the call (and pauses when the settings say so).
-void steppedCycles(int32_t budget) {
-    RunClock& clock = machine.clock;
-    const MachineHooks& hooks = machine.hooks;
-    for (int32_t spent = 0; spent < budget;) {
-        int cycles = executeInstruction();
-        if (cycles < 0) {
-            if (machine.config.stopOnInvalidOpcode) {
-                hooks.setPause(true);
-                hooks.postNotification(35);
-            }
-            return;
-        }
-        spent += cycles;
-        clock.blinkCycles += cycles;
-        clock.sliceCycles += cycles;
-        if (clock.blinkCycles > clock.blinkPeriod) {
-            clock.blinkCycles -= clock.blinkPeriod;
-            hooks.toggleBlink();
-        }
-        if (clock.sliceCycles > 3200) {
-            clock.sliceCycles -= 3200;
-            if (++clock.sliceCount > 15) {
-                clock.sliceCount = 0;
-                hooks.present();
-                hooks.refreshStatusBar();
-                raiseIrq();
-            }
-        }
-    }
-}
-
 // Everything a run can change.
 struct State {
     Machine machine;
@@ -269,7 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     run(header, runCycles);
     capture(batched);
     restore(start);
-    run(header, steppedCycles);
+    run(header, [](int32_t budget) { steppedCycles(budget); });
     checkSame(batched);
 
     FUZZ_CHECK(std::memcmp(romsBefore.get(), &roms, sizeof roms) == 0);

@@ -83,6 +83,7 @@ INPTR    ds 2           ; INPUT: the next item in LINEBUF
 INDEST   ds 2           ; INPUT, READ: the variable assigned
 LREFP    ds 2           ; lineref: the T_LINE token
 FORVAR   ds 2           ; FOR, NEXT: the loop's variable
+FORLIM   ds 5           ; FOR: its limit
 T0       ds 2           ; scratch words: each routine says which it uses
 T1       ds 2
 T2       ds 2
@@ -90,6 +91,7 @@ T3       ds 2
 T4       ds 2
 T5       ds 2
 XT       ds 2           ; DTOX: D into X (the 6803 has no exchange)
+NUMBUF   ds 7           ; the tokeniser: a number's tokens
         if * > $80
         echo "the BASIC's direct page runs into the number library's"
         err

@@ -118,7 +118,7 @@ evalp   subroutine
         ldaa VALTYPE
         psha
         ldab OPPREC
-        jsr evalp
+        bsr evalp
         pula                ; the left side's type
         cmpa VALTYPE
         beq .same
@@ -130,11 +130,19 @@ evalp   subroutine
         tst VALTYPE
         bmi .string
         aslb
-        ldx #.numops
+        cmpb #2*5
+        bcc .logic
+        ldx #.fops          ; the number library's: FAC = left op FAC
+        abx
+        ldx 0,x
+        bsr .call
+        bcc .drop
+        jmp fperr
+.logic  ldx #.numops-2*5
         abx
         ldx 0,x
         jsr 0,x
-        ins                 ; the left number goes
+.drop   ins                 ; the left number goes
         ins
         ins
         ins
@@ -148,40 +156,21 @@ evalp   subroutine
 .join   jsr concat
         bra .op2
 .strrel jsr strcmp          ; A = -1, 0, 1: the left string's order
-        jsr relres
+        bsr relres
         clr VALTYPE
         bra .op2
 
-.numops dc.w .add, .sub, .mul, .div, .pow, .and, .or, .relop, .relop, .relop
-
-; Each: FAC = (left at S+3) op FAC; the left number is 2 bytes above the
-; return address.
-.add    tsx
-        inx
-        inx
-        jsr fadd
-        bra .check
-.sub    tsx
-        inx
-        inx
-        jsr fsubr
-        bra .check
-.mul    tsx
-        inx
-        inx
-        jsr fmul
-        bra .check
-.div    tsx
-        inx
-        inx
-        jsr fdivr
-        bra .check
-.pow    tsx
-        inx
-        inx
-        jsr fpowr
-.check  bcs fperr
+; .call: the routine at X, with X = the left number, above this call's
+; return: its address is pushed and "returned" to.
+.call   pshx
+        tsx
+        ldab #4
+        abx
         rts
+
+.fops   dc.w fadd, fsubr, fmul, fdivr, fpowr
+.numops dc.w .and, .or, .relop, .relop, .relop
+
 .and    bsr .ints
         anda T0
         andb T0+1
@@ -191,13 +180,13 @@ evalp   subroutine
         orab T0+1
         jmp fitof
 ; T0 = the right side as 16 bits, D the left side.
-.ints   jsr ftoint16
+.ints   bsr ftoint16
         std T0
         tsx
         ldab #4             ; two returns above the left number
         abx
         jsr fld
-        jmp ftoint16
+        bra ftoint16
 .relop  tsx
         inx
         inx
@@ -397,7 +386,7 @@ primary subroutine
 .math   suba #T_SGN         ; a function of the number library
         asla
         psha
-        jsr parnum
+        bsr parnum
         pulb
         ldx #mathtab
         abx

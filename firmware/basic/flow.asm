@@ -68,7 +68,7 @@ st_gosub subroutine
 ; gosubx: GOSUB the line at X, returning to TXTPTR.
 gosubx  stx T0
         ldd #GOSUBLEN
-        jsr pushframe       ; X = the frame
+        bsr pushframe       ; X = the frame
         ldd TXTPTR
         std 0,x
         ldd CURLPTR
@@ -145,10 +145,8 @@ st_on   subroutine
 .skip   dec ONCOUNT
         beq .take
         bsr .pass           ; not this one
-        jsr gotc
-        cmpa #',
+        jsr comma
         bne .done           ; the list ran out
-        jsr getc
         bra .skip
 .take   jsr lineref
         ldaa ONKIND
@@ -156,10 +154,8 @@ st_on   subroutine
         beq .gosub
         jmp golinex
 .gosub  stx ONLINE          ; the rest of the list goes first
-.rest   jsr gotc
-        cmpa #',
+.rest   jsr comma
         bne .ret
-        jsr getc
         bsr .pass
         bra .rest
 .ret    ldx ONLINE
@@ -248,15 +244,8 @@ st_for  subroutine
         ldaa #T_TO
         jsr expect
         jsr evalnum
-        des                 ; the limit, while the step is read
-        des
-        des
-        des
-        des
-        tsx
+        ldx #FORLIM         ; the limit, while the step is read
         jsr fst
-        ldx FORVAR          ; (the step may use other variables)
-        pshx
         jsr gotc
         cmpa #T_STEP
         bne .one
@@ -265,9 +254,7 @@ st_for  subroutine
         bra .frame
 .one    ldx #fone
         jsr fld
-.frame  pulx
-        stx FORVAR
-        ldx CSP             ; a loop of this variable closes, with the
+.frame  ldx CSP             ; a loop of this variable closes, with the
 .scanf  cpx ARYEND          ; loops inside it (a GOSUB stops the search)
         beq .push
         dex
@@ -293,18 +280,13 @@ st_for  subroutine
         jsr ftst
         ldx T0
         staa 12,x
-        tsx                 ; the limit
-        ldd 0,x
+        ldx #FORLIM
+        jsr fld
         ldx T0
-        std 2,x
-        tsx
-        ldd 2,x
+        inx
+        inx
+        jsr fst
         ldx T0
-        std 4,x
-        tsx
-        ldaa 4,x
-        ldx T0
-        staa 6,x
         ldd TXTPTR
         std 13,x
         ldd CURLPTR
@@ -313,11 +295,6 @@ st_for  subroutine
         std 17,x
         ldaa #FR_FOR
         staa 19,x
-        ins
-        ins
-        ins
-        ins
-        ins
         rts
 
 ; NEXT [variable[, variable...]]: the step added; back to the loop unless
@@ -378,11 +355,9 @@ st_next subroutine
 .done   ldaa 12,x           ; a step of 0 never ends (A was not 0)
         beq .again
         stx CSP             ; the loop is over
-        jsr gotc
-        cmpa #',
+        jsr comma
         bne .end
-        jsr getc
-        jmp .var
+        bra .var
 .end    rts
 .nofor  ldaa #E_NF
         jmp error

@@ -75,7 +75,7 @@ st_mon  subroutine
         if BASIC14K
         jmp synerr
         else
-        jmp mon_enter
+        bra mon_enter
         endif
 
 ; DEF FNname(parameter) = expression. The function is a simple variable
@@ -91,7 +91,7 @@ st_def  subroutine
         jmp error
 .run    ldaa #T_FN
         jsr expect
-        jsr fnname          ; VARNAME: the function
+        bsr fnname          ; VARNAME: the function
         ldd VARNAME
         pshb
         psha
@@ -133,7 +133,7 @@ st_def  subroutine
         rts
 .syntax jmp synerr
         else
-        jmp synerr
+        bra synerr
         endif
 
 ; fnname: the name of a function after FN, into VARNAME (numeric only).
@@ -201,5 +201,5 @@ fncall  subroutine
         staa 0,x
         rts
         else
-        jmp synerr
+        bra synerr
         endif

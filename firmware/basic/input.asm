@@ -40,7 +40,7 @@ st_input subroutine
         bra .ask
 .sep    jsr getc
 .ask    ldx #.query
-        jsr .read
+        bsr .read
 .var    ldaa #1
         staa SUBFLAG
         jsr gotc
@@ -72,7 +72,7 @@ st_input subroutine
         jsr fst
         bra .next
 .string ldab #',
-        jsr itemstr         ; SACC, X past the item
+        bsr itemstr         ; SACC, X past the item
         stx INPTR
         jsr strfresh
         ldx INDEST
@@ -83,12 +83,8 @@ st_input subroutine
         bne .done
         inx                 ; past the comma
 .done   stx INPTR
-        jsr gotc            ; another variable?
-        cmpa #',
-        bne .end
-        inx
-        stx TXTPTR
-        bra .var
+        jsr comma           ; another variable?
+        beq .var
 .end    ldx INPTR
         tst 0,x
         beq .ok
@@ -177,7 +173,7 @@ st_read subroutine
         jsr getvar
         clr SUBFLAG
         stx INDEST
-        jsr dataitem        ; X = the item, after its spaces
+        bsr dataitem        ; X = the item, after its spaces
         tst VALTYPE
         bmi .string
         stx INPTR
@@ -206,13 +202,9 @@ st_read subroutine
         stx DATPTR
         ldx INDEST
         jsr strassign
-.next   jsr dataend
-        jsr gotc
-        cmpa #',
-        bne .done
-        inx
-        stx TXTPTR
-        bra .var
+.next   bsr dataend
+        jsr comma
+        beq .var
 .done   rts
 .bad    ldx DATLPTR         ; the error is the DATA line's
         ldd 2,x

@@ -92,7 +92,7 @@ skipitem subroutine
         bne .remark
         rts
 .data   inx                 ; up to a colon outside quotes, or the end
-        jsr skipdata
+        bsr skipdata
         inx
         rts                 ; past the DATA token and its items: Z clear
 
@@ -118,7 +118,7 @@ skipdata subroutine
 
 ; lineend: X = the 0 that ends the line whose tokens start at X.
 lineend subroutine
-.next   jsr skipitem
+.next   bsr skipitem
         bne .next
         rts
 
@@ -219,7 +219,7 @@ enterline subroutine
         bcs .full1
         subd MEMTOP
         bls .delete
-.full1  jmp .full
+.full1  bra .full
 .delete ldd LOLD
         beq .insert
         ldx LPOS            ; [next line, VARTAB) down over it
@@ -229,14 +229,14 @@ enterline subroutine
         ldd VARTAB
         subd T0
         std T2
-        jsr movmem
+        bsr movmem
         ldd VARTAB
         subd LOLD
         std VARTAB
         ldd #0
         subd LOLD
         ldx LPOS
-        jsr fixlinks
+        bsr fixlinks
 .insert ldab LTOK
         cmpb #1
         beq .done
@@ -248,7 +248,7 @@ enterline subroutine
         ldd VARTAB
         subd LPOS
         std T2
-        jsr movmem
+        bsr movmem
         ldx T1
         ldd LSIZE
         jsr fixlinks
@@ -269,7 +269,7 @@ enterline subroutine
         ldab LTOK
         clra
         std T2
-        jsr movmem
+        bsr movmem
 .done   clr LINKSOK
         jmp clearvars
 .full   ldaa #E_OM

@@ -43,7 +43,7 @@ st_list subroutine
         jsr chkesc
         bcs .done
         pshx
-        jsr listline
+        bsr listline
         pulx
         ldx 0,x
         bra .line
@@ -111,7 +111,7 @@ listline subroutine
 .token  cmpa #T_LAST+1
         bcc .raw
         pshx
-        jsr prtoken
+        bsr prtoken
         pulx
         cmpa #T_REM
         beq .rest

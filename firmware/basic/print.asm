@@ -30,7 +30,7 @@ getcol  subroutine
 
 ; crlf: end the output's line.
 crlf    ldaa #CR
-        jmp outch
+        bra outch
 
 ; LPRINT: PRINT to the printer.
 st_lprint subroutine
@@ -55,27 +55,30 @@ print   subroutine
         jsr eval
         tst VALTYPE
         bmi .string
-        jsr fstr
-        ldx #FBUF
-        jsr prstr
-        ldaa #SPACE
-        jsr outch
+        jsr fstr            ; X = FBUF, the number's text
+.digits ldaa 0,x
+        beq .numend
+        bsr outch           ; (outch keeps the printer's column)
+        inx
+        bra .digits
+.numend ldaa #SPACE
+        bsr outch
         bra .items
 .string ldab SACC
         ldx SACC+1
         jsr strout
         bra .items
-.comma  jsr getcol          ; to the next zone
+.comma  bsr getcol          ; to the next zone
         andb #[256-ZONE]
         addb #ZONE
         tst OUTDEV
         bne .zone
         cmpb #COLS
         bcs .zone
-        jsr crlf
+        bsr crlf
         bra .sep
 .zone   stab T0
-.pad    jsr getcol
+.pad    bsr getcol
         cmpb T0
         bcc .sep
         ldaa #SPACE
@@ -86,7 +89,7 @@ print   subroutine
         jsr endst
         bne .item
         rts
-.tab    jsr .arg            ; TAB(n): to column n, when not past it
+.tab    bsr .arg            ; TAB(n): to column n, when not past it
         tst OUTDEV
         bne .to
         andb #COLS-1
@@ -97,7 +100,7 @@ print   subroutine
         ldaa #SPACE
         jsr outch
         bra .tpad
-.spc    jsr .arg            ; SPC(n): n spaces
+.spc    bsr .arg            ; SPC(n): n spaces
         tstb
         beq .items2
 .space  ldaa #SPACE

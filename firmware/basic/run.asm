@@ -72,15 +72,15 @@ ready   lds #STACKTOP
         tstb
         beq .read
         ldx #LINEBUF
-        jsr skipsp
+        bsr skipsp
         cmpa #'0
         bcs .direct
         cmpa #'9+1
         bcc .direct
-        jsr getlnum         ; a line for the program
+        bsr getlnum         ; a line for the program
         bcs .badnum
         std LNUM
-        jsr skipsp
+        bsr skipsp
         jsr crunch
         jsr enterline
         bra .read
@@ -92,7 +92,7 @@ ready   lds #STACKTOP
         tst LINKSOK
         bne .run
         jsr clearptrs
-.run    jmp newstt
+.run    bra newstt
 .badnum ldaa #E_SN
         jmp error
 
@@ -205,7 +205,7 @@ stmtend ldx TXTPTR
 .key    jsr chkesc          ; another key stays for INKEY$
         bcc .stmt
         stx TXTPTR          ; the statement waits; CONT runs it
-        jmp break
+        bra break
 
 ; eol: the line is done: on to the next one. eol1: skip what is left of it.
 eol1
@@ -248,11 +248,11 @@ stmttab dc.w st_end, st_for, st_next, st_data, st_input, st_dim, st_read
 ; REM, ELSE, and the apostrophe: the rest of the line is skipped.
 st_rem  subroutine
         pulx
-        jmp eol1
+        bra eol1
 
 ; END: the program stops quietly; CONT goes on after it.
 st_end  subroutine
-        jsr keepcont
+        bsr keepcont
         jmp ready
 
 ; STOP: the program stops with "BREAK IN nnn"; CONT goes on after it.
@@ -264,7 +264,7 @@ st_stop subroutine
 break   subroutine
         lds #STACKTOP
         jsr sysreset
-        jsr keepcont
+        bsr keepcont
         jsr freshline
         ldaa #E_BREAK
         jsr prerror
@@ -293,7 +293,7 @@ st_cont subroutine
         ldx OLDTXT
         bne .go
         ldaa #E_CN
-        jmp error
+        bra error
 .go     stx TXTPTR
         ldx OLDLIN
         stx CURLIN
@@ -311,7 +311,7 @@ st_new  subroutine
 ; string space to reserve) is read and ignored: strings share all the
 ; memory here.
 st_clear subroutine
-        jsr endst
+        bsr endst
         beq .clear
         jsr evalnum
 .clear  jmp clearvars
@@ -319,7 +319,7 @@ st_clear subroutine
 ; RUN [line]: variables cleared, from the first line or the one given.
 st_run  subroutine
         jsr clearvars
-        jsr endst
+        bsr endst
         bne .line
         pulx                ; this call's return
         ldx #PROGRAM
@@ -330,7 +330,7 @@ st_run  subroutine
 ; endst: A = the next character, Z set at the end of the statement (0,
 ; colon, ELSE, apostrophe); TXTPTR on it. Keeps B.
 endst   subroutine
-        jsr gotc
+        bsr gotc
         beq .done
         cmpa #T_ELSE
         beq .done
@@ -351,6 +351,16 @@ gotc    subroutine
         beq .end
         cmpa #':
 .end    rts
+
+; comma: Z set when a comma comes next, which is then passed. Keeps B.
+comma   subroutine
+        bsr gotc
+        cmpa #',
+        bne .no
+        inx
+        stx TXTPTR
+        clra
+.no     rts
 
 ; getc: as gotc, then past the character.
 getc    subroutine
@@ -386,7 +396,7 @@ error   subroutine
         jsr sysreset
         jsr freshline
         pula
-        jsr prerror
+        bsr prerror
         ldx CURLIN
         inx
         beq .direct
@@ -409,7 +419,7 @@ prerror subroutine
         bpl .skip
         deca
         bra .find
-.print  jsr prbit7
+.print  bsr prbit7
         ldx CURLIN
         inx
         beq .cr

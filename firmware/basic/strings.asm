@@ -69,7 +69,7 @@ stralloc subroutine
         stab SLEN
         bsr .try
         bcc .done
-        jsr collect
+        bsr collect
         bsr .try
         bcc .done
         ldaa #E_OS
@@ -619,11 +619,8 @@ fn_mid  subroutine
 .start  decb
         pshb
         ldab #255
-        jsr gotc
-        cmpa #',
+        jsr comma
         bne .all
-        inx
-        stx TXTPTR
         jsr getbyte
 .all    jsr closep
         pula

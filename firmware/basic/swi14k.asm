@@ -6,5 +6,5 @@ swi_basic subroutine
         lds #STACKTOP
         jsr sysreset
         jsr freshline
-        jsr pr_regs
+        bsr pr_regs
         jmp restart

@@ -12,11 +12,10 @@
 ; tapename: TAPENAME = the string at TXTPTR (five characters at most),
 ; or no name at the statement's end; then CR.
 tapename subroutine
-        ldx #TAPENAME
         jsr endst
-        beq .end
+        beq .none
         cmpa #',
-        beq .end
+        beq .none
         jsr evalstr
         ldab SACC
         cmpb #5
@@ -40,6 +39,8 @@ tapename subroutine
 .end    ldaa #CR
         staa 0,x
         rts
+.none   ldx #TAPENAME
+        bra .end
 
 ; tapeerr: the error of tape_find or tape_read, A = its result.
 tapeerr subroutine
@@ -127,11 +128,11 @@ st_load subroutine
 ; SAVEM "name", first, last: the memory from first to last.
 st_savem subroutine
         jsr tapename
-        jsr .comma
+        bsr .comma
         jsr getint
         std TAPEADDR
         std TAPEPTR
-        jsr .comma
+        bsr .comma
         jsr getint
         subd TAPEADDR
         bcs .fc
@@ -150,10 +151,8 @@ st_savem subroutine
 st_loadm subroutine
         jsr tapename
         clr T4              ; no address given
-        jsr gotc
-        cmpa #',
+        jsr comma
         bne .find
-        jsr getc
         jsr getint
         std T5
         inc T4
@@ -174,72 +173,21 @@ st_loadm subroutine
 .type   ldaa #E_TM
         jmp error
 
-; DIR: the records from the tape's position to its end, one a line:
-; name, PROGRAM or BLOCK with its address, and the length.
+; DIR: the records from the tape's position to its end: each search's
+; "FOUND name", then the record's kind and length.
 st_dir  subroutine
-.scan   ldx #0
-        stx T5              ; zero bytes in a row
-.byte   jsr chkesc
-        bcs .break
-        jsr tape_in
-        tsta
-        bne .mark
-        ldx T5
-        inx
-        stx T5
-        cpx #1001
-        bne .byte
-        rts                 ; the end of the tape
-.break  ldaa #E_BREAK
-        jmp error
-.mark   ldx #0
-        stx T5
-.mark2  cmpa #'T
-        bne .byte
-        jsr tape_in
-        cmpa #'Z
-        bne .mark2
-        ldx #TAPEFOUND
-        ldab #6
-.name   jsr tape_in
-        staa 0,x
-        inx
-        cmpa #CR
-        beq .header
-        decb
-        bne .name
-        bra .scan
-.header ldab #6             ; the name, in a column of six
-        ldx #TAPEFOUND
-.show   ldaa 0,x
-        cmpa #CR
-        beq .pad
-        jsr outch
-        inx
-        decb
-        bra .show
-.pad    ldaa #SPACE
-        jsr outch
-        decb
-        bne .pad
-        jsr tape_in
-        staa TAPETYPE
-        jsr tape_in
-        staa TAPEADDR
-        jsr tape_in
-        staa TAPEADDR+1
-        jsr tape_in
-        staa TAPELEN
-        jsr tape_in
-        staa TAPELEN+1
+.next   ldaa #CR            ; any record
+        staa TAPENAME
+        jsr tape_find
+        bcs .end
         ldx #.prog
-        tst TAPETYPE
+        ldaa TAPETYPE
         beq .kind
         ldx #.blk
 .kind   jsr prstr
-        tst TAPETYPE
+        ldaa TAPETYPE
         beq .len
-        ldd TAPEADDR
+        ldd TAPEADDR        ; a block: its address
         jsr pr_hex16
         ldaa #SPACE
         jsr outch
@@ -251,12 +199,16 @@ st_dir  subroutine
 .skip   jsr tape_in
         dex
         bne .skip
-        jmp .scan
-.prog   dc.b "PROGRAM ", 0
-.blk    dc.b "BLOCK ", 0
+        bra .next
+.end    cmpa #TAPE_NOTFOUND
+        bne .err
+        rts
+.err    jmp tapeerr
+.prog   dc.b " PROGRAM ", 0
+.blk    dc.b " BLOCK ", 0
 
         else
 st_savem
 st_loadm
-st_dir  jmp synerr
+st_dir  bra synerr
         endif

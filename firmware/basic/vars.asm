@@ -46,7 +46,7 @@ ZEROVAL dc.b 0, 0, 0, 0, 0
 newvar  subroutine
         ldd #7
         ldx ARYTAB
-        jsr makeroom
+        bsr makeroom
         ldx ARYTAB
         ldd VARNAME
         std 0,x
@@ -171,12 +171,8 @@ array   subroutine
         pshx
         inca
         psha
-        jsr gotc
-        cmpa #',
-        bne .close
-        inx
-        stx TXTPTR
-        bra .sub
+        jsr comma
+        beq .sub
 .close  ldaa #')
         jsr expect
         pula
@@ -214,7 +210,7 @@ array   subroutine
 .dup    ldaa #E_DD
         jmp error
 .missing
-        jsr makearray
+        bsr makearray
         ldaa SUBFLAG
         cmpa #2
         beq .drop           ; DIM: made, nothing to return
@@ -302,7 +298,7 @@ makearray subroutine
         tst VALTYPE
         bpl .size
         ldx #.three
-.size   jsr umul
+.size   bsr umul
         ldd MPROD
         bne .om
         ldab NDIMS
@@ -332,7 +328,7 @@ makearray subroutine
 .counts dex
         dex
         stx T3
-        jsr .bound
+        bsr .bound
         ldx T4
         std 0,x
         inx
@@ -415,13 +411,9 @@ st_dim  subroutine
         bne .syntax
         jsr array
         clr SUBFLAG
-        jsr gotc
-        cmpa #',
-        bne .done
-        inx
-        stx TXTPTR
-        bra .next
-.done   rts
+        jsr comma
+        beq .next
+        rts
 .syntax jmp synerr
 
 ; LET name = value (LET optional): the value is worked out, then stored.

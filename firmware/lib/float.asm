@@ -3,7 +3,7 @@
 ; includes it wherever it has room, with float_ram.asm beside ram.asm.
 ; float_text.asm (decimal text) and math.asm (SQR, powers, EXP, LOG, the
 ; circular functions, RND) build on it; math.asm is apart so that an image
-; short of room can leave it out. The three take about 2.1, 1.5 and 1.8 KB.
+; short of room can leave it out. The three take about 1.6, 1.5 and 1.7 KB.
 ;
 ; THE NUMBER FORMAT, five bytes in memory ("packed"):
 ;   byte 0     exponent e: 0 means the number is 0, else the value is
@@ -282,21 +282,8 @@ addcore subroutine
         beq .ret0               ; x + 0
         ldaa FACE
         bne .both
-        ldx ARGE                ; 0 + y
-        stx FACE
-        ldx ARGM+1
-        stx FACM+1
-        ldx ARGM+3
-        stx FACM+3
-        ldaa ARGS
-        staa FACS
+        jmp fswap               ; 0 + y
 .ret0   rts
-.tiny   ldx #0                  ; ARG is below the guard byte: a sticky 1
-        stx ARGM
-        stx ARGM+2
-        ldab #1
-        stab ARGM+4
-        bra .op
 .both   sba
         bcc .aligned
         nega                    ; ARG is the larger: swap
@@ -308,7 +295,8 @@ addcore subroutine
         beq .op
         clrb                    ; B gathers the lost bits
         cmpa #42
-        bhs .tiny
+        blo .bytes
+        ldaa #41                ; ARG is below the guard byte: a sticky 1
 .bytes  cmpa #8
         blo .bits
         orab ARGM+4
@@ -321,8 +309,6 @@ addcore subroutine
         bra .bytes
 .bits   tsta
         beq .jam
-        cmpa #5
-        bhs .left
 .right  lsr ARGM
         ror ARGM+1
         ror ARGM+2
@@ -332,27 +318,6 @@ addcore subroutine
         ldab #1
 .rkept  deca
         bne .right
-        bra .jam
-.left   stab FW+1               ; a byte to the right, then 8-A bits back
-        ldab ARGM+4
-        stab FW
-        ldx ARGM+2
-        stx ARGM+3
-        ldx ARGM
-        stx ARGM+1
-        clr ARGM
-        nega
-        adda #8
-.lbit   asl FW
-        rol ARGM+4
-        rol ARGM+3
-        rol ARGM+2
-        rol ARGM+1
-        rol ARGM
-        deca
-        bne .lbit
-        ldab FW
-        orab FW+1
 .jam    tstb
         beq .op
         ldaa ARGM+4
@@ -671,13 +636,12 @@ fabs    subroutine
 fsgn    subroutine
         ldaa FACE
         beq .ret
-        ldaa #$81               ; keep the sign, magnitude 1
-        staa FACE
-        ldd #$8000
-        std FACM
-        ldd #0
-        std FACM+2
-        staa FACM+4
+        ldaa FACS               ; keep the sign, magnitude 1
+        psha
+        ldx #fone
+        jsr fld
+        pula
+        staa FACS
 .ret    clc
         rts
 
@@ -768,7 +732,8 @@ fftou   subroutine
         bhi .range
         bra .shift
 fftoi   sts FERRSP
-        ldaa FACE
+; xtoint: the same for the library's functions (FERRSP kept).
+xtoint  ldaa FACE
         cmpa #$81
         blo .zero
         cmpa #$90
@@ -809,18 +774,18 @@ fone    dc.b $81, 0, 0, 0, 0, 0 ; 1, extended
 ; ---------------------------------------------------------------------
 ; Division
 ; ---------------------------------------------------------------------
-; The quotient comes in 16-bit digits. Each digit is estimated from the
-; remainder's top 16 bits and a 17-bit reciprocal of the divisor's top 16
-; bits (a table and one refinement step), then the exact remainder
-; R*2^16 - q*D is formed and the digit corrected by one or two. Two
-; digits and the final remainder give the correctly rounded 32-bit
-; quotient; three digits give 48 bits for extended work.
+; The quotient of N/2 by D (in [1/4, 1)) comes in three 16-bit digits.
+; Each digit is estimated from the remainder's top 16 bits and a 17-bit
+; reciprocal of the divisor's top 16 bits, then the exact remainder R*2^16 - q*D is formed and the digit
+; corrected. The 48 quotient bits and the final remainder, jammed into
+; the lowest bit, give the correctly rounded quotient.
 
 DR      equ FW                  ; remainder, 7 bytes: DR+0..DR+6
 DP      equ FW+7                ; q * D, 7 bytes (DP+0 unused)
 DQ      equ FW+14               ; quotient digits, 6 bytes
 DW      equ FW+20               ; reciprocal - 2^16, 16 bits
-DQD     equ FW+22               ; the digit being worked on
+DC      equ FW+22               ; carry of the product
+DQD     equ DQ+4                ; the digit being worked on
 
 fdivr   subroutine
         sts FERRSP
@@ -829,19 +794,16 @@ fdivr   subroutine
         bra fdiv1
 fdiv    sts FERRSP
         jsr ldarg
-fdiv1   ldab #2
-        bsr divcore
+fdiv1   bsr divcore
         jmp fround
 
-; xdiv: FAC = FAC / the extended number at X, 40 bits, unrounded.
+; xdiv: FAC = FAC / the extended number at X, unrounded.
 xdiv    subroutine
         jsr xldarg
-        ldab #3
 
-; divcore: FAC = FAC / ARG with B quotient digits (2: rounded by fround
-; next; 3: 40 bits and more, unrounded).
+; divcore: FAC = FAC / ARG, 40 bits and the rest jammed into the guard's
+; bit 0.
 divcore subroutine
-        stab FCNT
         ldab ARGE
         bne .nz
         jmp fe_div0
@@ -854,125 +816,66 @@ divcore subroutine
         clra
         subb ARGE
         sbca #0
-        addd #$80
+        addd #$81
         std FEXPW
         jsr recip
-        ; R = N - D with a leading quotient bit when N >= D, else R = N
-        ldaa FACM+4
-        suba ARGM+4
-        staa DR+4
-        ldd FACM+2
-        sbcb ARGM+3
-        sbca ARGM+2
-        std DR+2
-        ldd FACM
-        sbcb ARGM+1
-        sbca ARGM
-        std DR
-        ldaa #0
-        rola
-        staa FFLG               ; 1: N < D
-        beq .first
-        ldd FACM
+        ldd FACM                ; R = N/2, 41 bits
+        lsra
+        rorb
         std DR
         ldd FACM+2
+        rora
+        rorb
         std DR+2
         ldaa FACM+4
-        staa DR+4
-        bra .digits
-.first  ldx FEXPW
-        inx
+        rora
+        ldab #0
+        rorb
+        std DR+4
+        clr DR+6
+        ldaa #3
+        staa FCNT
+.dig    ldx DQ+2
+        stx DQ
+        ldx DQ+4
+        stx DQ+2
+        bsr divdigit
+        dec FCNT
+        bne .dig
+        ldaa DR                 ; a remainder: a sticky bit
+        oraa DR+1
+        oraa DR+2
+        oraa DR+3
+        oraa DR+4
+        oraa DQ+5
+        staa DQ+5
+        ldaa DQ
+        bmi .copy
+        asl DQ+5                ; below 1/2: one place left
+        rol DQ+4
+        rol DQ+3
+        rol DQ+2
+        rol DQ+1
+        rol DQ
+        ldx FEXPW
+        dex
         stx FEXPW
-.digits jsr divdigit
-        ldd DQD
-        std DQ
-        jsr divdigit
-        ldd DQD
-        std DQ+2
-        dec FCNT
-        dec FCNT
-        beq .round
-        jsr divdigit
-        ldd DQD
-        std DQ+4
-        ; 48 quotient bits: the top 40 are the mantissa
-        tst FFLG
-        bne .copy
-        bsr .one
 .copy   ldd DQ
         std FACM
         ldd DQ+2
         std FACM+2
-        ldaa DQ+4
-        staa FACM+4
-        ldd FEXPW
-        jmp fexpset
-.one    sec                     ; 1.Q: one place right
-        ror DQ
-        ror DQ+1
-        ror DQ+2
-        ror DQ+3
-        ror DQ+4
-        ror DQ+5
-        rts
-.round  ; 32 quotient bits: the guard byte tells where the rest lies
-        ldaa DR+4               ; A = 0 exact, 1 below half, $80 half,
-        oraa DR+3               ;     $81 above half
-        oraa DR+2
-        oraa DR+1
-        oraa DR
+        ldd DQ+4
+        tstb
         beq .g
-        ldaa #1
-.g      tst FFLG
-        beq .half1
-        ; 0.Q: compare 2R with D
-        tsta
-        beq .gset
-        tst DR
-        bmi .above
-        ldd DR+3
-        asld
-        std FW+10               ; 2R, low bytes
-        ldaa DR+2
-        rola
-        staa FW+9
-        ldd DR
-        rolb
-        rola
-        subd ARGM
-        bne .cmp
-        ldd FW+9
-        subd ARGM+2
-        bne .cmp
-        ldaa FW+11
-        suba ARGM+4
-.cmp    bcs .below
-        beq .tie
-.above  ldaa #$81
-        bra .gset
-.tie    ldaa #$80
-        bra .gset
-.below  ldaa #1
-        bra .gset
-.half1  ; 1.Q: the last quotient bit is the rounding bit
-        psha
-        bsr .one
-        pula
-        ldab DQ+4
-        andb #$80
-        aba
-.gset   staa FACM+4
-        ldd DQ
-        std FACM
-        ldd DQ+2
-        std FACM+2
+        oraa #1
+.g      staa FACM+4
         ldd FEXPW
         jmp fexpset
 
 DIVBIAS equ $100
 
-; divdigit: one 16-bit quotient digit DQD of R*2^16 / D, R < D in DR..DR+4,
-; and the new remainder there.
+; divdigit: one 16-bit quotient digit DQD of (R*2^16 + DR+5..DR+6) / D,
+; R < D in DR..DR+4, and the new remainder there (DR+5, DR+6 cleared).
 divdigit subroutine
         ; estimate: Rt + Rt*W/2^16, Rt the remainder's top 16 bits
         ldaa DR
@@ -1009,206 +912,114 @@ divdigit subroutine
         ldd #$FFFF
 .est    std DQD
         ; DP+1..DP+6 = q * D
-        ldaa ARGM+4
-        beq .nog
+        ldx #0
+        stx DC
+        stx DP+5
+        ldx #ARGM+4
+        tst ARGM+4
+        bne .mul
+        dex                     ; no guard byte
+.mul    ldaa 0,x
         ldab DQD+1
         mul
-        std DP+5
-        ldaa DQD
-        ldab ARGM+4
-        mul
-        addb DP+5
-        adca #0
-        std DP+4
-        ldaa DQD+1
-        ldab ARGM+3
-        mul
-        addd DP+4
-        std DP+4
+        addd DC
+        stab DP+2-ARGM,x
+        tab
         ldaa #0
         adca #0
-        staa DP+3
-        bra .col3
-.nog    staa DP+6
-        staa DP+3
-        ldaa DQD+1
-        ldab ARGM+3
+        std DC
+        ldaa 0,x
+        ldab DQD
         mul
-        std DP+4
-.col3   ldaa DQD
-        ldab ARGM+3
-        mul
-        addd DP+3
-        std DP+3
-        ldaa #0
-        adca #0
-        staa DP+2
-        ldaa DQD+1
-        ldab ARGM+2
-        mul
-        addd DP+3
-        std DP+3
-        bcc .col2
-        inc DP+2
-.col2   ldaa DQD
-        ldab ARGM+2
-        mul
-        addd DP+2
-        std DP+2
-        ldaa #0
-        adca #0
-        staa DP+1
-        ldaa DQD+1
-        ldab ARGM+1
-        mul
-        addd DP+2
-        std DP+2
-        bcc .col1
-        inc DP+1
-.col1   ldaa DQD
-        ldab ARGM+1
-        mul
-        addd DP+1
-        std DP+1
-        ldaa DQD+1
-        ldab ARGM
-        mul
-        addd DP+1
-        std DP+1
-        ldaa DQD
-        ldab ARGM
-        mul
-        addb DP+1
-        stab DP+1
-        ; R*2^16 - q*D, 48 bits signed in DR+1..DR+6
-        ldd #0
-        subd DP+5
-        std DR+5
-        ldd DR+3
-        sbcb DP+4
-        sbca DP+3
-        std DR+3
-        ldd DR+1
-        sbcb DP+2
-        sbca DP+1
-        std DR+1
-        bmi .neg
-.try    ldaa DR+6               ; R - D, kept if not negative
-        suba ARGM+4
-        staa DP+6
-        ldd DR+4
-        sbcb ARGM+3
-        sbca ARGM+2
-        std DP+4
-        ldd DR+2
-        sbcb ARGM+1
-        sbca ARGM
-        std DP+2
-        ldaa DR+1
-        sbca #0
-        bcs .done
-        staa DR+1
-        ldd DP+2
-        std DR+2
-        ldd DP+4
-        std DR+4
-        ldaa DP+6
-        staa DR+6
-        ldx DQD
-        inx
-        stx DQD
-        bra .try
-.neg    ldaa DR+6               ; R + D until not negative
-        adda ARGM+4
-        staa DR+6
-        ldd DR+4
-        adcb ARGM+3
-        adca ARGM+2
-        std DR+4
-        ldd DR+2
-        adcb ARGM+1
-        adca ARGM
-        std DR+2
+        addd DC
+        std DC
+        dex
+        cpx #ARGM-1
+        bne .mul
+        std DP
+        ldx #DR+6               ; R*2^16 - q*D, 48 bits signed
+        ldab #6
+        clc
+.sub    ldaa 0,x
+        sbca DP-DR,x
+        staa 0,x
+        dex
+        decb
+        bne .sub
+.neg    tst DR+1                ; R + D until not negative
+        bpl .cmp
+        ldx #ARGM+4
+        ldab #5
+        clc
+.add    ldaa DR+2-ARGM,x
+        adca 0,x
+        staa DR+2-ARGM,x
+        dex
+        decb
+        bne .add
         ldaa DR+1
         adca #0
         staa DR+1
         ldx DQD
         dex
         stx DQD
-        tsta
-        bmi .neg
+        bra .neg
+.cmp    ldaa DR+1               ; R - D while R >= D
+        bne .take
+        ldx #ARGM
+.c      ldaa DR+2-ARGM,x
+        cmpa 0,x
+        bhi .take
+        blo .done
+        inx
+        cpx #ARGM+5
+        bne .c
+.take   ldx #ARGM+4
+        ldab #5
+        clc
+.s      ldaa DR+2-ARGM,x
+        sbca 0,x
+        staa DR+2-ARGM,x
+        dex
+        decb
+        bne .s
+        ldaa DR+1
+        sbca #0
+        staa DR+1
+        ldx DQD
+        inx
+        stx DQD
+        bra .cmp
 .done   ldd DR+2
         std DR
         ldd DR+4
         std DR+2
         ldaa DR+6
-        staa DR+4
+        clrb
+        std DR+4
+        stab DR+6
         rts
 
-; recip: DW = 2^32/Dt - 2^16 to about 18 bits, Dt = ARG's top 16 bits.
-; A table gives 1/d to 8 bits from below (d = Dt/2^16); with e = 1 - d*v0
-; the value is v0*(1 + e + e*e).
-RT      equ DP                  ; the table value
-RX      equ DP+1                ; Dt * T, 24 bits
-RE      equ DP+4                ; e * 2^24, then e*(1+e) * 2^16
+; recip: DW = (2^32 - 1) / Dt - 2^16, Dt = ARG's top 16 bits: the long
+; division of ~Dt*2^16 + $FFFF by Dt, a bit at a time.
 recip   subroutine
-        ldab ARGM
-        andb #$7F
-        ldx #rectab
-        abx
-        ldab 0,x
-        stab RT
-        ldaa ARGM+1
-        mul
-        std RX+1
-        ldaa ARGM
-        ldab RT
-        mul
-        addb RX+1
-        adca #0
-        std RX
-        ldd #0
+        ldaa #16
+        staa DC
+        ldd ARGM
+        coma
+        comb
+.bit    asld
+        orab #1
+        bcs .take               ; 2^16 and more: above Dt
         subd ARGM
-        std RE
-        clra
-        suba RX+2
-        ldd RE
-        sbcb RX+1
-        sbca RX
-        std RE                  ; e * 2^16
-        lsrd
-        lsrd
-        tba
-        mul
-        lsra
-        lsra
-        lsra
-        lsra
-        tab
-        clra
-        addd RE
-        std RE                  ; (e + e*e) * 2^16
-        ldaa RT
-        ldab RE+1
-        mul
-        tab
-        clra
-        addd RE
-        std DW
-        ldaa RT
-        ldab RE
-        mul
-        addd DW
-        adda RT
-        bcc .ok
-        ldd #$FFFF
-.ok     std DW
+        bcc .one
+        addd ARGM
+        clc
+        bra .q
+.take   subd ARGM
+.one    sec
+.q      rol DW+1
+        rol DW
+        dec DC
+        bne .bit
         rts
-
-; 1/d from below for d in [h/128, (h+1)/128), h = 128..255: 256*(v0 - 1)
-rectab
-.i      set 0
-        repeat 128
-        dc.b [65536 / [.i + 129]] - 256
-.i      set .i + 1
-        repend

@@ -25,30 +25,26 @@
 FNS      equ FPSAVE              ; the functions' flags and counts, 6 bytes
 
 fsqr    subroutine
-        sts FERRSP
-        jsr sqri
-        jmp fround
-fexp    sts FERRSP
-        jsr expi
-        jmp fround
-flog    sts FERRSP
-        jsr logi
-        jmp fround
-fsin    sts FERRSP
-        clrb
-        bra trig1
-fcos    sts FERRSP
-        ldab #1
-        bra trig1
-ftan    sts FERRSP
-        ldab #2
-trig1   jsr trig
-        jmp fround
-fatn    sts FERRSP
-        jsr atni
+        ldx #sqri
+        bra fentry
+fexp    ldx #expi
+        bra fentry
+flog    ldx #logi
+        bra fentry
+fatn    ldx #atni
+        bra fentry
+fsin    clrb
+        bra ftrig
+fcos    ldab #1
+        bra ftrig
+ftan    ldab #2
+ftrig   ldx #trig
+; fentry: the public entry of the routine at X, rounded after it.
+fentry  sts FERRSP
+        jsr 0,x
         jmp fround
 fpow    sts FERRSP
-        jsr powi
+fpow1   jsr powi
         jmp fround
 fpowr   sts FERRSP
         pshx
@@ -57,27 +53,27 @@ fpowr   sts FERRSP
         pulx
         jsr fld
         ldx #FT1
-        jsr powi
-        jmp fround
+        bra fpow1
 
 ; ---------------------------------------------------------------------
 ; Helpers
 ; ---------------------------------------------------------------------
 
 ; xpoly: FAC = the polynomial at X in the extended number at FT1: a byte n,
-; then n+1 extended coefficients from the highest power down.
+; then n+1 packed coefficients from the highest power down.
 xpoly   subroutine
         ldab 0,x
         stab FNS+5
         inx
-        jsr xld
-.term   ldab #6
+        jsr fld
+.term   ldab #5
         abx
         stx FPTR
         ldx #FT1
         jsr xmul
         ldx FPTR
-        jsr xadd
+        jsr ldarg
+        jsr addcore
         ldx FPTR
         dec FNS+5
         bne .term
@@ -145,50 +141,6 @@ xquad   subroutine
         pula
         rts
 .none   clc
-        rts
-
-; xsmall: FAC = B, a signed byte.
-xsmall  subroutine
-        tba
-        clrb
-        staa FACM
-        stab FACM+1
-        stab FACM+2
-        stab FACM+3
-        stab FACM+4
-        staa FACS
-        tsta
-        bpl .pos
-        nega
-        staa FACM
-.pos    ldaa #$88
-        staa FACE
-        jmp fnorm
-
-; xtoint: D = FAC truncated toward 0, |FAC| < 32768.
-xtoint  subroutine
-        clra
-        clrb
-        ldab FACE
-        subb #$80
-        bls .zero
-        ldaa #16
-        sba
-        staa FNS+5               ; places to shift
-        ldd FACM
-.sh     tst FNS+5
-        beq .sign
-        lsrd
-        dec FNS+5
-        bra .sh
-.sign   tst FACS
-        bpl .ret
-        coma
-        comb
-        addd #1
-.ret    rts
-.zero   clra
-        clrb
         rts
 
 ; ---------------------------------------------------------------------
@@ -417,8 +369,12 @@ logi    subroutine
         ldab FNS
         beq .ret
         jsr st3
-        ldab FNS
-        jsr xsmall              ; k*ln 2, low piece first
+        ldab FNS                ; k*ln 2, low piece first
+        clra
+        tstb
+        bpl .k
+        coma
+.k      jsr fitof
         jsr st2
         ldx #cln2lo
         jsr xmul
@@ -599,16 +555,13 @@ POWS    equ FNS+2                ; its sign
 powi    subroutine
         clra                    ; y, extended, onto the stack
         psha
-        ldaa 4,x
-        psha
-        ldaa 3,x
-        psha
-        ldaa 2,x
-        psha
-        ldaa 1,x
-        psha
+        ldab #5
+        abx
+.push   dex
         ldaa 0,x
         psha
+        decb
+        bne .push
         tsx
         tst 0,x
         bne .ny
@@ -773,46 +726,46 @@ catn3    dc.b $80, $24, $BC, $7D, $19, $35   ; atan(0.75)
 catn4    dc.b $80, $49, $0F, $DA, $A2, $21   ; atan(1.0)
 
 ; Polynomials: the count of coefficients after the first, then the
-; coefficients from the highest power down (near-minimax fits).
+; packed coefficients from the highest power down (near-minimax fits).
 ; exp degree 8 on [-0.350039, 0.350039]: error 1.19e-12 = 2^-39.6
 pexp dc.b 8
-        dc.b $71, $50, $B0, $61, $06, $AC   ; 2.48776651025e-5
-        dc.b $74, $50, $D9, $47, $A4, $7A   ; 0.000199173688343
-        dc.b $77, $36, $0B, $24, $A1, $74   ; 0.00138888189461
-        dc.b $7A, $08, $88, $3D, $67, $C1   ; 0.00833326336489
-        dc.b $7C, $2A, $AA, $AA, $BB, $07   ; 0.0416666669047
-        dc.b $7E, $2A, $AA, $AA, $D3, $97   ; 0.166666669049
-        dc.b $7F, $7F, $FF, $FF, $FF, $FB   ; 0.499999999998
-        dc.b $80, $7F, $FF, $FF, $FF, $E8   ; 0.999999999978
-        dc.b $81, $00, $00, $00, $00, $00   ; 1.0
+        dc.b $71, $50, $B0, $61, $07        ; 2.48776651025e-5
+        dc.b $74, $50, $D9, $47, $A4        ; 0.000199173688343
+        dc.b $77, $36, $0B, $24, $A1        ; 0.00138888189461
+        dc.b $7A, $08, $88, $3D, $68        ; 0.00833326336489
+        dc.b $7C, $2A, $AA, $AA, $BB        ; 0.0416666669047
+        dc.b $7E, $2A, $AA, $AA, $D4        ; 0.166666669049
+        dc.b $80, $00, $00, $00, $00        ; 0.499999999998
+        dc.b $81, $00, $00, $00, $00        ; 0.999999999978
+        dc.b $81, $00, $00, $00, $00        ; 1.0
 ; sin degree 5 on [0.0, 0.641771]: error 1.08e-14 = 2^-46.4
 psin dc.b 5
-        dc.b $67, $D4, $8E, $24, $54, $3C   ; -2.47446868845e-8
-        dc.b $6E, $38, $EB, $4E, $CD, $DE   ; 2.75551037798e-6
-        dc.b $74, $D0, $0C, $FB, $C0, $39   ; -0.000198412624753
-        dc.b $7A, $08, $88, $88, $85, $7D   ; 0.00833333332226
-        dc.b $7E, $AA, $AA, $AA, $AA, $A8   ; -0.166666666666
-        dc.b $81, $00, $00, $00, $00, $00   ; 1.0
+        dc.b $67, $D4, $8E, $24, $54        ; -2.47446868845e-8
+        dc.b $6E, $38, $EB, $4E, $CE        ; 2.75551037798e-6
+        dc.b $74, $D0, $0C, $FB, $C0        ; -0.000198412624753
+        dc.b $7A, $08, $88, $88, $85        ; 0.00833333332226
+        dc.b $7E, $AA, $AA, $AA, $AB        ; -0.166666666666
+        dc.b $81, $00, $00, $00, $00        ; 1.0
 ; cos degree 5 on [0.0, 0.641771]: error 1.76e-13 = 2^-42.4
 pcos dc.b 5
-        dc.b $6B, $91, $CD, $B3, $E5, $58   ; -2.71580230898e-7
-        dc.b $71, $50, $06, $D3, $51, $E6   ; 2.4798710583e-5
-        dc.b $77, $B6, $0B, $58, $7F, $10   ; -0.00138888793256
-        dc.b $7C, $2A, $AA, $AA, $A0, $C9   ; 0.0416666665229
-        dc.b $7F, $FF, $FF, $FF, $FF, $EF   ; -0.499999999992
-        dc.b $81, $00, $00, $00, $00, $00   ; 1.0
+        dc.b $6B, $91, $CD, $B3, $E5        ; -2.71580230898e-7
+        dc.b $71, $50, $06, $D3, $52        ; 2.4798710583e-5
+        dc.b $77, $B6, $0B, $58, $7F        ; -0.00138888793256
+        dc.b $7C, $2A, $AA, $AA, $A1        ; 0.0416666665229
+        dc.b $80, $80, $00, $00, $00        ; -0.499999999992
+        dc.b $81, $00, $00, $00, $00        ; 1.0
 ; log degree 5 on [0.0, 0.0300289]: error 6.31e-14 = 2^-43.8
 plog dc.b 5
-        dc.b $7E, $49, $18, $62, $44, $2E   ; 0.196382079517
-        dc.b $7E, $63, $0B, $30, $49, $66   ; 0.221722368698
-        dc.b $7F, $12, $4A, $2B, $AA, $D7   ; 0.285722126584
-        dc.b $7F, $4C, $CC, $CA, $F0, $EE   ; 0.399999944601
-        dc.b $80, $2A, $AA, $AA, $AB, $48   ; 0.66666666681
-        dc.b $82, $00, $00, $00, $00, $00   ; 2.0
+        dc.b $7E, $49, $18, $62, $44        ; 0.196382079517
+        dc.b $7E, $63, $0B, $30, $49        ; 0.221722368698
+        dc.b $7F, $12, $4A, $2B, $AB        ; 0.285722126584
+        dc.b $7F, $4C, $CC, $CA, $F1        ; 0.399999944601
+        dc.b $80, $2A, $AA, $AA, $AB        ; 0.66666666681
+        dc.b $82, $00, $00, $00, $00        ; 2.0
 ; atn degree 4 on [0.0, 0.0159391]: error 3.53e-13 = 2^-41.4
 patn dc.b 4
-        dc.b $7D, $5C, $4B, $D8, $3A, $24   ; 0.107566537165
-        dc.b $7E, $92, $3C, $46, $16, $28   ; -0.142808051207
-        dc.b $7E, $4C, $CC, $BA, $1A, $C7   ; 0.199999721417
-        dc.b $7F, $AA, $AA, $AA, $A5, $E8   ; -0.333333332779
-        dc.b $81, $00, $00, $00, $00, $00   ; 1.0
+        dc.b $7D, $5C, $4B, $D8, $3A        ; 0.107566537165
+        dc.b $7E, $92, $3C, $46, $16        ; -0.142808051207
+        dc.b $7E, $4C, $CC, $BA, $1B        ; 0.199999721417
+        dc.b $7F, $AA, $AA, $AA, $A6        ; -0.333333332779
+        dc.b $81, $00, $00, $00, $00        ; 1.0

@@ -1,0 +1,9 @@
+10 DIM M(3,4),S$(2,2),C(2,2,2)
+20 FOR I=0 TO 3:FOR J=0 TO 4:M(I,J)=I*10+J:NEXT J,I
+30 PRINT M(0,0);M(2,3);M(3,4);M(1,4)+M(2,0)
+40 S$(1,2)="X":S$(2,1)="Y":PRINT S$(1,2);S$(2,1);S$(0,0);"."
+50 C(1,2,1)=7:C(2,2,2)=8:PRINT C(1,2,1);C(1,1,2);C(2,2,2)
+60 A(10)=5:PRINT A(10);A(0)
+70 N=5:DIM V(N*2):V(10)=1:PRINT V(10)
+80 B(1,1)=3:Z=9:PRINT B(1,1);M(3,3);Z
+90 DIM W$(3):FOR I=0 TO 3:W$(I)=CHR$(65+I)+STR$(I):NEXT:PRINT W$(0);W$(3)

@@ -1,0 +1,41 @@
+// Arrays of any number of dimensions, of numbers and strings: made by DIM
+// or on first use (bounds of 10), and their subscripts checked.
+#include <gtest/gtest.h>
+
+#include "basic_machine.h"
+
+namespace {
+
+using BasicArrays = BasicMachine;
+
+TEST_F(BasicArrays, DimensionsDefaultsAndStrings) {
+    start();
+    EXPECT_EQ(run(program("arrays")), expected("arrays"));
+}
+
+TEST_F(BasicArrays, SubscriptsAreChecked) {
+    struct Case {
+        const char* command;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"A(11)=1", "SUBSCRIPT OUT OF RANGE"},  // made with bounds of 10
+        {"DIM M(3,4):M(4,0)=1", "SUBSCRIPT OUT OF RANGE"},
+        {"DIM M(3,4):PRINT M(0,5)", "SUBSCRIPT OUT OF RANGE"},
+        {"DIM M(3,4):PRINT M(1)", "SUBSCRIPT OUT OF RANGE"},
+        {"PRINT A(-1)", "SUBSCRIPT OUT OF RANGE"},
+        {"DIM A(2):DIM A(2)", "DUPLICATE DEFINITION"},
+        {"DIM A(30000)", "OUT OF MEMORY"},
+        {"DIM A(3000,3000)", "OUT OF MEMORY"},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        type(std::string("CLEAR\r") + c.command + "\r");
+        EXPECT_EQ(tail(2), (Lines{c.message, "OK"}));
+    }
+    type("DIM A(5000):A(5000)=7:PRINT A(5000);FRE(0)>4000\r");  // 25 KB of array
+    EXPECT_EQ(tail(2), (Lines{" 7 -1", "OK"}));
+}
+
+}  // namespace

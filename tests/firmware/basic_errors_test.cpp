@@ -1,0 +1,96 @@
+// Errors in words with their line, the program and variables kept; a line
+// that does not parse is stored and fails when it runs; STOP, Escape and
+// CONT; what direct mode refuses.
+#include <gtest/gtest.h>
+
+#include "basic_machine.h"
+
+namespace {
+
+using BasicErrors = BasicMachine;
+
+TEST_F(BasicErrors, ProgramErrorsNameTheirLine) {
+    struct Case {
+        const char* program;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"10 X=1\r20 NEXT\r", "NEXT WITHOUT FOR IN 20"},
+        {"10 FOR I=1 TO 2:GOSUB 20\r20 NEXT I\r", "NEXT WITHOUT FOR IN 20"},  // not across a GOSUB
+        {"10 RETURN\r", "RETURN WITHOUT GOSUB IN 10"},
+        {"10 GOTO 50\r", "UNDEFINED LINE IN 10"},
+        {"10 READ A\r", "OUT OF DATA IN 10"},
+        {"10 READ A\r20 DATA 1X\r", "SYNTAX ERROR IN 20"},  // bad DATA: its own line
+        {"10 DIM A(5):A(6)=1\r", "SUBSCRIPT OUT OF RANGE IN 10"},
+        {"10 A(1,2)=1:A(1)=1\r", "SUBSCRIPT OUT OF RANGE IN 10"},
+        {"10 DIM A(5):DIM A(3)\r", "DUPLICATE DEFINITION IN 10"},
+        {"10 PRINT FNA(1)\r", "UNDEFINED FUNCTION IN 10"},
+        {"10 A$=\"X\":FOR I=1 TO 9:A$=A$+A$:NEXT\r", "STRING TOO LONG IN 10"},
+        {"10 ON -1 GOTO 10\r", "ILLEGAL FUNCTION CALL IN 10"},
+        {"10 PRINT 1\r20 THIS IS NOT BASIC\r", "SYNTAX ERROR IN 20"},
+        {"10 PRINT 1:NEXT:GOTO\r", "NEXT WITHOUT FOR IN 10"},
+        {"10 MON\r", "SYNTAX ERROR IN 10"},  // the 14K configuration has no monitor
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        type("NEW\r");
+        run(c.program);
+        EXPECT_EQ(tail(2), (Lines{c.message, "OK"}));
+    }
+}
+
+// After an error the program and its variables are still there.
+TEST_F(BasicErrors, ProgramAndVariablesSurviveAnError) {
+    start();
+    run("10 A=5:B$=\"KEPT\"\r20 C=A/0\r");
+    EXPECT_EQ(tail(2), (Lines{"DIVISION BY ZERO IN 20", "OK"}));
+    type("PRINT A;B$\rLIST\r");
+    EXPECT_EQ(tail(6), (Lines{" 5 KEPT", "OK", "LIST", "10 A=5:B$=\"KEPT\"", "20 C=A/0", "OK"}));
+    type("CONT\r");
+    EXPECT_EQ(tail(2), (Lines{"CAN'T CONTINUE", "OK"}));
+}
+
+TEST_F(BasicErrors, StopAndContinue) {
+    start();
+    run("10 FOR I=1 TO 3:PRINT \"A\";I:IF I=2 THEN STOP\r20 NEXT:PRINT \"END\"\r");
+    EXPECT_EQ(tail(4), (Lines{"A 1", "A 2", "BREAK IN 10", "OK"}));
+    type("PRINT I:I=I+5\rCONT\r");  // variables may change before going on
+    EXPECT_EQ(tail(5), (Lines{" 2", "OK", "CONT", "END", "OK"}));
+    type("CONT\r");  // after the end there is nothing to continue
+    EXPECT_EQ(tail(2), (Lines{"CAN'T CONTINUE", "OK"}));
+}
+
+// Escape stops a running program where it is; CONT carries on, until a
+// change to the program makes that impossible.
+TEST_F(BasicErrors, EscapeBreaksAndContContinues) {
+    start();
+    type("10 N=N+1:GOTO 10\r");
+    type("RUN\r", 0);
+    escapeAfter(2'000'000);
+    EXPECT_EQ(tail(2), (Lines{"BREAK IN 10", "OK"}));
+    type("A=N:PRINT A>100\r");
+    EXPECT_EQ(tail(2), (Lines{"-1", "OK"}));
+    type("CONT\r", 0);
+    escapeAfter(1'000'000);
+    type("PRINT N>A\r");
+    EXPECT_EQ(tail(2), (Lines{"-1", "OK"}));
+    type("20 REM\rCONT\r");
+    EXPECT_EQ(tail(2), (Lines{"CAN'T CONTINUE", "OK"}));
+}
+
+TEST_F(BasicErrors, DirectModeRefusesWhatNeedsAProgram) {
+    start();
+    type("INPUT A\r");
+    EXPECT_EQ(tail(2), (Lines{"ILLEGAL DIRECT", "OK"}));
+    type("DEF FNA(X)=X\r");
+    EXPECT_EQ(tail(2), (Lines{"ILLEGAL DIRECT", "OK"}));
+    type("FOR I=1 TO 3:PRINT I;:NEXT:PRINT \"!\"\r");  // loops work in direct mode
+    EXPECT_EQ(tail(2), (Lines{" 1  2  3 !", "OK"}));
+    type("CONT\r");
+    EXPECT_EQ(tail(2), (Lines{"CAN'T CONTINUE", "OK"}));
+    type("NEXT\r");  // the direct line's loop went with it
+    EXPECT_EQ(tail(2), (Lines{"NEXT WITHOUT FOR", "OK"}));
+}
+
+}  // namespace

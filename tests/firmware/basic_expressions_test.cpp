@@ -1,0 +1,102 @@
+// Expressions: the operators' precedence and grouping as Microsoft BASIC
+// has them, numbers as PRINT shows them, the functions, and the errors an
+// expression can stop with. Each case is a direct command and what it
+// prints on the row below it.
+#include <gtest/gtest.h>
+
+#include "basic_machine.h"
+
+namespace {
+
+struct Case {
+    const char* command;
+    const char* printed;
+};
+
+using BasicExpressions = BasicMachine;
+
+// Types each command on a cleared screen and checks the row below it
+// (below its two rows when it is long).
+void check(BasicMachine& m, const std::vector<Case>& cases) {
+    m.start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        m.type("CLS\r");
+        m.type(std::string(c.command) + "\r");
+        Lines lines = m.shown();
+        size_t row = 1 + (std::string(c.command).size() + 63) / 64;  // below the command's rows
+        ASSERT_GT(lines.size(), row);
+        EXPECT_EQ(lines[row], c.printed);
+        EXPECT_EQ(lines.back(), "OK");
+    }
+}
+
+TEST_F(BasicExpressions, PrecedenceAndGrouping) {
+    check(*this, {
+                     {"PRINT 2+3*4;(2+3)*4", " 14  20"},
+                     {"PRINT 10-4-3;24/4/2;2^3^2", " 3  3  64"},  // from the left
+                     {"PRINT -2^2;2^-1;2*-3;--2", "-4  .5 -6  2"},  // unary minus below ^
+                     {"PRINT 1+2=3;3>2+2;NOT 1=2", "-1  0 -1"},    // relations below + and -
+                     {"PRINT 1 OR 2 AND 0;NOT 0 AND 3", " 1  3"},  // NOT, then AND, then OR
+                     {"PRINT 5>=5;5<=4;3<>3;4=>4;2=<1;1><2", "-1  0  0 -1  0 -1"},
+                     {"PRINT 7 AND 3;12 OR 3;NOT -1;-1 AND 255;&HFFFF AND 15", " 3  15  0  255  15"},
+                     {"PRINT \"AB\"<\"B\";\"AB\">\"A\";\"A\"=\"A\";\"\"<\"A\";\"B\"<=\"A\"", "-1 -1 -1 -1  0"},
+                     {"PRINT \"A\"+\"B\"+\"C\";\"X\"+\"\"", "ABCX"},
+                 });
+}
+
+TEST_F(BasicExpressions, NumbersAsPrintShowsThem) {
+    check(*this, {
+                     {"PRINT 0.1+0.2;1/3*3;2/4", " .3  1  .5"},
+                     {"PRINT 1/3;-2/3;1E9;123456789", " .333333333 -.666666667  1E+09  123456789"},
+                     {"PRINT 12345678901;1E-10;.000123;.01", " 1.23456789E+10  1E-10  1.23E-04  .01"},
+                     {"PRINT &HFF;&H7FFF+1;1.5E3;007", " 255  32768  1500  7"},
+                     {"PRINT 65535;65536;-32768", " 65535  65536 -32768"},
+                     {"A=3:B=4:PRINT A*A+B*B;A/B", " 25  .75"},
+                     {"ALPHA=1:ALBUM=2:PRINT ALPHA", " 2"},  // two characters tell names apart
+                 });
+}
+
+TEST_F(BasicExpressions, Functions) {
+    check(*this, {
+                     {"PRINT INT(-2.5);INT(2.5);ABS(-3);SGN(-5);SGN(0);SGN(9)", "-3  2  3 -1  0  1"},
+                     {"PRINT SQR(9);SQR(2);2^3;10^8", " 3  1.41421356  8  100000000"},
+                     {"PRINT SIN(0);COS(0);TAN(0);ATN(1)*4;LOG(EXP(1))", " 0  1  0  3.14159265  1"},
+                     {"PRINT LEN(\"HELLO\");ASC(\"A\");VAL(\"-12.5E1\");VAL(\"X\")", " 5  65 -125  0"},
+                     {"PRINT CHR$(72);LEFT$(\"HELLO\",2);RIGHT$(\"HELLO\",3);MID$(\"HELLO\",2,3)", "HHELLOELL"},
+                     {"PRINT MID$(\"HELLO\",4);MID$(\"HELLO\",9);LEFT$(\"AB\",9);\"/\"", "LO" "AB/"},
+                     {"PRINT STR$(12.5);STR$(-1);HEX$(255);HEX$(0);HEX$(-1)", " 12.5-1FF0FFFF"},
+                     {"POKE 12288,171:PRINT PEEK(12288);PEEK(12288) AND 15", " 171  11"},
+                     {"X=RND(-3):A=RND(1):B=RND(1):PRINT A>0;A<1;A<>B", "-1 -1 -1"},
+                 });
+}
+
+TEST_F(BasicExpressions, ErrorsOfExpressions) {
+    check(*this, {
+                     {"PRINT 1/0", "DIVISION BY ZERO"},
+                     {"PRINT 1E38*10", "OVERFLOW"},
+                     {"PRINT SQR(-1)", "ILLEGAL FUNCTION CALL"},
+                     {"PRINT \"A\"+1", "TYPE MISMATCH"},
+                     {"PRINT -\"A\"", "TYPE MISMATCH"},
+                     {"A$=5", "TYPE MISMATCH"},
+                     {"PRINT (1+2", "SYNTAX ERROR"},
+                     {"PRINT 1+", "SYNTAX ERROR"},
+                     {"PRINT CHR$(256)", "ILLEGAL FUNCTION CALL"},
+                     {"PRINT 70000 AND 1", "ILLEGAL FUNCTION CALL"},
+                     {"PRINT ((((((((((((((((((((((((((((((1))))))))))))))))))))))))))))))", " 1"},
+                 });
+}
+
+// A formula nested deeper than the processor stack allows is refused with
+// an error, and the machine carries on.
+TEST_F(BasicExpressions, FormulaTooDeepIsAnError) {
+    start();
+    std::string deep;  // each level leaves a number waiting on the stack
+    for (int i = 0; i < 30; ++i) deep += "1+(";
+    type("PRINT " + deep + "1" + std::string(30, ')') + "\r");
+    EXPECT_EQ(tail(2), (Lines{"FORMULA TOO COMPLEX", "OK"}));
+    type("PRINT 1+1\r");
+    EXPECT_EQ(tail(2), (Lines{" 2", "OK"}));
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// Values read by INPUT from the keyboard (a prompt, several variables,
+// asking again on a bad number) and by READ from DATA (quoted and plain
+// items, RESTORE to a line).
+#include <gtest/gtest.h>
+
+#include "basic_machine.h"
+
+namespace {
+
+using BasicInput = BasicMachine;
+
+TEST_F(BasicInput, PromptSeveralVariablesAndRedo) {
+    start();
+    Lines shown = run("10 INPUT \"NAME\";N$:INPUT A,B:PRINT N$;A+B;LEN(N$)\r",
+                      "Bob\\r1,X\\r3\\r4\\r");
+    EXPECT_EQ(shown, (Lines{"OK", "RUN", "NAME? Bob", "? 1,X", "?REDO FROM START", "? 3", "?? 4", "Bob 7  3", "OK"}));
+}
+
+TEST_F(BasicInput, StringItemsExtraItemsAndEscape) {
+    start();
+    Lines shown = run("10 INPUT A$,B$,C:PRINT \"[\";A$;\"][\";B$;\"]\";C\r20 INPUT X\r30 PRINT X\r",
+                      "\"X, Y\" ,  Z Z ,-2.5E1,9\\r");
+    EXPECT_EQ(shown, (Lines{"OK", "RUN", "? \"X, Y\" ,  Z Z ,-2.5E1,9", "?EXTRA IGNORED", "[X, Y][Z Z ]-25", "?"}));
+    keys("\\e");  // Escape at the prompt stops the program there
+    EXPECT_EQ(tail(2), (Lines{"BREAK IN 20", "OK"}));
+    keys("CONT\\r7\\r");  // CONT asks again
+    EXPECT_EQ(tail(4), (Lines{"CONT", "? 7", " 7", "OK"}));
+}
+
+TEST_F(BasicInput, ReadDataAndRestore) {
+    start();
+    EXPECT_EQ(run(program("data")), expected("data"));
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// SAVE and LOAD of programs on the tape's records, at any memory size;
+// SAVEM and LOADM of memory blocks; DIR.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "basic_machine.h"
+#include "core/machine.h"
+#include "devices/tape.h"
+
+namespace {
+
+struct BasicTape : BasicMachine {
+    static Bytes tapeBytes() { return Bytes(tape.data.get(), tape.data.get() + tape.length); }
+    static void rewind() { tape.position = 0; }
+    static Bytes ram(int address, int count) {
+        return Bytes(machine.bus.ram.begin() + address, machine.bus.ram.begin() + address + count);
+    }
+};
+
+const char* const smallProgram = "10 PRINT \"SAVED\";1.5*2\r20 GOTO 40\r30 PRINT \"NOT HERE\"\r40 END\r";
+
+TEST_F(BasicTape, ProgramRecordOnTheTapeAndBack) {
+    start(1, true);
+    type(smallProgram);
+    type("SAVE \"PROG\"\r");
+    const int length = peekWord(symbol("basic14k", "VARTAB")) - 0x0800;
+    Bytes expected(40, 0);
+    for (char c : std::string("TZPROG\r")) expected.push_back(uint8_t(c));
+    Bytes header = {0, 0, 0, uint8_t(length >> 8), uint8_t(length)};
+    Bytes data = ram(0x0800, length);
+    expected.insert(expected.end(), header.begin(), header.end());
+    expected.insert(expected.end(), data.begin(), data.end());
+    expected.push_back(uint8_t(std::accumulate(header.begin(), header.end(), 0) +
+                               std::accumulate(data.begin(), data.end(), 0)));
+    EXPECT_EQ(tapeBytes(), expected);
+
+    type("NEW\r");
+    rewind();
+    type("LOAD \"PROG\"\rCLS\rLIST\rRUN\r");
+    EXPECT_EQ(shown(), (Lines{"OK", "LIST", "10 PRINT \"SAVED\";1.5*2", "20 GOTO 40", "30 PRINT \"NOT HERE\"", "40 END",
+                              "OK", "RUN", "SAVED 3", "OK"}));
+}
+
+// A program saved at 32K loads at 16K when it fits; one that does not
+// leaves the program that was there.
+TEST_F(BasicTape, ThirtyTwoKProgramsAtSixteenK) {
+    start(1, true);
+    std::string big;
+    for (int line = 1; line <= 145; ++line) big += std::to_string(line) + " REM " + std::string(96, 'X') + "\r";
+    type(big);
+    type("SAVE \"BIG\"\rNEW\r");
+    type(smallProgram);
+    type("SAVE \"SMALL\"\r");
+    ASSERT_TRUE(tapeWriteBack());
+
+    start(0, true);
+    type("10 REM OLD\rLOAD \"BIG\"\r");
+    EXPECT_EQ(tail(3), (Lines{"FOUND BIG", "OUT OF MEMORY", "OK"}));
+    type("CLS\rLIST\rLOAD \"SMALL\"\rCLS\rRUN\r");
+    EXPECT_EQ(shown(), (Lines{"OK", "RUN", "SAVED 3", "OK"}));
+    rewind();
+    type("LOAD \"\"\rCLS\rLIST 145\r");  // the first record, whatever its name
+    EXPECT_EQ(shown(), (Lines{"OK", "LIST 145", "OK"}));  // the old program stayed
+}
+
+TEST_F(BasicTape, SkippedNamesBadRecordsAndTheTapesEnd) {
+    start(1, true);
+    type(smallProgram);
+    type("SAVE \"ONE\"\rSAVE \"TWO\"\r");
+    rewind();
+    type("CLS\rLOAD \"THREE\"\r");
+    EXPECT_EQ(shown(), (Lines{"OK", "LOAD \"THREE\"", "SKIP ONE", "SKIP TWO", "NOT FOUND", "OK"}));
+
+    tape.data[60] ^= 0xFF;  // a byte of the first record's data
+    rewind();
+    type("NEW\r10 REM KEPT\rCLS\rLOAD\rLIST\r");
+    EXPECT_EQ(shown(), (Lines{"OK", "LOAD", "FOUND ONE", "TAPE ERROR", "OK", "LIST", "10 REM KEPT", "OK"}));
+    type("CLS\rLOAD\rRUN\r");  // on to the next record, which is good
+    EXPECT_EQ(shown(), (Lines{"OK", "LOAD", "FOUND TWO", "OK", "RUN", "SAVED 3", "OK"}));
+}
+
+TEST_F(BasicTape, MemoryBlocksAndDirectory) {
+    start(1, true);
+    poke(0x3000, {1, 2, 3, 4, 5, 6, 7, 8});
+    type("SAVE \"P\"\rSAVEM \"BLOCK\",12288,12295\r");
+    poke(0x3000, {0, 0, 0, 0, 0, 0, 0, 0});
+    rewind();
+    type("LOADM \"BLOCK\"\r");
+    rewind();
+    type("LOADM \"BLOCK\",&H3100\r");
+    EXPECT_EQ(ram(0x3000, 8), (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(ram(0x3100, 8), (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+    rewind();
+    type("CLS\rDIR\r");
+    EXPECT_EQ(shown(), (Lines{"OK", "DIR", "FOUND P", " PROGRAM 2", "FOUND BLOCK", " BLOCK 3000 8", "OK"}));
+    rewind();
+    type("LOADM \"P\"\r");
+    EXPECT_EQ(tail(3), (Lines{"FOUND P", "TYPE MISMATCH", "OK"}));
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
-; Expressions: operators by precedence as in Microsoft BASIC, operands,
-; and the helpers that statements use to read numbers and strings.
+; Expressions: operators by precedence as the BASICs of the time had them,
+; operands, and the helpers that statements use to read numbers and
+; strings.
 ;
 ; Precedence, tightest last: OR, AND, NOT, the relations (= <> < > <= >=,
 ; giving -1 or 0), + and -, * and /, unary minus, ^. Operators of the same
@@ -18,13 +19,20 @@ P_MUL    equ 6
 P_NEG    equ 7
 P_POW    equ 8
 
-STACKLOW equ $0200+48   ; a formula nested deeper than this is refused
+; A formula nested deeper than this is refused: below it the number
+; library (whose exact text conversion keeps two 24-byte integers on the
+; stack), an interrupt and a few calls still find room above page 1.
+STACKLOW equ $0200+112
 
-; The binary operators: character or token, precedence; the operator's
-; number is its place here.
-optab   dc.b '+, P_ADD, '-, P_ADD, '*, P_MUL, '/, P_MUL, '^, P_POW
-        dc.b T_AND, P_AND, T_OR, P_OR, '<, P_REL, '=, P_REL, '>, P_REL, 0
+; The binary operators by number, and their precedences.
+OP_POW   equ 4
+OP_AND   equ 5
+OP_OR    equ 6
 OP_REL   equ 7
+opprec  dc.b P_ADD, P_ADD, P_MUL, P_MUL, P_POW, P_AND, P_OR, P_REL
+; For the characters "*" to ">": the operator's number + 1, or 0.
+opchars dc.b 2+1, 0+1, 0, 1+1, 0, 3+1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
+        dc.b 0, 0, OP_REL+1, OP_REL+1, OP_REL+1
 
 ; evalnum: a numeric expression into FAC; a string is a type mismatch.
 evalnum subroutine
@@ -62,18 +70,29 @@ evalp   subroutine
         bra .op
 .done   pulb
         rts
-.op     jsr gotc
-        ldx #optab
-        clrb
-.find   tst 0,x
-        beq .done
-        cmpa 0,x
+.op     jsr gotc            ; an operator next? (most often not)
+        ldab #OP_POW
+        cmpa #'^
         beq .found
-        inx
-        inx
+        ldab #OP_AND
+        cmpa #T_AND
+        beq .found
         incb
-        bra .find
-.found  ldaa 1,x
+        cmpa #T_OR
+        beq .found
+        suba #'*
+        bcs .done
+        cmpa #'>-'*+1
+        bcc .done
+        tab
+        ldx #opchars
+        abx
+        ldab 0,x
+        beq .done
+        decb
+.found  ldx #opprec
+        abx
+        ldaa 0,x
         tsx
         cmpa 0,x
         bls .done           ; not above the floor: the caller's
@@ -118,7 +137,7 @@ evalp   subroutine
         ldaa VALTYPE
         psha
         ldab OPPREC
-        bsr evalp
+        jsr evalp
         pula                ; the left side's type
         cmpa VALTYPE
         beq .same
@@ -169,7 +188,7 @@ evalp   subroutine
         rts
 
 .fops   dc.w fadd, fsubr, fmul, fdivr, fpowr
-.numops dc.w .and, .or, .relop, .relop, .relop
+.numops dc.w .and, .or, .relop
 
 .and    bsr .ints
         anda T0

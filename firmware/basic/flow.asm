@@ -300,32 +300,35 @@ st_for  subroutine
 ; NEXT [variable[, variable...]]: the step added; back to the loop unless
 ; it passed its limit.
 st_next subroutine
-.var    ldx #0              ; no variable named: the innermost loop
-        stx FORVAR
+.var    ldx #0              ; no name: the innermost loop
+        stx VARNAME
         jsr endst
         beq .frame
         jsr isletter
         bcs .syntax
-        jsr getvar
-        stx FORVAR
-.frame  ldx CSP
-        cpx ARYEND
-        beq .nofor
-        dex
-        ldaa 0,x
+        jsr getname         ; (its name is enough: no search)
+        cmpa #'(
+        beq .syntax
+.frame  ldd CSP             ; the top frame, a FOR's?
+        subd #FORLEN
+        std T0
+        subd ARYEND
+        bcs .nofor
+        ldx T0
+        ldaa FORLEN-1,x
         cmpa #FR_FOR
         bne .nofor
-        stx T0
-        ldd T0
-        subd #FORLEN-1
-        DTOX                ; X = the frame
-        ldd FORVAR
+        ldd VARNAME
         beq .this
+        ldx 0,x             ; the loop variable's name, just before it
+        dex
+        dex
         subd 0,x
         beq .this
-        stx CSP             ; an inner loop left without its NEXT
+        ldx T0              ; an inner loop left without its NEXT
+        stx CSP
         bra .frame
-.this   stx T0
+.this   ldx T0
         ldx 0,x             ; variable + step
         jsr fld
         ldx T0

@@ -25,16 +25,6 @@ findline subroutine
 .after  sec
         rts
 
-; nextline: X = the line after the line at X (C set: X was the end mark).
-nextline subroutine
-        ldd 0,x
-        beq .end
-        DTOX
-        clc
-        rts
-.end    sec
-        rts
-
 ; skipitem: X past the item it points at: a character, a token with its
 ; bytes, a string with its quotes, DATA with its items (up to the colon
 ; or 0 after them), or a remark with the rest of the line. At the line's
@@ -114,12 +104,6 @@ skipdata subroutine
         bra .next
 .end    dex                 ; the caller steps on to the terminator
         pulb
-        rts
-
-; lineend: X = the 0 that ends the line whose tokens start at X.
-lineend subroutine
-.next   bsr skipitem
-        bne .next
         rts
 
 ; clearptrs: forget the line addresses cached in the program's T_LINE

@@ -43,18 +43,28 @@ clearvars subroutine
         clr DATIN
         ; falls through
 
-; basic_stop: a program that ran is stopped, its program and variables
-; kept (the PANIC key, the return from a SWI). Changes X.
-basic_stop subroutine
+; nostack: no FOR or GOSUB, no string being worked on. Changes X.
+nostack subroutine
         ldx #TEMPST
         stx TEMPPT
-        ldx #$FFFF
-        stx CURLIN
         clr SACC
-        ldx ARYEND          ; no FOR or GOSUB survives a warm start
+        ldx ARYEND
         stx CSP
         stx DIRCSP
         rts
+
+; basic_free: D = the free memory, as FRE gives it (the banner shows it).
+basic_free subroutine
+        ldd STRBOT
+        subd CSP
+        rts
+
+; basic_stop: a program that ran is stopped, its program and variables
+; kept (the PANIC key, the return from a SWI). Changes X.
+basic_stop subroutine
+        ldx #$FFFF
+        stx CURLIN
+        bra nostack
 
 ; basic_ready: the prompt, then lines read and run or stored; never left.
 basic_ready subroutine

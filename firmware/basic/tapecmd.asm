@@ -147,7 +147,7 @@ st_savem subroutine
         jmp error
 
 ; LOADM ["name"[, address]]: a memory block, to the address it was saved
-; from or the one given.
+; from or the one given, from $0800 up to the I/O page.
 st_loadm subroutine
         jsr tapename
         clr T4              ; no address given
@@ -165,13 +165,21 @@ st_loadm subroutine
         tst T4
         beq .at
         ldx T5
-.at     stx TAPEPTR
+.at     stx TAPEPTR         ; only into the BASIC's memory: a block over
+        cpx #PROGRAM        ; the system's RAM or the I/O page would wreck
+        bcs .fc             ; the very routines reading it
+        ldd TAPEPTR
+        addd TAPELEN
+        bcs .fc
+        subd #IOPAGE+1
+        bcc .fc
         jsr tape_read
         bcs .err
         rts
 .err    jmp tapeerr
 .type   ldaa #E_TM
         jmp error
+.fc     jmp fcerr
 
 ; DIR: the records from the tape's position to its end: each search's
 ; "FOUND name", then the record's kind and length.

@@ -2,8 +2,8 @@
 ; back to the prompt with the screen kept (after a SWI, or from the
 ; monitor). Each calls the BASIC through three routines that it provides:
 ; basic_init (a new, empty program), basic_stop (a program that ran is
-; stopped, kept with its variables) and basic_ready (the prompt and the
-; command loop, never left).
+; stopped, kept with its variables), basic_ready (the prompt and the
+; command loop, never left) and basic_free (D = the free memory).
 
 ; cold: the machine has just been switched on; RAM is in any state.
 cold    subroutine
@@ -18,8 +18,7 @@ cold    subroutine
         cli
         ldx #banner
         jsr prstr
-        ldd RAMTOP
-        subd #PROGRAM
+        jsr basic_free      ; what FRE would say
         jsr pr_dec16
         jsr prstr           ; " BYTES FREE", right after the banner
         jmp basic_ready

@@ -774,18 +774,21 @@ fone    dc.b $81, 0, 0, 0, 0, 0 ; 1, extended
 ; ---------------------------------------------------------------------
 ; Division
 ; ---------------------------------------------------------------------
-; The quotient of N/2 by D (in [1/4, 1)) comes in three 16-bit digits.
-; Each digit is estimated from the remainder's top 16 bits and a 17-bit
-; reciprocal of the divisor's top 16 bits, then the exact remainder R*2^16 - q*D is formed and the digit
-; corrected. The 48 quotient bits and the final remainder, jammed into
-; the lowest bit, give the correctly rounded quotient.
+; N/D for the mantissas N, D in [1/2, 1): with R = N, or N/2 and the
+; exponent one up when N >= D, the quotient R/D lies in [1/2, 1) and comes
+; in 16-bit digits q = R*2^16/D. Each digit is estimated from R's top 16
+; bits and a 17-bit reciprocal of D's top 16 bits, 1 + W/2^16 (a table
+; and one refinement); then R*2^16 - q*D is formed exactly and q moved by
+; ones until that remainder lies in [0, D). Two digits give the 32-bit
+; mantissa; where 2R lies against D gives the rounding, and in the rare
+; close cases a third digit settles it, as it gives xdiv its guard byte.
 
-DR      equ FW                  ; remainder, 7 bytes: DR+0..DR+6
-DP      equ FW+7                ; q * D, 7 bytes (DP+0 unused)
-DQ      equ FW+14               ; quotient digits, 6 bytes
-DW      equ FW+20               ; reciprocal - 2^16, 16 bits
-DC      equ FW+22               ; carry of the product
-DQD     equ DQ+4                ; the digit being worked on
+DR      equ FW                  ; R in DR..DR+4; R*2^16 - q*D in DR+1..DR+6
+DL      equ FW+7                ; q*D, 6 bytes with DR+1..DR+6
+DH      equ FW+13               ; q's high byte * D, 6 bytes with DR..DR+5
+DW      equ FW+19               ; W, 16 bits
+DQD     equ FW+21               ; the digit
+DM      equ FW+23               ; the byte being multiplied
 
 fdivr   subroutine
         sts FERRSP
@@ -795,33 +798,80 @@ fdivr   subroutine
 fdiv    sts FERRSP
         jsr ldarg
 fdiv1   bsr divcore
+        ; the guard byte: $81, $80, 1 or 0 as 2R >, = D, < D, R = 0
+        ldd DR
+        asld
+        bcs .above
+        subd ARGM
+        bcc .hi
+        addd #1
+        beq .close              ; 2R's top is D's less 1
+        ldaa DR                 ; below a half
+        oraa DR+1
+        oraa DR+2
+        oraa DR+3
+        oraa DR+4
+        beq .g
+        ldaa #1
+        bra .g
+.hi     beq .close              ; 2R's top is D's
+.above  ldaa #$81
+.g      bsr dend
+        jmp fround
+.close  bsr dthird
         jmp fround
 
-; xdiv: FAC = FAC / the extended number at X, unrounded.
+; xdiv: FAC = FAC / the extended number at X, 40 bits, unrounded.
 xdiv    subroutine
         jsr xldarg
+        bsr divcore
+; dthird: a third digit: its high byte and, jammed into bit 0, whatever
+; is left below it make the guard byte.
+dthird  jsr divdigit
+        ldd DQD
+        orab DR
+        orab DR+1
+        orab DR+2
+        orab DR+3
+        orab DR+4
+        beq dend
+        oraa #1
+dend    staa FACM+4
+        ldd FEXPW
+        jmp fexpset
 
-; divcore: FAC = FAC / ARG, 40 bits and the rest jammed into the guard's
-; bit 0.
+; divcore: the 32-bit quotient in FACM..FACM+3, its exponent in FEXPW
+; and the remainder R < D in DR..DR+4; returns from its caller's caller
+; for 0 / y.
 divcore subroutine
         ldab ARGE
         bne .nz
         jmp fe_div0
 .nz     ldab FACE
         bne .go
-        rts                     ; 0 / y
+        pulx                    ; 0 / y: FAC is 0
+        clc
+        rts
 .go     ldaa FACS
         eora ARGS
         staa FACS
         clra
         subb ARGE
         sbca #0
-        addd #$81
+        addd #$80
         std FEXPW
         jsr recip
-        ldd FACM                ; R = N/2, 41 bits
-        lsra
-        rorb
+        ldd FACM                ; N against D
+        subd ARGM
+        bne .cmp
+        ldd FACM+2
+        subd ARGM+2
+        bne .cmp
+        ldaa FACM+4
+        cmpa ARGM+4
+.cmp    ldd FACM
+        bcs .less
+        lsrd                    ; R = N/2
         std DR
         ldd FACM+2
         rora
@@ -829,167 +879,183 @@ divcore subroutine
         std DR+2
         ldaa FACM+4
         rora
-        ldab #0
-        rorb
-        std DR+4
-        clr DR+6
-        ldaa #3
-        staa FCNT
-.dig    ldx DQ+2
-        stx DQ
-        ldx DQ+4
-        stx DQ+2
-        bsr divdigit
-        dec FCNT
-        bne .dig
-        ldaa DR                 ; a remainder: a sticky bit
-        oraa DR+1
-        oraa DR+2
-        oraa DR+3
-        oraa DR+4
-        oraa DQ+5
-        staa DQ+5
-        ldaa DQ
-        bmi .copy
-        asl DQ+5                ; below 1/2: one place left
-        rol DQ+4
-        rol DQ+3
-        rol DQ+2
-        rol DQ+1
-        rol DQ
+        staa DR+4
+        ldd #0
+        rora
+        std DR+5
         ldx FEXPW
-        dex
+        inx
         stx FEXPW
-.copy   ldd DQ
+        bra .digits
+.less   std DR                  ; R = N
+        ldd FACM+2
+        std DR+2
+        ldaa FACM+4
+        clrb
+        std DR+4
+        stab DR+6
+.digits bsr divdigit
+        ldd DQD
         std FACM
-        ldd DQ+2
+        bsr divdigit
+        ldd DQD
         std FACM+2
-        ldd DQ+4
-        tstb
-        beq .g
-        oraa #1
-.g      staa FACM+4
-        ldd FEXPW
-        jmp fexpset
+        rts
 
-DIVBIAS equ $100
-
-; divdigit: one 16-bit quotient digit DQD of (R*2^16 + DR+5..DR+6) / D,
-; R < D in DR..DR+4, and the new remainder there (DR+5, DR+6 cleared).
+; divdigit: the digit DQD = R*2^16/D, R < D in DR..DR+4 (with DR+5 and
+; DR+6 below it, 0 but for a first R = N/2), and the new remainder there.
+DBIAS   equ 1
 divdigit subroutine
-        ; estimate: Rt + Rt*W/2^16, Rt the remainder's top 16 bits
-        ldaa DR
-        ldab DW
-        mul
-        std DQD
+        ; q = Rt + Rt*W/2^16, Rt = r0r1 the remainder's top 16 bits
         ldaa DR
         ldab DW+1
         mul
-        std DP
+        std DL
         ldaa DR+1
         ldab DW
         mul
-        addd DP
-        bcc .nc1
-        inc DQD
-.nc1    std DP
-        ldaa DR+2               ; the third byte: DR+2 + DR+2*w0/2^8
-        ldab DW
-        mul
-        tab
-        clra
-        addb DR+2
-        adca #0
-        addd #DIVBIAS
-        addd DP
-        bcc .nc
-        inc DQD
-.nc     tab
-        clra
-        addd DQD
-        addd DR
-        bcc .est
-        ldd #$FFFF
-.est    std DQD
-        ; DP+1..DP+6 = q * D
-        ldx #0
-        stx DC
-        stx DP+5
-        ldx #ARGM+4
-        tst ARGM+4
-        bne .mul
-        dex                     ; no guard byte
-.mul    ldaa 0,x
-        ldab DQD+1
-        mul
-        addd DC
-        stab DP+2-ARGM,x
+        addd DL
         tab
         ldaa #0
-        adca #0
-        std DC
-        ldaa 0,x
-        ldab DQD
+        rola
+        addd #DBIAS
+        addd DR
+        bcs .max
+        std DL
+        ldaa DR
+        ldab DW
         mul
-        addd DC
-        std DC
-        dex
-        cpx #ARGM-1
-        bne .mul
-        std DP
-        ldx #DR+6               ; R*2^16 - q*D, 48 bits signed
-        ldab #6
-        clc
-.sub    ldaa 0,x
-        sbca DP-DR,x
-        staa 0,x
-        dex
-        decb
-        bne .sub
-.neg    tst DR+1                ; R + D until not negative
-        bpl .cmp
-        ldx #ARGM+4
-        ldab #5
-        clc
-.add    ldaa DR+2-ARGM,x
-        adca 0,x
-        staa DR+2-ARGM,x
-        dex
-        decb
-        bne .add
-        ldaa DR+1
+        addd DL
+        bcc .est
+.max    ldd #$FFFF
+.est    std DQD
+        ; DH..DH+5 = qh * D
+        ldaa DQD
+        staa DM
+        clra
+        ldab ARGM+4
+        beq .h4
+        ldaa DM
+        mul
+.h4     std DH+4
+        ldaa DM
+        ldab ARGM+3
+        mul
+        addb DH+4
         adca #0
-        staa DR+1
-        ldx DQD
-        dex
-        stx DQD
-        bra .neg
-.cmp    ldaa DR+1               ; R - D while R >= D
-        bne .take
-        ldx #ARGM
-.c      ldaa DR+2-ARGM,x
-        cmpa 0,x
-        bhi .take
-        blo .done
-        inx
-        cpx #ARGM+5
-        bne .c
-.take   ldx #ARGM+4
-        ldab #5
-        clc
-.s      ldaa DR+2-ARGM,x
-        sbca 0,x
-        staa DR+2-ARGM,x
-        dex
-        decb
-        bne .s
-        ldaa DR+1
+        std DH+3
+        ldaa DM
+        ldab ARGM+2
+        mul
+        addb DH+3
+        adca #0
+        std DH+2
+        ldaa DM
+        ldab ARGM+1
+        mul
+        addb DH+2
+        adca #0
+        std DH+1
+        ldaa DM
+        ldab ARGM
+        mul
+        addb DH+1
+        stab DH+1
+        ; DL..DL+5 = ql * D + qh * D * 2^8
+        ldaa DQD+1
+        staa DM
+        clra
+        ldab ARGM+4
+        beq .l4
+        ldaa DM
+        mul
+.l4     std DL+4
+        ldaa DM
+        ldab ARGM+3
+        mul
+        addb DL+4
+        adca #0
+        addb DH+5
+        adca #0
+        std DL+3
+        ldaa DM
+        ldab ARGM+2
+        mul
+        addb DL+3
+        adca #0
+        addb DH+4
+        adca #0
+        std DL+2
+        ldaa DM
+        ldab ARGM+1
+        mul
+        addb DL+2
+        adca #0
+        addb DH+3
+        adca #0
+        std DL+1
+        ldaa DM
+        ldab ARGM
+        mul
+        addb DL+1
+        adca #0
+        addb DH+2
+        adca DH+1
+        std DL
+        ; R*2^16 - q*D, 48 bits signed in DR+1..DR+6
+        ldd DR+5
+        subd DL+4
+        std DR+5
+        ldd DR+3
+        sbcb DL+3
+        sbca DL+2
+        std DR+3
+        ldd DR+1
+        sbcb DL+1
+        sbca DL
+        std DR+1
+.fix    tsta
+        bmi .neg
+        bne .sub
+        ldd DR+2                ; R - D while R >= D
+        subd ARGM
+        bne .ne
+        ldd DR+4
+        subd ARGM+2
+        bne .ne
+        ldaa DR+6
+        cmpa ARGM+4
+.ne     bcs .done
+.sub    ldd DR+5
+        subd ARGM+3
+        std DR+5
+        ldd DR+3
+        sbcb ARGM+2
+        sbca ARGM+1
+        std DR+3
+        ldd DR+1
+        sbcb ARGM
         sbca #0
-        staa DR+1
+        std DR+1
         ldx DQD
         inx
         stx DQD
-        bra .cmp
+        bra .fix
+.neg    ldd DR+5                ; R + D until not negative
+        addd ARGM+3
+        std DR+5
+        ldd DR+3
+        adcb ARGM+2
+        adca ARGM+1
+        std DR+3
+        ldd DR+1
+        adcb ARGM
+        adca #0
+        std DR+1
+        ldx DQD
+        dex
+        stx DQD
+        bra .fix
 .done   ldd DR+2
         std DR
         ldd DR+4
@@ -1000,26 +1066,66 @@ divdigit subroutine
         stab DR+6
         rts
 
-; recip: DW = (2^32 - 1) / Dt - 2^16, Dt = ARG's top 16 bits: the long
-; division of ~Dt*2^16 + $FFFF by Dt, a bit at a time.
+; recip: DW = W, 2^32/Dt = 2^16 + W to about 17 bits from below, Dt =
+; ARG's top 16 bits, d = Dt/2^16. The table gives v = 1 + T/256 <= 1/d
+; to 7 bits; with e = 1 - d*v the value is v*(1 + e + e*e).
+RE      equ DL                  ; e*2^24, then (e + e*e)*2^16
 recip   subroutine
-        ldaa #16
-        staa DC
-        ldd ARGM
-        coma
-        comb
-.bit    asld
-        orab #1
-        bcs .take               ; 2^16 and more: above Dt
-        subd ARGM
-        bcc .one
-        addd ARGM
-        clc
-        bra .q
-.take   subd ARGM
-.one    sec
-.q      rol DW+1
-        rol DW
-        dec DC
-        bne .bit
+        ldab ARGM
+        lsrb
+        andb #$3F
+        ldx #rectab
+        abx
+        ldab 0,x
+        stab DM                 ; T
+        ldaa ARGM+1
+        mul
+        std RE+1
+        ldaa ARGM
+        ldab DM
+        mul
+        addb RE+1
+        adca #0
+        addd ARGM               ; Dt*v*2^8, 24 bits, below 2^24
+        std RE
+        clra                    ; e*2^24 = 2^24 - Dt*v*2^8
+        suba RE+2
+        ldd #0
+        sbcb RE+1
+        sbca RE
+        std RE                  ; e*2^16
+        lsrd
+        lsrd
+        lsrd
+        tba
+        mul                     ; e*e*2^26
+        lsra
+        lsra
+        tab
+        clra
+        addd RE
+        std RE                  ; (e + e*e)*2^16, below 2^11
+        ldaa DM
+        ldab RE+1
+        mul
+        tab
+        clra
+        addd RE
+        std DW
+        ldaa DM
+        ldab RE
+        mul
+        addd DW
+        adda DM
+        bcc .ok
+        ldd #$FFFF
+.ok     std DW
         rts
+
+; 1/d from below for d in [h/128, (h+1)/128), h = 64..127: 256*(v - 1)
+rectab
+.i      set 0
+        repeat 64
+        dc.b [32768 / [.i + 65]] - 256
+.i      set .i + 1
+        repend

@@ -1,7 +1,7 @@
-// Expressions: the operators' precedence and grouping as Microsoft BASIC
-// has them, numbers as PRINT shows them, the functions, and the errors an
-// expression can stop with. Each case is a direct command and what it
-// prints on the row below it.
+// Expressions: the operators' precedence and grouping as the BASICs of
+// the time had them, numbers as PRINT shows them, the functions, and the
+// errors an expression can stop with. Each case is a direct command and
+// what it prints on the row below it.
 #include <gtest/gtest.h>
 
 #include "basic_machine.h"

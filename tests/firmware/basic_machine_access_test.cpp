@@ -35,9 +35,10 @@ TEST_F(BasicMachineAccess, InkeyNeverWaits) {
 
 TEST_F(BasicMachineAccess, RunFromALineAndClear) {
     start();
-    run("10 PRINT \"TEN\"\r20 PRINT \"TWENTY\";A\r");
+    run("10 PRINT \"TEN\"\r20 PRINT \"TWENTY\";A\r30 A=1:CLEAR:PRINT A:B=2\r40 PRINT B\r");
+    EXPECT_EQ(tail(5), (Lines{"TEN", "TWENTY 0", " 0", " 2", "OK"}));  // CLEAR in a program goes on
     type("A=5:RUN 20\rA=6:CLEAR:PRINT A\r");
-    EXPECT_EQ(tail(5), (Lines{"TWENTY 0", "OK", "A=6:CLEAR:PRINT A", " 0", "OK"}));
+    EXPECT_EQ(tail(7), (Lines{"TWENTY 0", " 0", " 2", "OK", "A=6:CLEAR:PRINT A", " 0", "OK"}));
 }
 
 // The PANIC key stops the program; program and variables stay.

@@ -97,6 +97,14 @@ TEST_F(BasicTape, MemoryBlocksAndDirectory) {
     rewind();
     type("LOADM \"P\"\r");
     EXPECT_EQ(tail(3), (Lines{"FOUND P", "TYPE MISMATCH", "OK"}));
+    // A block is only loaded into the BASIC's memory, never over the
+    // system's RAM or into the I/O page.
+    rewind();
+    type("LOADM \"BLOCK\",256\r");
+    EXPECT_EQ(tail(4), (Lines{"SKIP P", "FOUND BLOCK", "ILLEGAL FUNCTION CALL", "OK"}));
+    rewind();
+    type("LOADM \"BLOCK\",32761\r");  // its last byte would be $8000
+    EXPECT_EQ(tail(2), (Lines{"ILLEGAL FUNCTION CALL", "OK"}));
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ TEST_F(FirmwareBoot, BannerFreeMemoryAndPromptInEveryConfiguration) {
         const char* free;
     };
     const Case cases[] = {
-        {1, 1, "ZORBANEX BASIC 14K", "30720 BYTES FREE"},
-        {1, 0, "ZORBANEX BASIC 14K", "14336 BYTES FREE"},
+        {1, 1, "ZORBANEX BASIC 14K", "30526 BYTES FREE"},
+        {1, 0, "ZORBANEX BASIC 14K", "14142 BYTES FREE"},
         {0, 1, "ZORBANEX BASIC 8K", "30720 BYTES FREE"},
         {0, 0, "ZORBANEX BASIC 8K", "14336 BYTES FREE"},
     };

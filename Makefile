@@ -31,6 +31,8 @@ test: build
 
 bench: build
 	$(BUILD)/bench/zorbanex-bench
+	$(BUILD)/bench/zorbanex-float-bench
+	$(BUILD)/bench/zorbanex-basic-bench
 
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \

@@ -113,6 +113,17 @@ long long loadBinaryPath(const std::string& path) {
     if (!file) return -1;
     int address = dumpAddress();
     long long written = 0;
+    // Past 64 KB the file only writes over itself: start with its last
+    // 64 KB, where they land anyway. Memory ends as if every byte had been
+    // written, and the I/O page's devices see each address once, not once
+    // per pass (a huge file would feed the tape and the printer thousands
+    // of times and hold the window meanwhile).
+    const long long size = static_cast<long long>(std::filesystem::file_size(path, error));
+    if (!error && size > 65536) {
+        file.seekg(size - 65536);
+        address = int((address + size - 65536) & 0xFFFF);
+        written = size - 65536;
+    }
     std::vector<char> block(65536);
     while (file) {
         file.read(block.data(), std::streamsize(block.size()));

@@ -32,8 +32,9 @@ void modifyCommand(DialogHandle dialog);
 void loadCommand(DialogHandle dialog);
 
 // A file chosen as kind 7 written from the dump address on, wrapping at
-// $FFFF; the number of bytes written, -1 when nothing was chosen or the
-// file cannot be read. The dump address itself stays.
+// $FFFF; the file's size, -1 when nothing was chosen or the file cannot
+// be read. The dump address itself stays. Of a file over 64 KB only the
+// last 64 KB are written: the rest would be written over by them.
 long long loadBinaryFile();
 // The same for a given path (no chooser).
 long long loadBinaryPath(const std::string& path);

@@ -806,14 +806,9 @@ fdiv1   bsr divcore
         bcc .hi
         addd #1
         beq .close              ; 2R's top is D's less 1
-        ldaa DR                 ; below a half
-        oraa DR+1
-        oraa DR+2
-        oraa DR+3
-        oraa DR+4
-        beq .g
-        ldaa #1
-        bra .g
+        ldd #0                  ; below a half: 1 if anything is left
+        bsr dsticky
+        jmp fround
 .hi     beq .close              ; 2R's top is D's
 .above  ldaa #$81
 .g      bsr dend
@@ -829,7 +824,7 @@ xdiv    subroutine
 ; is left below it make the guard byte.
 dthird  jsr divdigit
         ldd DQD
-        orab DR
+dsticky orab DR
         orab DR+1
         orab DR+2
         orab DR+3
@@ -930,47 +925,43 @@ divdigit subroutine
 .max    ldd #$FFFF
 .est    std DQD
         ; DH..DH+5 = qh * D
-        ldaa DQD
-        staa DM
         clra
         ldab ARGM+4
         beq .h4
-        ldaa DM
+        ldaa DQD
         mul
 .h4     std DH+4
-        ldaa DM
+        ldaa DQD
         ldab ARGM+3
         mul
         addb DH+4
         adca #0
         std DH+3
-        ldaa DM
+        ldaa DQD
         ldab ARGM+2
         mul
         addb DH+3
         adca #0
         std DH+2
-        ldaa DM
+        ldaa DQD
         ldab ARGM+1
         mul
         addb DH+2
         adca #0
         std DH+1
-        ldaa DM
+        ldaa DQD
         ldab ARGM
         mul
         addb DH+1
         stab DH+1
         ; DL..DL+5 = ql * D + qh * D * 2^8
-        ldaa DQD+1
-        staa DM
         clra
         ldab ARGM+4
         beq .l4
-        ldaa DM
+        ldaa DQD+1
         mul
 .l4     std DL+4
-        ldaa DM
+        ldaa DQD+1
         ldab ARGM+3
         mul
         addb DL+4
@@ -978,7 +969,7 @@ divdigit subroutine
         addb DH+5
         adca #0
         std DL+3
-        ldaa DM
+        ldaa DQD+1
         ldab ARGM+2
         mul
         addb DL+3
@@ -986,7 +977,7 @@ divdigit subroutine
         addb DH+4
         adca #0
         std DL+2
-        ldaa DM
+        ldaa DQD+1
         ldab ARGM+1
         mul
         addb DL+2
@@ -994,7 +985,7 @@ divdigit subroutine
         addb DH+3
         adca #0
         std DL+1
-        ldaa DM
+        ldaa DQD+1
         ldab ARGM
         mul
         addb DL+1
@@ -1017,15 +1008,9 @@ divdigit subroutine
 .fix    tsta
         bmi .neg
         bne .sub
-        ldd DR+2                ; R - D while R >= D
+        ldd DR+2                ; R - D while its top is not below D's
         subd ARGM
-        bne .ne
-        ldd DR+4
-        subd ARGM+2
-        bne .ne
-        ldaa DR+6
-        cmpa ARGM+4
-.ne     bcs .done
+        bcs .done
 .sub    ldd DR+5
         subd ARGM+3
         std DR+5
@@ -1055,7 +1040,8 @@ divdigit subroutine
         ldx DQD
         dex
         stx DQD
-        bra .fix
+        tsta
+        bmi .neg
 .done   ldd DR+2
         std DR
         ldd DR+4
@@ -1068,13 +1054,13 @@ divdigit subroutine
 
 ; recip: DW = W, 2^32/Dt = 2^16 + W to about 17 bits from below, Dt =
 ; ARG's top 16 bits, d = Dt/2^16. The table gives v = 1 + T/256 <= 1/d
-; to 7 bits; with e = 1 - d*v the value is v*(1 + e + e*e).
+; to 5 bits; with e = 1 - d*v the value is v*(1 + e + e*e).
 RE      equ DL                  ; e*2^24, then (e + e*e)*2^16
 recip   subroutine
         ldab ARGM
         lsrb
-        andb #$3F
-        ldx #rectab
+        lsrb
+        ldx #rectab-32
         abx
         ldab 0,x
         stab DM                 ; T
@@ -1097,10 +1083,9 @@ recip   subroutine
         lsrd
         lsrd
         lsrd
+        lsrd
         tba
-        mul                     ; e*e*2^26
-        lsra
-        lsra
+        mul                     ; e*e*2^24
         tab
         clra
         addd RE
@@ -1122,10 +1107,10 @@ recip   subroutine
 .ok     std DW
         rts
 
-; 1/d from below for d in [h/128, (h+1)/128), h = 64..127: 256*(v - 1)
+; 1/d from below for d in [h/64, (h+1)/64), h = 32..63: 256*(v - 1)
 rectab
 .i      set 0
-        repeat 64
-        dc.b [32768 / [.i + 65]] - 256
+        repeat 32
+        dc.b [16384 / [.i + 33]] - 256
 .i      set .i + 1
         repend

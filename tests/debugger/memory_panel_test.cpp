@@ -134,6 +134,16 @@ TEST_F(DebuggerMemoryPanel, BinaryFileLoadsFromTheDumpAddressWrappingAtFfff) {
     EXPECT_EQ(machine.bus.ram[50], uint8_t((65536 + 50) * 7));
     EXPECT_EQ(machine.bus.ram[150], uint8_t(150 * 7));
     EXPECT_EQ(loadBinaryPath(binaryFile("again.bin", size)), size);
+
+    // Many times the address space: the same memory, each device byte once.
+    static int tapeBytes;
+    tapeBytes = 0;
+    machine.hooks.tapeWrite = [](uint8_t) { ++tapeBytes; };
+    const int huge = 5 * 65536 + 3;
+    EXPECT_EQ(loadBinaryPath(binaryFile("huge.bin", huge)), huge);
+    EXPECT_EQ(machine.bus.ram[50], uint8_t((4 * 65536 + 50) * 7));
+    EXPECT_EQ(tapeBytes, 1) << "$8009 written once";
+    machine.hooks.tapeWrite = nullptr;
 }
 
 TEST_F(DebuggerMemoryPanel, NothingChosenOrUnreadableLoadsNothingButRefreshes) {

@@ -3,7 +3,7 @@
 ; includes it wherever it has room, with float_ram.asm beside ram.asm.
 ; float_text.asm (decimal text) and math.asm (SQR, powers, EXP, LOG, the
 ; circular functions, RND) build on it; math.asm is apart so that an image
-; short of room can leave it out. The three take about 1.6, 1.5 and 1.7 KB.
+; short of room can leave it out. The three take about 1.7, 1.5 and 1.7 KB.
 ;
 ; THE NUMBER FORMAT, five bytes in memory ("packed"):
 ;   byte 0     exponent e: 0 means the number is 0, else the value is
@@ -788,7 +788,8 @@ DL      equ FW+7                ; q*D, 6 bytes with DR+1..DR+6
 DH      equ FW+13               ; q's high byte * D, 6 bytes with DR..DR+5
 DW      equ FW+19               ; W, 16 bits
 DQD     equ FW+21               ; the digit
-DM      equ FW+23               ; the byte being multiplied
+DM      equ FW+23               ; the table's value T
+RE      equ DL                  ; e*2^16, then (e + e*e)*2^16
 
 fdivr   subroutine
         sts FERRSP
@@ -798,23 +799,26 @@ fdivr   subroutine
 fdiv    sts FERRSP
         jsr ldarg
 fdiv1   bsr divcore
-        ; the guard byte: $81, $80, 1 or 0 as 2R >, = D, < D, R = 0
-        ldd DR
-        asld
+        bsr dguard
+        jmp fround
+
+; dguard: the guard byte from where 2R lies against D: $81 above, 1
+; below and 0 for R = 0; a third digit when their top 16 bits are equal.
+dguard  subroutine
+        ldaa DR+4               ; 2R's top 16 bits
+        asla
+        ldd DR+2
+        rolb
+        rola
         bcs .above
         subd ARGM
-        bcc .hi
-        addd #1
-        beq .close              ; 2R's top is D's less 1
-        ldd #0                  ; below a half: 1 if anything is left
-        bsr dsticky
-        jmp fround
-.hi     beq .close              ; 2R's top is D's
+        beq dthird              ; the same as D's
+        bcc .above
+        clra                    ; below a half: 1 if anything is left
+        clrb
+        bra dsticky
 .above  ldaa #$81
-.g      bsr dend
-        jmp fround
-.close  bsr dthird
-        jmp fround
+        bra dend
 
 ; xdiv: FAC = FAC / the extended number at X, 40 bits, unrounded.
 xdiv    subroutine
@@ -824,11 +828,11 @@ xdiv    subroutine
 ; is left below it make the guard byte.
 dthird  jsr divdigit
         ldd DQD
-dsticky orab DR
-        orab DR+1
-        orab DR+2
+dsticky orab DR+2
         orab DR+3
         orab DR+4
+        orab DR+5
+        orab DR+6
         beq dend
         oraa #1
 dend    staa FACM+4
@@ -836,8 +840,8 @@ dend    staa FACM+4
         jmp fexpset
 
 ; divcore: the 32-bit quotient in FACM..FACM+3, its exponent in FEXPW
-; and the remainder R < D in DR..DR+4; returns from its caller's caller
-; for 0 / y.
+; and the remainder R < D in DR+2..DR+6; returns from its caller's
+; caller for 0 / y.
 divcore subroutine
         ldab ARGE
         bne .nz
@@ -855,7 +859,61 @@ divcore subroutine
         sbca #0
         addd #$80
         std FEXPW
-        jsr recip
+        ; the reciprocal: 2^32/Dt = 2^16 + W to about 17 bits, from below
+        ; and so W < 2^16, Dt = D's top 16 bits, d = Dt/2^16. The table
+        ; gives v = 1 + T/256 <= 1/d to 5 bits; with e = 1 - d*v the value
+        ; is v*(1 + e + e*e).
+        ldab ARGM
+        lsrb
+        lsrb
+        ldx #rectab-32
+        abx
+        ldab 0,x
+        stab DM                 ; T
+        ldaa ARGM+1
+        mul
+        tab
+        clra
+        addd ARGM
+        std RE
+        ldaa ARGM
+        ldab DM
+        mul
+        addd RE                 ; Dt*v, below 2^16
+        coma
+        comb
+        std RE                  ; e*2^16, 1 low at most
+        lsrd
+        lsrd
+        lsrd
+        lsrd
+        tba
+        mul                     ; e*e*2^24
+        tab
+        clra
+        addd RE
+        std RE                  ; (e + e*e)*2^16, below 2^12
+        ldaa DM
+        ldab RE+1
+        mul
+        tab
+        clra
+        addd RE
+        std DW
+        ldaa DM
+        ldab RE
+        mul
+        addd DW
+        adda DM
+        std DW
+        ldd FACM                ; R = N
+        std DR
+        ldd FACM+2
+        std DR+2
+        ldaa FACM+4
+        clrb
+        std DR+4
+        stab DR+6
         ldd FACM                ; N against D
         subd ARGM
         bne .cmp
@@ -864,32 +922,22 @@ divcore subroutine
         bne .cmp
         ldaa FACM+4
         cmpa ARGM+4
-.cmp    ldd FACM
-        bcs .less
-        lsrd                    ; R = N/2
+.cmp    bcs .digits
+        ldd DR                  ; N >= D: R = N/2, the exponent one up
+        lsrd
         std DR
-        ldd FACM+2
+        ldd DR+2
         rora
         rorb
         std DR+2
-        ldaa FACM+4
+        ldd DR+4
         rora
-        staa DR+4
-        ldd #0
-        rora
-        std DR+5
+        rorb
+        std DR+4
         ldx FEXPW
         inx
         stx FEXPW
-        bra .digits
-.less   std DR                  ; R = N
-        ldd FACM+2
-        std DR+2
-        ldaa FACM+4
-        clrb
-        std DR+4
-        stab DR+6
-.digits bsr divdigit
+.digits bsr divdig1
         ldd DQD
         std FACM
         bsr divdigit
@@ -897,14 +945,24 @@ divcore subroutine
         std FACM+2
         rts
 
-; divdigit: the digit DQD = R*2^16/D, R < D in DR..DR+4 (with DR+5 and
-; DR+6 below it, 0 but for a first R = N/2), and the new remainder there.
-DBIAS   equ 1
+; divdigit: the next digit DQD = R*2^16/D from the last remainder R < D
+; in DR+2..DR+6, and the new remainder there. divdig1 takes the first
+; R in DR..DR+4, with DR+5 and DR+6 below it (0 but for R = N/2).
+DBIAS   equ $1C0                ; 1.75, the estimate's lean
 divdigit subroutine
-        ; q = Rt + Rt*W/2^16, Rt = r0r1 the remainder's top 16 bits
+        ldd DR+2
+        std DR
+        ldd DR+4
+        std DR+2
+        ldaa DR+6
+        clrb
+        std DR+4
+        stab DR+6
+divdig1 ; q = Rt + Rt*W/2^16, Rt = r0r1 the remainder's top 16 bits
         ldaa DR
         ldab DW+1
         mul
+        addd #DBIAS
         std DL
         ldaa DR+1
         ldab DW
@@ -913,16 +971,14 @@ divdigit subroutine
         tab
         ldaa #0
         rola
-        addd #DBIAS
-        addd DR
-        bcs .max
         std DL
         ldaa DR
         ldab DW
         mul
         addd DL
+        addd DR
         bcc .est
-.max    ldd #$FFFF
+        ldd #$FFFF
 .est    std DQD
         ; DH..DH+5 = qh * D
         clra
@@ -1042,70 +1098,7 @@ divdigit subroutine
         stx DQD
         tsta
         bmi .neg
-.done   ldd DR+2
-        std DR
-        ldd DR+4
-        std DR+2
-        ldaa DR+6
-        clrb
-        std DR+4
-        stab DR+6
-        rts
-
-; recip: DW = W, 2^32/Dt = 2^16 + W to about 17 bits from below, Dt =
-; ARG's top 16 bits, d = Dt/2^16. The table gives v = 1 + T/256 <= 1/d
-; to 5 bits; with e = 1 - d*v the value is v*(1 + e + e*e).
-RE      equ DL                  ; e*2^24, then (e + e*e)*2^16
-recip   subroutine
-        ldab ARGM
-        lsrb
-        lsrb
-        ldx #rectab-32
-        abx
-        ldab 0,x
-        stab DM                 ; T
-        ldaa ARGM+1
-        mul
-        std RE+1
-        ldaa ARGM
-        ldab DM
-        mul
-        addb RE+1
-        adca #0
-        addd ARGM               ; Dt*v*2^8, 24 bits, below 2^24
-        std RE
-        clra                    ; e*2^24 = 2^24 - Dt*v*2^8
-        suba RE+2
-        ldd #0
-        sbcb RE+1
-        sbca RE
-        std RE                  ; e*2^16
-        lsrd
-        lsrd
-        lsrd
-        lsrd
-        tba
-        mul                     ; e*e*2^24
-        tab
-        clra
-        addd RE
-        std RE                  ; (e + e*e)*2^16, below 2^11
-        ldaa DM
-        ldab RE+1
-        mul
-        tab
-        clra
-        addd RE
-        std DW
-        ldaa DM
-        ldab RE
-        mul
-        addd DW
-        adda DM
-        bcc .ok
-        ldd #$FFFF
-.ok     std DW
-        rts
+.done   rts
 
 ; 1/d from below for d in [h/64, (h+1)/64), h = 32..63: 256*(v - 1)
 rectab

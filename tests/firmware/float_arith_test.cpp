@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -124,6 +125,34 @@ TEST_F(FloatArith, RandomOperandsAreCorrectlyRounded) {
                               << got.error << ", want " << hex(want.value) << " error " << want.error;
             }
         }
+    }
+}
+
+// xdiv, the functions' quotient of FAC and a 6-byte number, both with a
+// guard byte: the 40 leading bits of the exact quotient, whatever is left
+// below them jammed into the lowest.
+TEST_F(FloatArith, ExtendedQuotientKeepsFortyBitsAndJamsTheRest) {
+    OperandGenerator gen(20240602);
+    uint8_t* ram = machine.bus.ram.data();
+    const uint16_t fac = floatEntry("FACE");
+    for (int i = 0; i < 3000; ++i) {
+        const uint64_t top = 1ull << 39, mask = (1ull << 40) - 1;
+        uint64_t n = (gen.next() & mask) | top, d = (gen.next() & mask) | top;
+        if (i % 4 == 1) d &= ~0xFFull;                            // a divisor without guard bits
+        if (i % 4 == 2) n = std::clamp(d + gen.next() % 5 - 2, top, mask);  // N close to D
+        ram[fac] = 0x90;
+        for (int k = 0; k < 5; ++k) ram[fac + 1 + k] = uint8_t(n >> (32 - 8 * k));
+        ram[fac + 6] = 0;
+        ram[floatOperand] = 0x88;
+        for (int k = 0; k < 5; ++k) ram[floatOperand + 1 + k] = uint8_t(d >> (32 - 8 * k));
+        ram[floatOperand + 1] &= 0x7F;
+        ASSERT_TRUE(callFloat(floatEntry("xdiv"), floatOperand).returned);
+        unsigned __int128 dividend = (unsigned __int128)n << (n >= d ? 39 : 40);
+        uint64_t want = uint64_t(dividend / d) | (dividend % d != 0);
+        uint64_t got = 0;
+        for (int k = 0; k < 5; ++k) got = got << 8 | ram[fac + 1 + k];
+        ASSERT_EQ(got, want) << std::hex << n << " / " << d;
+        ASSERT_EQ(ram[fac], n >= d ? 0x89 : 0x88) << std::hex << n << " / " << d;
     }
 }
 

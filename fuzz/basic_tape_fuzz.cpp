@@ -15,31 +15,11 @@
 #include "devices/frame_buffer.h"
 #include "devices/injector.h"
 #include "devices/tape.h"
+#include "booted_firmware.h"
 #include "fuzz_support.h"
 #include "tools/headless.h"
 
 namespace {
-
-struct Snapshot {
-    Machine machine;
-    TextDisplay display;
-    FrameBuffer frame;
-};
-Snapshot* booted = nullptr;
-
-void ignoreByte(uint8_t) {}
-void ignoreNumber(int) {}
-
-void boot() {
-    HeadlessOptions options;
-    options.untilIdle = true;
-    std::ostringstream out, err;
-    if (runHeadless(options, out, err) != headlessDone) fuzzFailure("the firmware did not boot", __FILE__, __LINE__);
-    machine.hooks.printerWrite = ignoreByte;
-    machine.hooks.postNotification = ignoreNumber;
-    machine.hooks.remountTape = nullptr;  // no tape file is ever written
-    booted = new Snapshot{machine, textDisplay, frameBuffer};
-}
 
 bool atPrompt() {
     uint16_t pc = machine.cpu.PC;
@@ -79,10 +59,7 @@ void command(const std::string& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    if (!booted) boot();
-    machine = booted->machine;
-    textDisplay = booted->display;
-    frameBuffer = booted->frame;
+    restoreBootedFirmware();
     resetInjector();
     resetTape();
 

@@ -15,18 +15,11 @@
 #include "devices/frame_buffer.h"
 #include "devices/injector.h"
 #include "devices/screen_text.h"
+#include "booted_firmware.h"
 #include "fuzz_support.h"
 #include "tools/headless.h"
 
 namespace {
-
-// The machine as it stands once booted, waiting at its first prompt.
-struct Snapshot {
-    Machine machine;
-    TextDisplay display;
-    FrameBuffer frame;
-};
-Snapshot* booted = nullptr;
 
 std::string clipboard;
 
@@ -35,24 +28,8 @@ bool readClipboard(std::string& text) {
     return true;
 }
 
-void ignoreByte(uint8_t) {}
-void ignoreNumber(int) {}
-
-void boot() {
-    HeadlessOptions options;
-    options.untilIdle = true;
-    std::ostringstream out, err;
-    if (runHeadless(options, out, err) != headlessDone) fuzzFailure("the firmware did not boot", __FILE__, __LINE__);
-    // No printer file and no messages to a stream that is gone.
-    machine.hooks.printerWrite = ignoreByte;
-    machine.hooks.postNotification = ignoreNumber;
-    booted = new Snapshot{machine, textDisplay, frameBuffer};
-}
-
 void restore() {
-    machine = booted->machine;
-    textDisplay = booted->display;
-    frameBuffer = booted->frame;
+    restoreBootedFirmware();
     resetInjector();
 }
 
@@ -60,7 +37,6 @@ void restore() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    if (!booted) boot();
     restore();
     const bool fromClipboard = data[0] & 1;
     const int stopAfter = data[0] >> 2;

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "files/settings_file.h"
 #include "core/machine.h"
 #include "devices/devices.h"
 #include "qt/application.h"
@@ -50,9 +51,11 @@ protected:
     }
 
     void writeSettings(int language) {
+        MachineConfig config;
+        config.language = language;
+        const auto header = settingsHeader(config);
         std::ofstream file(folder / "zorbanex.ini", std::ios::binary);
-        const char header[16] = {1, char(language), 1, 1, 0x03, char(0xE8), 1, 0, 100, 0, 100, 0, 0, char(0xF0), 0, 0};
-        file.write(header, sizeof header);
+        file.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
         file.put(0);
     }
 

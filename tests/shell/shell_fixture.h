@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "files/settings_file.h"
 #include "core/machine.h"
 #include "devices/devices.h"
 #include "shell/fake_platform.h"
@@ -46,9 +47,11 @@ protected:
 
     // A settings file with the given language, the rest defaults.
     void writeSettings(int language) {
+        MachineConfig config;
+        config.language = language;
+        const auto header = settingsHeader(config);
         std::ofstream file(folder / "zorbanex.ini", std::ios::binary);
-        const char header[16] = {1, char(language), 1, 1, 0x03, char(0xE8), 1, 0, 100, 0, 100, 0, 0, char(0xF0), 0, 0};
-        file.write(header, sizeof header);
+        file.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
         file.put(0);
     }
 

@@ -1,5 +1,8 @@
 ; The error messages, by number, each ending with bit 7 set on its last
-; character. `error` prints one with " IN nnn" when a program ran.
+; character. `error` prints one with " IN nnn" when a program ran. The 8K
+; BASIC, short of room, names the errors before E_TAPE by two letters and
+; " ERROR" ("SN ERROR IN 120"); TAPE ERROR, NOT FOUND and BREAK keep their
+; words in both.
 
 E_NF     equ 0
 E_SN     equ 1
@@ -23,6 +26,7 @@ E_TAPE   equ 18
 E_NOTF   equ 19
 E_BREAK  equ 20
 
+        if BASIC14K
 errmsgs dc.b "NEXT WITHOUT FO", 'R|$80
         dc.b "SYNTAX ERRO", 'R|$80
         dc.b "RETURN WITHOUT GOSU", 'B|$80
@@ -41,6 +45,15 @@ errmsgs dc.b "NEXT WITHOUT FO", 'R|$80
         dc.b "FORMULA TOO COMPLE", 'X|$80
         dc.b "CAN'T CONTINU", 'E|$80
         dc.b "UNDEFINED FUNCTIO", 'N|$80
+        else
+errcodes dc.b "N", 'F|$80, "S", 'N|$80, "R", 'G|$80, "O", 'D|$80
+        dc.b "F", 'C|$80, "O", 'V|$80, "O", 'M|$80, "U", 'L|$80
+        dc.b "B", 'S|$80, "D", 'D|$80, "/", '0|$80, "I", 'D|$80
+        dc.b "T", 'M|$80, "O", 'S|$80, "L", 'S|$80, "C", 'X|$80
+        dc.b "C", 'N|$80, "U", 'F|$80
+errword dc.b " ERRO", 'R|$80
+errmsgs
+        endif
         dc.b "TAPE ERRO", 'R|$80
         dc.b "NOT FOUN", 'D|$80
         dc.b "BREA", 'K|$80

@@ -12,14 +12,13 @@ mathtab dc.w fsgn, fint, fabs, fsqr, frnd, fsin, fcos
         dc.w fatn, flog, fexp
 
 ; The other functions, from PEEK on.
-functab dc.w fn_peek, fn_fre, fn_pos, fn_len, fn_asc, fn_val, fn_chr
-        dc.w fn_str
         if BASIC14K
-        dc.w fn_hex
-        else
-        dc.w synerr
+functab dc.w fn_peek, fn_fre, fn_pos, fn_len, fn_asc, fn_val, fn_chr
+        dc.w fn_str, fn_hex, fn_inkey, fn_left, fn_right, fn_mid
+        else                ; no POS, HEX$ or INKEY$
+functab dc.w fn_peek, fn_fre, synerr, fn_len, fn_asc, fn_val, fn_chr
+        dc.w fn_str, synerr, synerr, fn_left, fn_right, fn_mid
         endif
-        dc.w fn_inkey, fn_left, fn_right, fn_mid
 
 ; PEEK(address): the byte there.
 fn_peek subroutine
@@ -54,11 +53,13 @@ fn_fre  subroutine
         clr VALTYPE
         jmp futof
 
+        if BASIC14K
 ; POS(anything): the output's column.
 fn_pos  subroutine
         jsr parnum
         jsr getcol
         jmp retbyte
+        endif
 
 ; CALL address: the machine code there runs until its RTS.
 st_call subroutine
@@ -75,7 +76,7 @@ st_mon  subroutine
         if BASIC14K
         jmp synerr
         else
-        bra mon_enter
+        jmp mon_enter
         endif
 
 ; DEF FNname(parameter) = expression. The function is a simple variable
@@ -133,9 +134,10 @@ st_def  subroutine
         rts
 .syntax jmp synerr
         else
-        bra synerr
+        jmp synerr
         endif
 
+        if BASIC14K
 ; fnname: the name of a function after FN, into VARNAME (numeric only).
 fnname  subroutine
         jsr gotc
@@ -149,6 +151,7 @@ fnname  subroutine
         staa VARNAME
         rts
 .syntax jmp synerr
+        endif
 
 ; fncall: FNname(argument), the FN token passed.
 fncall  subroutine
@@ -201,5 +204,5 @@ fncall  subroutine
         staa 0,x
         rts
         else
-        bra synerr
+        jmp synerr
         endif

@@ -421,7 +421,21 @@ error   subroutine
 
 ; prerror: print error A's message, " IN nnn" when a program runs, CR.
 prerror subroutine
+        if BASIC14K
         ldx #errmsgs
+        else
+        cmpa #E_TAPE
+        bcc .long
+        asla                ; two letters, then " ERROR"
+        tab
+        ldx #errcodes
+        abx
+        bsr prbit7
+        ldx #errword
+        bra .print
+.long   suba #E_TAPE
+        ldx #errmsgs
+        endif
         tsta
 .find   beq .print
 .skip   tst 0,x

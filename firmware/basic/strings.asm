@@ -497,6 +497,7 @@ chrstr  stab SCHAR
         ldab #1
         bra newstr
 
+        if BASIC14K
 fn_inkey subroutine
         tst KBDFLAG
         bpl .none
@@ -505,6 +506,7 @@ fn_inkey subroutine
         bra chrstr
 .none   clrb
         bra newstr
+        endif
 
 fn_str  subroutine
         jsr parnum
@@ -549,6 +551,7 @@ fn_val  subroutine
 .zero   ldx #ZEROVAL
         jmp fld
 
+        if BASIC14K
 fn_hex  subroutine
         jsr parnum
         jsr ftoint16
@@ -591,6 +594,7 @@ fn_hex  subroutine
         inx
         stx T0
 .skip   rts
+        endif
 
 ; LEFT$(s, n), RIGHT$(s, n), MID$(s, m[, n]).
 fn_left subroutine

@@ -218,5 +218,5 @@ st_dir  subroutine
         else
 st_savem
 st_loadm
-st_dir  bra synerr
+st_dir  jmp synerr
         endif

@@ -144,12 +144,17 @@ crunch  subroutine
         stx T1
         rts
 
-; A number: its value, then the shortest form that lists as typed.
+; A number: its value, then the shortest form that lists as typed. The
+; 8K BASIC, short of room, keeps every number as typed (as the 14K one
+; does when a line is too long), and reads it when it runs.
 .number jsr fval            ; FAC = the number, X past it
         bcs .asis
         stx T4
         cpx T0
         beq .asis           ; a point or & that starts no number
+        if !BASIC14K
+        bra .typed
+        else
         ldx #NUMBUF+2
         jsr fst             ; the value, for the long form
         ldx T0
@@ -218,6 +223,7 @@ crunch  subroutine
         ldaa NUMBUF
         cmpa #T_FLOAT
         bne .done
+        endif
 .typed  ldx T0              ; the text as typed
 .char   cpx T4
         beq .done

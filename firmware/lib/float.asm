@@ -274,9 +274,16 @@ xsub    subroutine
         bra addcore
 xadd    jsr xldarg
 
-; addcore: FAC = FAC + ARG on 40-bit mantissas. ARG is aligned to FAC's
-; exponent; whatever falls off its guard byte is jammed into the guard's
-; bit 0, enough for the rounding that follows.
+; addcore: FAC = FAC + ARG on 40-bit mantissas. The operand with the
+; smaller exponent is aligned to the other's in place (X points at its
+; mantissa), so neither is swapped: the sum takes the larger exponent and
+; FAC's sign, and a borrow below turns the sign over. Whatever falls off
+; the guard byte is jammed into the guard's bit 0, enough for the
+; rounding that follows. Whole bytes move first; then up to 4 places go
+; right, or 5 to 7 as 3 to 1 places left into a new top byte and a byte
+; right, so that no more than 4 bit steps are made.
+ADST    equ FW                  ; the bits lost so far, or 0
+ADCT    equ FW+1                ; bit steps left
 addcore subroutine
         ldab ARGE
         beq .ret0               ; x + 0
@@ -284,45 +291,80 @@ addcore subroutine
         bne .both
         jmp fswap               ; 0 + y
 .ret0   rts
-.both   sba
-        bcc .aligned
-        nega                    ; ARG is the larger: swap
+.same   jmp .op
+.both   ldx #ARGM
+        sba                     ; A = FACE - ARGE
+        beq .same
+        bcc .shift
+        ldx #FACM               ; ARG is the larger: FAC is aligned
+        stab FACE
+        nega
+.shift  cmpa #40
+        bhs .tiny
+        clr ADST
+.bytes  suba #8
+        bcs .bits
         psha
-        jsr fswap
+        ldab 4,x
+        orab ADST
+        stab ADST
+        ldd 2,x
+        std 3,x
+        ldd 0,x
+        std 1,x
+        clr 0,x
         pula
-.aligned
-        tsta
-        beq .op
-        clrb                    ; B gathers the lost bits
-        cmpa #42
-        blo .bytes
-        ldaa #41                ; ARG is below the guard byte: a sticky 1
-.bytes  cmpa #8
-        blo .bits
-        orab ARGM+4
-        ldx ARGM+2
-        stx ARGM+3
-        ldx ARGM
-        stx ARGM+1
-        clr ARGM
-        suba #8
         bra .bytes
-.bits   tsta
+.bits   adda #8
         beq .jam
-.right  lsr ARGM
-        ror ARGM+1
-        ror ARGM+2
-        ror ARGM+3
-        ror ARGM+4
+        cmpa #5
+        bhs .left
+        staa ADCT
+        ldd 3,x                 ; A = byte 3, B = the guard byte
+.right  lsr 0,x
+        ror 1,x
+        ror 2,x
+        rora
+        rorb
         bcc .rkept
-        ldab #1
-.rkept  deca
+        orab #1
+.rkept  dec ADCT
         bne .right
-.jam    tstb
+        std 3,x
+        bra .jam
+.left   nega
+        adda #8
+        staa ADCT               ; 8 - places
+        clra                    ; A: the new top byte
+        ldab 4,x
+.lbit   aslb
+        rol 3,x
+        rol 2,x
+        rol 1,x
+        rol 0,x
+        rola
+        dec ADCT
+        bne .lbit
+        orab ADST               ; B falls below the guard byte
+        stab ADST
+        psha
+        ldd 2,x
+        std 3,x
+        ldd 0,x
+        std 1,x
+        pula
+        staa 0,x
+.jam    tst ADST
         beq .op
-        ldaa ARGM+4
+        ldaa 4,x
         oraa #1
-        staa ARGM+4
+        staa 4,x
+        bra .op
+.tiny   ldd #0                  ; below the guard byte: a sticky 1
+        std 0,x
+        std 2,x
+        incb
+        stab 4,x
 .op     ldaa FACS
         eora ARGS
         bmi .sub

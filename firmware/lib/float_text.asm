@@ -731,21 +731,23 @@ fstr    subroutine
         rts
 
 ; times100: PRF = PRF*100; A = what goes above the point (0-99). Keeps X.
+; Unrolled: it makes every pair of digits.
 times100 subroutine
-        pshx
-        ldx #PRF+5
-        clr PRC
-.byte   ldaa 0,x
+        ldaa PRF+5
+        ldab #100
+        mul
+        stab PRF+5
+.i      set 4
+        repeat 5
+        staa PRC
+        ldaa PRF+.i
         ldab #100
         mul
         addb PRC
         adca #0
-        stab 0,x
-        staa PRC
-        dex
-        cpx #PRF-1
-        bne .byte
-        pulx
+        stab PRF+.i
+.i      set .i - 1
+        repend
         rts
 
 ; strcheck: the exact comparison of x*10^(8-PRK) with the 9 digits of PRD

@@ -56,20 +56,11 @@ skipitem subroutine
 .two    inx
         inx
         rts
-.float  ldaa 1,x            ; the text's length, then seven bytes more
-        psha
-        pshb
-        tab
+.float  pshb                ; the text's length, then seven bytes more
+        ldab 1,x
+        addb #7             ; (not 0: Z clear)
         abx
         pulb
-        pula
-        inx
-        inx
-        inx
-        inx
-        inx
-        inx
-        inx
         rts
 .string inx
         ldaa 0,x

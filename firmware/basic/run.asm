@@ -103,8 +103,7 @@ ready   lds #STACKTOP
         bne .run
         jsr clearptrs
 .run    bra newstt
-.badnum ldaa #E_SN
-        jmp error
+.badnum jmp synerr
 
 okmsg   dc.b "OK", CR, 0
 
@@ -210,8 +209,7 @@ stmtend ldx TXTPTR
         beq eol1
         cmpa #''
         beq eol1
-.syntax ldaa #E_SN
-        jmp error
+.syntax jmp synerr
 .key    jsr chkesc          ; another key stays for INKEY$
         bcc .stmt
         stx TXTPTR          ; the statement waits; CONT runs it
@@ -413,10 +411,9 @@ error   subroutine
         ldx #0              ; a program that failed cannot continue
         stx OLDTXT
         ldx ARYEND
-        stx CSP
-        jmp ready
+        bra .stack
 .direct ldx DIRCSP
-        stx CSP
+.stack  stx CSP
         jmp ready
 
 ; prerror: print error A's message, " IN nnn" when a program runs, CR.

@@ -43,7 +43,9 @@ bool readClipboard(std::string& text) {
 
 }  // namespace
 
-void BasicMachine::start(int ramOption, bool tape) { boot(1, ramOption, tape ? tapePath() : ""); }
+void BasicMachine::start(int ramOption, bool tape, int basicOption) {
+    boot(basicOption, ramOption, tape ? tapePath() : "");
+}
 
 void BasicMachine::type(const std::string& text, long cycles) {
     std::istringstream lines(text);

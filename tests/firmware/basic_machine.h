@@ -13,9 +13,9 @@
 using Lines = std::vector<std::string>;
 
 struct BasicMachine : FirmwareMachine {
-    // 14K BASIC, 32K (or 16K) of RAM, the tape in the temp folder when
-    // `tape` is set.
-    void start(int ramOption = 1, bool tape = false);
+    // 14K BASIC (or the 8K one, basicOption 0), 32K (or 16K) of RAM, the
+    // tape in the temp folder when `tape` is set.
+    void start(int ramOption = 1, bool tape = false, int basicOption = 1);
 
     // Lines typed through the injector, each ended by RETURN; the machine
     // may run for up to `cycles` after each before waiting for a key (0:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/machine.h"
@@ -13,8 +14,10 @@
 
 namespace {
 
-struct FloatArith : ::testing::Test {
-    void SetUp() override { ASSERT_TRUE(loadFloatLibrary()); }
+// Each test runs against the full library and the compact build.
+struct FloatArith : ::testing::TestWithParam<FloatLibrary> {
+    void SetUp() override { ASSERT_TRUE(loadFloatLibrary(GetParam())); }
+    bool compact() const { return GetParam() == FloatLibrary::compact; }
 };
 
 Packed num(long double v) { return pack(v).value; }
@@ -52,7 +55,7 @@ void expectBinary(const BinaryCase& c) {
     }
 }
 
-TEST_F(FloatArith, LoadStoreAndSignKeepEveryBit) {
+TEST_P(FloatArith, LoadStoreAndSignKeepEveryBit) {
     for (const Packed& p : {num(1), num(-1), num(0.1L), largest, smallest, num(-123456.789L)}) {
         setFac(p);
         EXPECT_EQ(hex(getFac()), hex(p));
@@ -67,7 +70,7 @@ TEST_F(FloatArith, LoadStoreAndSignKeepEveryBit) {
     EXPECT_EQ(hex(getFac()), "0000000000");
 }
 
-TEST_F(FloatArith, EdgeCasesMatchExactArithmetic) {
+TEST_P(FloatArith, EdgeCasesMatchExactArithmetic) {
     const Packed one = num(1), two = num(2), three = num(3), zero = num(0);
     std::vector<BinaryCase> cases = {
         // zeros, signs and cancellation to exactly 0
@@ -108,7 +111,7 @@ TEST_F(FloatArith, EdgeCasesMatchExactArithmetic) {
 
 // A few thousand operands per operation, over exponents that make the
 // alignments vary and over the whole range.
-TEST_F(FloatArith, RandomOperandsAreCorrectlyRounded) {
+TEST_P(FloatArith, RandomOperandsAreCorrectlyRounded) {
     OperandGenerator gen(20240601);
     for (const char* entry : {"fadd", "fsub", "fmul", "fdiv"}) {
         int failures = 0;
@@ -131,7 +134,7 @@ TEST_F(FloatArith, RandomOperandsAreCorrectlyRounded) {
 // xdiv, the functions' quotient of FAC and a 6-byte number, both with a
 // guard byte: the 40 leading bits of the exact quotient, whatever is left
 // below them jammed into the lowest.
-TEST_F(FloatArith, ExtendedQuotientKeepsFortyBitsAndJamsTheRest) {
+TEST_P(FloatArith, ExtendedQuotientKeepsFortyBitsAndJamsTheRest) {
     OperandGenerator gen(20240602);
     uint8_t* ram = machine.bus.ram.data();
     const uint16_t fac = floatEntry("FACE");
@@ -157,7 +160,7 @@ TEST_F(FloatArith, ExtendedQuotientKeepsFortyBitsAndJamsTheRest) {
 }
 
 // The interpreter takes a set carry for an error: these never set it.
-TEST_F(FloatArith, EntriesThatCannotFailClearCarry) {
+TEST_P(FloatArith, EntriesThatCannotFailClearCarry) {
     for (long double v : {-0.5L, 0.0L, 2.5L, -3.0L, 1e20L}) {
         for (const char* entry : {"fneg", "fabs", "fsgn", "fint", "ftst", "frnd", "fst", "fld"}) {
             setFac(num(v));
@@ -173,7 +176,7 @@ TEST_F(FloatArith, EntriesThatCannotFailClearCarry) {
     }
 }
 
-TEST_F(FloatArith, CompareAndSign) {
+TEST_P(FloatArith, CompareAndSign) {
     struct Case {
         long double a, b;
     };
@@ -191,7 +194,7 @@ TEST_F(FloatArith, CompareAndSign) {
     }
 }
 
-TEST_F(FloatArith, IntegerPartGoesTowardMinusInfinity) {
+TEST_P(FloatArith, IntegerPartGoesTowardMinusInfinity) {
     struct Case {
         long double x, want;
     };
@@ -206,7 +209,7 @@ TEST_F(FloatArith, IntegerPartGoesTowardMinusInfinity) {
     }
 }
 
-TEST_F(FloatArith, SixteenBitConversions) {
+TEST_P(FloatArith, SixteenBitConversions) {
     for (int v : {0, 1, -1, 255, 256, -256, 12345, 32767, -32768, -32767, 1000}) {
         FloatCall call = callFloat(floatEntry("fitof"), 0, uint8_t(v >> 8), uint8_t(v));
         ASSERT_TRUE(call.returned);
@@ -246,5 +249,8 @@ TEST_F(FloatArith, SixteenBitConversions) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Float, FloatArith, ::testing::Values(FloatLibrary::full, FloatLibrary::compact),
+                         [](const auto& info) { return std::string(floatLibraryName(info.param)); });
 
 }  // namespace

@@ -14,10 +14,18 @@ namespace {
 constexpr uint16_t stub = 0x3F00;  // JSR routine; BRA *
 constexpr uint16_t stackTop = 0x03FF;
 
+FloatLibrary loaded = FloatLibrary::full;
+
+std::string harnessPath(const char* extension) {
+    const char* name = loaded == FloatLibrary::full ? "/float_harness" : "/float_compact_harness";
+    return std::string(FLOAT_HARNESS_DIR) + name + extension;
+}
+
 std::map<std::string, uint16_t>& symbols() {
-    static std::map<std::string, uint16_t> table;
+    static std::map<std::string, uint16_t> tables[2];
+    std::map<std::string, uint16_t>& table = tables[int(loaded)];
     if (table.empty()) {
-        std::ifstream file(std::string(FLOAT_HARNESS_DIR) + "/float_harness.sym");
+        std::ifstream file(harnessPath(".sym"));
         std::string line;
         while (std::getline(file, line)) {
             std::istringstream fields(line);
@@ -30,9 +38,10 @@ std::map<std::string, uint16_t>& symbols() {
 }
 
 std::vector<uint8_t>& image() {
-    static std::vector<uint8_t> bytes;
+    static std::vector<uint8_t> images[2];
+    std::vector<uint8_t>& bytes = images[int(loaded)];
     if (bytes.empty()) {
-        std::ifstream file(std::string(FLOAT_HARNESS_DIR) + "/float_harness.bin", std::ios::binary);
+        std::ifstream file(harnessPath(".bin"), std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
     return bytes;
@@ -40,7 +49,12 @@ std::vector<uint8_t>& image() {
 
 }  // namespace
 
-bool loadFloatLibrary() {
+const char* floatLibraryName(FloatLibrary library) { return library == FloatLibrary::full ? "full" : "compact"; }
+
+FloatLibrary loadedFloatLibrary() { return loaded; }
+
+bool loadFloatLibrary(FloatLibrary library) {
+    loaded = library;
     resetMachine();
     const std::vector<uint8_t>& bytes = image();
     if (bytes.empty() || bytes.size() > size_t(basic14kSize)) return false;

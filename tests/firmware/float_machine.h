@@ -1,6 +1,8 @@
 // The number library in the emulated machine, headless: a harness image
-// of the library alone (float_harness.asm) in the 14K ROM area, routines
-// called with JSR from a stub in RAM, arguments and results in RAM.
+// of the library alone in the 14K ROM area (float_harness.asm, the full
+// library, or float_compact_harness.asm, the compact build of the 8K
+// BASIC), routines called with JSR from a stub in RAM, arguments and
+// results in RAM.
 #pragma once
 
 #include <cstdint>
@@ -21,10 +23,15 @@ struct FloatCall {
 constexpr uint16_t floatOperand = 0x3000;  // where an operand is placed
 constexpr uint16_t floatText = 0x3100;     // where a text is placed
 
-// A fresh machine with the harness in place; false if the image is missing.
-bool loadFloatLibrary();
+enum class FloatLibrary { full, compact };
+const char* floatLibraryName(FloatLibrary library);  // "full", "compact"
 
-// A label's address in the harness; 0 (and a test failure) if unknown.
+// A fresh machine with the library's harness in place; false if the image
+// is missing. The entries below are the loaded library's.
+bool loadFloatLibrary(FloatLibrary library = FloatLibrary::full);
+FloatLibrary loadedFloatLibrary();
+
+// A label's address in the loaded harness; 0 (and a test failure) if unknown.
 uint16_t floatEntry(const std::string& name);
 
 FloatCall callFloat(uint16_t address, uint16_t X = 0, uint8_t A = 0, uint8_t B = 0);

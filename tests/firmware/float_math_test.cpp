@@ -1,13 +1,15 @@
 // The number library's functions in the emulated machine: SQR exactly
 // against integer square roots, the others within one unit in the last
-// place of the host's long double result rounded to the format, over
-// their main ranges; the errors they report; RND's seeding and repeats.
+// place (the full library) or a few (the compact build) of the host's
+// long double result rounded to the format, over their main ranges; the
+// errors they report; RND's seeding and repeats.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/machine.h"
@@ -16,11 +18,15 @@
 
 namespace {
 
-struct FloatMath : ::testing::Test {
-    void SetUp() override { ASSERT_TRUE(loadFloatLibrary()); }
+// Each test runs against the full library and the compact build.
+struct FloatMath : ::testing::TestWithParam<FloatLibrary> {
+    void SetUp() override { ASSERT_TRUE(loadFloatLibrary(GetParam())); }
+    bool compact() const { return GetParam() == FloatLibrary::compact; }
 };
 
 Packed num(long double v) { return pack(v).value; }
+
+constexpr int compactUlps = 3;
 
 struct Function {
     const char* entry;
@@ -36,21 +42,26 @@ const std::vector<Function> functions = {
     {"fsin", sinl, [](OperandGenerator& g) { return g.uniform(-100, 100); }},
     {"fsin", sinl, [](OperandGenerator& g) { return g.number(-30, 0); }},
     {"fcos", cosl, [](OperandGenerator& g) { return g.uniform(-100, 100); }},
-    {"ftan", tanl, [](OperandGenerator& g) { return g.uniform(-10, 10); }},
     {"fatn", atanl, [](OperandGenerator& g) { return g.number(-30, 30); }},
+    {"ftan", tanl, [](OperandGenerator& g) { return g.uniform(-10, 10); }},  // the full library's only
 };
 
-void expectWithinOneUlp(const char* entry, long double (*host)(long double), const Packed& x, int& failures) {
+// The functions' tolerance in units in the last place.
+int ulps() { return loadedFloatLibrary() == FloatLibrary::full ? 1 : compactUlps; }
+
+bool provided(const Function& f) { return loadedFloatLibrary() == FloatLibrary::full || std::string(f.entry) != "ftan"; }
+
+void expectWithinUlps(const char* entry, long double (*host)(long double), const Packed& x, int& failures) {
     FloatResult want = pack(host(unpack(x)));
     FloatResult got = floatUnary(entry, x);
-    if (got.error != want.error || std::llabs(ulpDistance(got.value, want.value)) > 1) {
+    if (got.error != want.error || std::llabs(ulpDistance(got.value, want.value)) > ulps()) {
         ++failures;
         ADD_FAILURE() << entry << "(" << hex(x) << " = " << (double)unpack(x) << "): " << hex(got.value) << " error "
                       << got.error << ", want " << hex(want.value) << " error " << want.error;
     }
 }
 
-TEST_F(FloatMath, SquareRootIsCorrectlyRounded) {
+TEST_P(FloatMath, SquareRootIsCorrectlyRounded) {
     for (long double v : {0.0L, 1.0L, 4.0L, 9.0L, 2.0L, 0.25L, 0.5L, 1e8L, 152399025.0L, 4294836225.0L, 1e30L, 3e-39L})
         EXPECT_EQ(hex(floatUnary("fsqr", num(v)).value), hex(exactSqrt(num(v)).value)) << (double)v;
     EXPECT_EQ(unpack(floatUnary("fsqr", num(152399025)).value), 12345);  // perfect squares are exact
@@ -69,15 +80,16 @@ TEST_F(FloatMath, SquareRootIsCorrectlyRounded) {
     }
 }
 
-TEST_F(FloatMath, FunctionsAreWithinOneUlpOverTheirMainRanges) {
+TEST_P(FloatMath, FunctionsAreCloseOverTheirMainRanges) {
     OperandGenerator gen(1234);
     for (const Function& f : functions) {
+        if (!provided(f)) continue;
         int failures = 0;
-        for (int i = 0; i < 1000 && failures < 8; ++i) expectWithinOneUlp(f.entry, f.host, f.operand(gen), failures);
+        for (int i = 0; i < 1000 && failures < 8; ++i) expectWithinUlps(f.entry, f.host, f.operand(gen), failures);
     }
 }
 
-TEST_F(FloatMath, FunctionEdgeCases) {
+TEST_P(FloatMath, FunctionEdgeCases) {
     EXPECT_EQ(unpack(floatUnary("fexp", num(0)).value), 1);
     EXPECT_EQ(unpack(floatUnary("flog", num(1)).value), 0);
     EXPECT_EQ(unpack(floatUnary("fsin", num(0)).value), 0);
@@ -89,15 +101,18 @@ TEST_F(FloatMath, FunctionEdgeCases) {
     EXPECT_EQ(floatUnary("flog", num(-2)).error, floatIllegal);
     int failures = 0;
     for (long double x : {1e6L, -1e6L, 3.14159265L, 1.5707963L, 1e-10L, 0.785398163L, 710.0L})
-        for (const Function& f : {functions[4], functions[6], functions[7]})
-            expectWithinOneUlp(f.entry, f.host, num(x), failures);
-    for (long double x : {88.0L, -88.0L, 1e-9L, 0.5L, 1.0L, 2.0L, 20.0L}) expectWithinOneUlp("fexp", expl, num(x), failures);
-    for (long double x : {1.0000001L, 0.9999999L, 2.0L, 10.0L, 1.7e38L, 3e-39L}) expectWithinOneUlp("flog", logl, num(x), failures);
+        for (const Function& f : {functions[4], functions[6], functions[8]})
+            if (provided(f)) expectWithinUlps(f.entry, f.host, num(x), failures);
+    for (long double x : {88.0L, -88.0L, 1e-9L, 0.5L, 1.0L, 2.0L, 20.0L}) expectWithinUlps("fexp", expl, num(x), failures);
+    for (long double x : {1.0000001L, 0.9999999L, 2.0L, 10.0L, 1.7e38L, 3e-39L}) expectWithinUlps("flog", logl, num(x), failures);
     for (long double x : {1.0L, -1.0L, 0.125L, 0.375L, 0.999L, 1.001L, 1e10L, -1e-10L, 1e30L})
-        expectWithinOneUlp("fatn", atanl, num(x), failures);
+        expectWithinUlps("fatn", atanl, num(x), failures);
 }
 
-TEST_F(FloatMath, PowersExactForIntegerExponentsAndCloseOtherwise) {
+// x^y through fpowr, the entry the BASIC calls: FAC = y, X -> x.
+FloatResult power(const Packed& x, const Packed& y) { return floatBinary("fpowr", y, x); }
+
+TEST_P(FloatMath, PowersExactForIntegerExponentsAndCloseOtherwise) {
     struct Case {
         long double x, y, want;
     };
@@ -105,31 +120,31 @@ TEST_F(FloatMath, PowersExactForIntegerExponentsAndCloseOtherwise) {
                                     {0, 2, 0}, {1.5L, 2, 2.25L}, {7, 20, 79792266297612001.0L}, {10, -2, 0.01L},
                                     {2, 126, std::ldexp(1.0L, 126)}, {2, -128, std::ldexp(1.0L, -128)}, {5, 13, 1220703125},
                                     {-1, 32767, -1}, {0.5L, 10, 1.0L / 1024}}) {
-        FloatResult got = floatBinary("fpow", num(c.x), num(c.y));
+        FloatResult got = power(num(c.x), num(c.y));
         FloatResult want = pack(c.want);
         EXPECT_EQ(got.error, floatOk) << (double)c.x << "^" << (double)c.y;
-        EXPECT_LE(std::llabs(ulpDistance(got.value, want.value)), std::remainder(c.want, 1.0L) == 0 ? 0 : 1)
+        EXPECT_LE(std::llabs(ulpDistance(got.value, want.value)), std::remainder(c.want, 1.0L) == 0 ? 0 : ulps())
             << (double)c.x << "^" << (double)c.y << " = " << (double)unpack(got.value);
     }
-    EXPECT_EQ(floatBinary("fpow", num(-2), num(0.5L)).error, floatIllegal);
-    EXPECT_EQ(floatBinary("fpow", num(0), num(-1)).error, floatDivZero);
-    EXPECT_EQ(floatBinary("fpow", num(10), num(39)).error, floatOverflow);
-    EXPECT_EQ(floatBinary("fpow", num(2), num(127)).error, floatOverflow);  // just past the largest
-    EXPECT_EQ(floatBinary("fpow", num(2), num(200.5L)).error, floatOverflow);
+    EXPECT_EQ(power(num(-2), num(0.5L)).error, floatIllegal);
+    EXPECT_EQ(power(num(0), num(-1)).error, floatDivZero);
+    EXPECT_EQ(power(num(10), num(39)).error, floatOverflow);
+    EXPECT_EQ(power(num(2), num(127)).error, floatOverflow);  // just past the largest
+    EXPECT_EQ(power(num(2), num(200.5L)).error, floatOverflow);
     OperandGenerator gen(555);
     int failures = 0;
     for (int i = 0; i < 1000 && failures < 8; ++i) {
         Packed x = gen.uniform(0.1L, 10), y = gen.uniform(-10, 10);
         FloatResult want = pack(powl(unpack(x), unpack(y)));
-        FloatResult got = floatBinary("fpow", x, y);
-        if (got.error || std::llabs(ulpDistance(got.value, want.value)) > 1) {
+        FloatResult got = power(x, y);
+        if (got.error || std::llabs(ulpDistance(got.value, want.value)) > ulps()) {
             ++failures;
             ADD_FAILURE() << hex(x) << "^" << hex(y) << ": " << hex(got.value) << ", want " << hex(want.value);
         }
     }
 }
 
-TEST_F(FloatMath, RandomNumbers) {
+TEST_P(FloatMath, RandomNumbers) {
     auto rnd = [](long double arg) {
         FloatResult r = floatUnary("frnd", num(arg));
         EXPECT_EQ(r.error, floatOk);
@@ -162,5 +177,8 @@ TEST_F(FloatMath, RandomNumbers) {
     for (int b : bins) chi += (b - count / 10.0) * (b - count / 10.0) / (count / 10.0);
     EXPECT_LT(chi, 30);  // 9 degrees of freedom: far beyond chance
 }
+
+INSTANTIATE_TEST_SUITE_P(Float, FloatMath, ::testing::Values(FloatLibrary::full, FloatLibrary::compact),
+                         [](const auto& info) { return std::string(floatLibraryName(info.param)); });
 
 }  // namespace

@@ -15,8 +15,11 @@
 
 namespace {
 
-struct FloatText : ::testing::Test {
-    void SetUp() override { ASSERT_TRUE(loadFloatLibrary()); }
+// Each test runs against the full library and the compact build.
+struct FloatText : ::testing::TestWithParam<FloatLibrary> {
+    void SetUp() override { ASSERT_TRUE(loadFloatLibrary(GetParam())); }
+    bool compact() const { return GetParam() == FloatLibrary::compact; }
+    int readingUlps() const { return compact() ? 1 : 0; }
 };
 
 struct ReadResult {
@@ -58,7 +61,7 @@ std::string randomDecimal(OperandGenerator& gen, int minExp = -38, int maxExp = 
     return buffer;
 }
 
-TEST_F(FloatText, ReadsTheBasicsForms) {
+TEST_P(FloatText, ReadsTheBasicsForms) {
     struct Case {
         const char* text;
         long double value;
@@ -80,16 +83,17 @@ TEST_F(FloatText, ReadsTheBasicsForms) {
     for (const char* text : {"1E39", "1.8E38", "-9E99", "&H123456789"}) EXPECT_EQ(readNumber(text).number.error, floatOverflow) << text;
 }
 
-// Nine-digit decimals over the whole range, and exact ties between two
+// Nine-digit decimals over the whole range (the compact build: within 1
+// ulp where the power of ten is beyond 10^13), and exact ties between two
 // numbers (m*10^e with an odd 33-bit m*5^e), read to the nearest even.
-TEST_F(FloatText, ReadingIsCorrectlyRounded) {
+TEST_P(FloatText, ReadingIsCorrectlyRounded) {
     OperandGenerator gen(31337);
     int failures = 0;
     for (int i = 0; i < 3000 && failures < 10; ++i) {
         std::string text = randomDecimal(gen);
         FloatResult want = exactDecimal(text);
         ReadResult got = readNumber(text);
-        if (got.number != want) {
+        if (got.number.error != want.error || std::llabs(ulpDistance(got.number.value, want.value)) > readingUlps()) {
             ++failures;
             ADD_FAILURE() << text << ": " << hex(got.number.value) << " error " << got.number.error << ", want "
                           << hex(want.value);
@@ -115,7 +119,7 @@ TEST_F(FloatText, ReadingIsCorrectlyRounded) {
     EXPECT_GT(ties, 50);
 }
 
-TEST_F(FloatText, WritesAsTheBasicPrints) {
+TEST_P(FloatText, WritesAsTheBasicPrints) {
     struct Case {
         long double value;
         const char* text;
@@ -146,7 +150,7 @@ TEST_F(FloatText, WritesAsTheBasicPrints) {
     EXPECT_EQ(writeNumber(fromFields(false, 0x80000000, -159)), " 2.93873588E-39");
 }
 
-TEST_F(FloatText, PrintsSumsAndQuotientsAsExpected) {
+TEST_P(FloatText, PrintsSumsAndQuotientsAsExpected) {
     auto op = [](const char* entry, long double a, long double b) {
         return floatBinary(entry, pack(a).value, pack(b).value).value;
     };
@@ -157,7 +161,7 @@ TEST_F(FloatText, PrintsSumsAndQuotientsAsExpected) {
     EXPECT_EQ(writeNumber(op("fdiv", 2, 3)), " .666666667");
 }
 
-TEST_F(FloatText, WritingIsCorrectlyRounded) {
+TEST_P(FloatText, WritingIsCorrectlyRounded) {
     OperandGenerator gen(4711);
     int failures = 0;
     for (int i = 0; i < 3000 && failures < 10; ++i) {
@@ -170,7 +174,7 @@ TEST_F(FloatText, WritingIsCorrectlyRounded) {
     }
 }
 
-TEST_F(FloatText, NineDigitDecimalsSurviveARoundTrip) {
+TEST_P(FloatText, NineDigitDecimalsSurviveARoundTrip) {
     OperandGenerator gen(2718);
     int failures = 0;
     for (int i = 0; i < 2000 && failures < 10; ++i) {
@@ -184,5 +188,8 @@ TEST_F(FloatText, NineDigitDecimalsSurviveARoundTrip) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Float, FloatText, ::testing::Values(FloatLibrary::full, FloatLibrary::compact),
+                         [](const auto& info) { return std::string(floatLibraryName(info.param)); });
 
 }  // namespace

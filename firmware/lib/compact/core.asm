@@ -1,0 +1,730 @@
+; The number library, compact build: the same entries, calling convention,
+; error convention, number format and RAM (float_ram.asm) as the full
+; library, documented in float.asm's header (and float_text.asm's and
+; math.asm's for their entries), in about 2 KB instead of about 4.9 KB,
+; for the 8K BASIC image. An image includes core.asm, text.asm and
+; math.asm (this folder) in place of float.asm, float_text.asm and
+; math.asm; tests/firmware/float_compact_harness.asm prints their size and
+; stops the build above 2300 bytes.
+;
+; What it gives up against the full library:
+; - speed: the product is formed row by row with MUL in a loop, the
+;   quotient and the square root bit by bit, so * is about twice and / and
+;   SQR about four times as slow; the functions and the text conversions
+;   two to four times.
+; - fval is correctly rounded whenever the digits fit in 32 bits and the
+;   power of ten is 10^0..10^13 (one rounding of exact operands), within
+;   1 ulp beyond; fstr rounds to nine digits from a 40-bit product, which
+;   is exact for 1E-05 <= |x| < 1E+22 and can be one off in the last digit
+;   beyond in cases within 2^-38 of a half.
+; - the functions (EXP, LOG, SIN, COS, ATN, non-integer powers) are within
+;   a few ulp rather than one; SIN and COS reduce their argument exactly
+;   only up to about 1.6E+06 and give no meaningful value far beyond.
+; - there is no TAN (ftan), no fpow (only fpowr) and no
+;   xld/xst/xadd/xsub/xmul/xdiv guarantees beyond this library's own use.
+; Kept exactly: + - * / correctly rounded (nearest, ties to even), SQR
+; correctly rounded, the conversions, comparisons and INT, the errors, the
+; text forms fval reads and fstr writes, RND's generator.
+;
+; Inside, FAC and ARG carry 40-bit mantissas (their guard bytes) through
+; the functions and conversions, which round once at the end as the full
+; library does.
+
+FE_OV    equ 1
+FE_DIV0  equ 2
+FE_FC    equ 3
+FE_RANGE equ 4
+
+; The error return: back to the caller of the public entry with the error
+; number in B and carry set. Each $8C (CPX #) swallows the next LDAB.
+fe_fc   ldab #FE_FC
+        dc.b $8C
+fe_range ldab #FE_RANGE
+        dc.b $8C
+fe_div0 ldab #FE_DIV0
+        dc.b $8C
+fe_ov   ldab #FE_OV
+ferror  lds FERRSP
+        sec
+        rts
+
+; ---------------------------------------------------------------------
+; Loading and storing
+; ---------------------------------------------------------------------
+
+; fld: FAC = the number at X; xld: the extended number. Keep X.
+fld     subroutine
+        clrb
+        bra .load
+xld     ldab 5,x
+.load   stab FACM+4
+        ldaa 0,x
+        staa FACE
+        ldd 1,x
+        staa FACS
+        oraa #$80
+        std FACM
+        ldd 3,x
+        std FACM+2
+        rts
+
+; ldarg: ARG = the number at X; xldarg: the extended number. Keep X.
+ldarg   subroutine
+        clrb
+        bra .load
+xldarg  ldab 5,x
+.load   stab ARGM+4
+        ldaa 0,x
+        staa ARGE
+        ldd 1,x
+        staa ARGS
+        oraa #$80
+        std ARGM
+        ldd 3,x
+        std ARGM+2
+        rts
+
+; fst: the number at X = FAC (its top 32 bits); xst: the extended number,
+; guard byte included. Keep X; carry clear.
+fst     subroutine
+        ldaa FACE
+        beq .zero
+        staa 0,x
+        ldaa FACM
+        anda #$7F
+        ldab FACS
+        andb #$80
+        aba                     ; (no carry: clears C)
+        ldab FACM+1
+        std 1,x
+        ldd FACM+2
+        std 3,x
+        rts
+.zero   clrb
+        std 0,x
+        std 2,x
+        staa 4,x
+        rts
+xst     bsr fst
+        ldaa FACM+4
+        staa 5,x
+        rts
+
+; fswap: exchange FAC and ARG.
+fswap   subroutine
+        ldx #FACE
+.byte   ldaa 0,x
+        ldab ARGE-FACE,x
+        stab 0,x
+        staa ARGE-FACE,x
+        inx
+        cpx #ARGE
+        bne .byte
+        rts
+
+; fzero: FAC = 0.
+fzero   subroutine
+        clra
+        staa FACE
+        staa FACS
+        rts
+
+; ---------------------------------------------------------------------
+; Rounding and normalisation
+; ---------------------------------------------------------------------
+
+; fround: FAC's 40-bit mantissa rounded to 32 bits, to nearest and ties to
+; even: the guard byte holds the bits below, any further ones jammed into
+; its bit 0, so $80 is an exact tie. Clears the guard byte and carry;
+; FE_OV when rounding carries past the largest exponent.
+fround  subroutine
+        ldaa FACM+4
+        bpl .done
+        cmpa #$80
+        bne .up
+        ldaa FACM+3
+        lsra
+        bcc .done
+.up     ldd FACM+2
+        addd #1
+        std FACM+2
+        bcc .done
+        ldd FACM
+        addd #1
+        std FACM
+        bcc .done
+        tst FACE
+        beq .done               ; 0 stays 0, whatever its mantissa
+        sec
+        ror FACM                ; all ones before: now 1000...
+        inc FACE
+        bne .done
+        jmp fe_ov
+.done   clr FACM+4
+        rts
+
+; facshl: FAC's mantissa one place left, 0 in; facrol: C in.
+facshl  clc
+facrol  rol FACM+4
+        rol FACM+3
+        rol FACM+2
+        rol FACM+1
+        rol FACM
+        rts
+
+; fnorm: FAC's mantissa shifted left until its leading bit is 1, the
+; exponent lowered to match; 0 when the mantissa is 0 or the exponent
+; falls below 1.
+fnorm   subroutine
+.byte   ldaa FACM               ; whole bytes first
+        bne .bits
+        ldab FACE
+        subb #8
+        bls .zero
+        stab FACE
+        ldx FACM+1
+        stx FACM
+        ldx FACM+3
+        stx FACM+2
+        clr FACM+4
+        ldaa FACM+1
+        oraa FACM+2
+        oraa FACM+3
+        bne .byte
+        tst FACM
+        bne .bits
+.zero   jmp fzero
+.bit    dec FACE
+        beq .zero
+        bsr facshl
+.bits   tst FACM
+        bpl .bit
+        rts
+
+; fexpset: FAC's exponent from the 16-bit exponent in D; 0 below 1, FE_OV
+; above 255.
+fexpset subroutine
+        tsta
+        bne .out
+        stab FACE
+        tstb
+        beq .zero
+        rts
+.out    bpl .ovf
+.zero   jmp fzero
+.ovf    jmp fe_ov
+
+; ---------------------------------------------------------------------
+; Addition and subtraction
+; ---------------------------------------------------------------------
+
+fsub    subroutine
+        sts FERRSP
+        jsr ldarg
+        com ARGS
+        bra fadd1
+fsubr   sts FERRSP
+        jsr ldarg
+        com FACS
+        bra fadd1
+fadd    sts FERRSP
+        jsr ldarg
+fadd1   bsr addcore
+        jmp fround
+
+; xadd, xsub: FAC = FAC + or - the extended number at X, unrounded.
+xsub    subroutine
+        jsr xldarg
+        com ARGS
+        bra addcore
+xadd    jsr xldarg
+
+; addcore: FAC = FAC + ARG on 40-bit mantissas. ARG is aligned to FAC's
+; exponent; what falls off its guard byte is jammed into the guard's bit
+; 0, enough for the rounding that follows.
+addcore subroutine
+        ldab ARGE
+        bne .y
+.x      rts                     ; x + 0
+.y      ldaa FACE
+        bne .both
+        jmp fswap               ; 0 + y
+.both   sba
+        bcc .aligned
+        nega                    ; ARG is the larger: swap
+        psha
+        jsr fswap
+        pula
+.aligned
+        clrb                    ; B gathers the lost bits
+        cmpa #42
+        blo .bytes
+        ldaa #41                ; all of ARG below the guard byte: sticky
+.bytes  cmpa #8
+        blo .bits
+        orab ARGM+4
+        ldx ARGM+2
+        stx ARGM+3
+        ldx ARGM
+        stx ARGM+1
+        clr ARGM
+        suba #8
+        bra .bytes
+.right  lsr ARGM
+        ror ARGM+1
+        ror ARGM+2
+        ror ARGM+3
+        ror ARGM+4
+        bcc .kept
+        orab #1
+.kept   deca
+        bne .right
+        bra .jam
+.bits   tsta
+        bne .right
+.jam    tstb
+        beq .op
+        ldaa ARGM+4
+        oraa #1
+        staa ARGM+4
+.op     ldaa FACS
+        eora ARGS
+        bmi .sub
+        ldaa FACM+4
+        adda ARGM+4
+        staa FACM+4
+        ldd FACM+2
+        adcb ARGM+3
+        adca ARGM+2
+        std FACM+2
+        ldd FACM
+        adcb ARGM+1
+        adca ARGM
+        std FACM
+        bcc .x
+        ror FACM                ; carry out: one place right, the bit
+        ror FACM+1              ; falling off jammed
+        ror FACM+2
+        ror FACM+3
+        ror FACM+4
+        bcc .inc
+        ldaa FACM+4
+        oraa #1
+        staa FACM+4
+.inc    inc FACE
+        beq .ovf
+        rts
+.ovf    jmp fe_ov
+.sub    ldaa FACM+4
+        suba ARGM+4
+        staa FACM+4
+        ldd FACM+2
+        sbcb ARGM+3
+        sbca ARGM+2
+        std FACM+2
+        ldd FACM
+        sbcb ARGM+1
+        sbca ARGM
+        std FACM
+        bcc .norm
+        com FACS                ; |ARG| was the larger: negate
+        ldx #FACM+5
+        ldab #5
+        clc
+.neg    dex
+        ldaa #0
+        sbca 0,x
+        staa 0,x
+        decb
+        bne .neg
+.norm   jmp fnorm
+
+; ---------------------------------------------------------------------
+; Multiplication
+; ---------------------------------------------------------------------
+; The 40x40-bit product row by row: each byte of ARG, from the lowest,
+; times FAC's five bytes is added into the top six bytes of the product P,
+; which then move down a byte, the byte below or-ed into PS.
+
+P       equ FW                  ; 6 bytes
+PB      equ FW+6                ; the multiplier byte
+PC      equ FW+7                ; the carry of a column
+PS      equ FW+8                ; whatever fell below P
+
+fmul    subroutine
+        sts FERRSP
+        jsr ldarg
+        bsr mulcore
+        jmp fround
+
+; xmul: FAC = FAC * the extended number at X, unrounded.
+xmul    subroutine
+        jsr xldarg
+
+mulcore subroutine
+        ldab FACE
+        beq .ret                ; 0 * y
+        ldaa ARGE
+        bne .go
+        jmp fzero
+.ret    rts
+.go     ldaa FACS
+        eora ARGS
+        staa FACS
+        clra
+        addb ARGE
+        adca #0
+        subd #$80
+        std FEXPW
+        ldd #0
+        std P
+        std P+2
+        std P+4
+        staa PS
+        ldaa #5
+        staa FCNT
+.row    ldab ARGM+4
+        stab PB
+        ldx ARGM+2              ; the next byte of ARG down
+        stx ARGM+3
+        ldx ARGM
+        stx ARGM+1
+        tstb
+        beq .next
+        clr PC
+        ldx #FACM+4
+.col    ldaa 0,x
+        ldab PB
+        mul
+        addb PC
+        adca #0
+        addb P+1-FACM,x
+        adca #0
+        stab P+1-FACM,x
+        staa PC
+        dex
+        cpx #FACM-1
+        bne .col
+        staa P
+.next   dec FCNT
+        beq .done
+        ldaa P+5                ; P a byte down
+        oraa PS
+        staa PS
+        ldx P+3
+        stx P+4
+        ldx P+1
+        stx P+2
+        ldaa P
+        staa P+1
+        clr P
+        bra .row
+.done   ldd P
+        std FACM
+        ldd P+2
+        std FACM+2
+        ldaa P+4
+        staa FACM+4
+        tst FACM
+        bmi .norm               ; in [1/4, 1): one place at most
+        asl P+5
+        jsr facrol
+        ldx FEXPW
+        dex
+        stx FEXPW
+.norm   ldaa P+5
+        oraa PS
+        beq .exact
+        ldaa FACM+4
+        oraa #1
+        staa FACM+4
+.exact  ldd FEXPW
+        jmp fexpset
+
+; ---------------------------------------------------------------------
+; Division
+; ---------------------------------------------------------------------
+; Bit by bit: with R = N (or 2N, the exponent one down, when N < D) the
+; quotient R/D lies in [1, 2); each step takes D from R when it goes, the
+; bit showing whether it went, and doubles R. Forty bits, and a remainder
+; left over jammed into the lowest.
+
+R       equ FW                  ; 6 bytes, the first holding the bit above
+T       equ FW+6                ; R - D, 6 bytes
+
+fdivr   subroutine
+        sts FERRSP
+        jsr ldarg
+        jsr fswap
+        bra fdiv1
+fdiv    sts FERRSP
+        jsr ldarg
+fdiv1   bsr divcore
+        jmp fround
+
+; xdiv: FAC = FAC / the extended number at X, unrounded.
+xdiv    subroutine
+        jsr xldarg
+
+divcore subroutine
+        ldab ARGE
+        bne .nz
+        jmp fe_div0
+.nz     ldab FACE
+        bne .go
+        rts                     ; 0 / y
+.go     ldaa FACS
+        eora ARGS
+        staa FACS
+        clra
+        subb ARGE
+        sbca #0
+        addd #$81
+        std FEXPW
+        clr R
+        ldd FACM
+        std R+1
+        ldd FACM+2
+        std R+3
+        ldaa FACM+4
+        staa R+5
+        bsr .trial
+        bcc .digits             ; N >= D
+        bsr .double
+        ldx FEXPW
+        dex
+        stx FEXPW
+.digits ldx #FACM
+.byte   ldaa #8
+        staa FCNT
+.bit    bsr .trial
+        bcs .no
+        ldd T
+        std R
+        ldd T+2
+        std R+2
+        ldd T+4
+        std R+4
+.no     rol 0,x                 ; C: it did not go (the bits come in inverted)
+        bsr .double
+        dec FCNT
+        bne .bit
+        com 0,x
+        inx
+        cpx #FACM+5
+        bne .byte
+        ldx #R
+.left   ldaa 0,x                ; anything left: jammed
+        bne .jam
+        inx
+        cpx #R+6
+        bne .left
+        bra .exp
+.jam    ldaa FACM+4
+        oraa #1
+        staa FACM+4
+.exp    ldd FEXPW
+        jmp fexpset
+; .trial: T = R - D, C set when D does not go
+.trial  ldd R+4
+        subd ARGM+3
+        std T+4
+        ldd R+2
+        sbcb ARGM+2
+        sbca ARGM+1
+        std T+2
+        ldd R
+        sbcb ARGM
+        sbca #0
+        std T
+        rts
+; .double: R = 2R
+.double ldd R+4
+        asld
+        std R+4
+        ldd R+2
+        rolb
+        rola
+        std R+2
+        ldd R
+        rolb
+        rola
+        std R
+        rts
+
+; ---------------------------------------------------------------------
+; Comparison, sign and the integer below
+; ---------------------------------------------------------------------
+
+; fcmp: A = $FF, 0 or 1 as FAC <, = or > the number at X; Z and N from A.
+; Keeps X and FAC (ARG is used).
+fcmp    subroutine
+        pshx
+        jsr ldarg
+        ldaa FACE
+        bne .fs
+        clr FACS                ; 0 counts as positive
+.fs     ldaa ARGE
+        bne .as
+        clr ARGS
+.as     ldaa FACS
+        eora ARGS
+        bmi .larger             ; signs differ: FAC's sign says
+        ldaa FACE               ; magnitudes, from the exponent down
+        cmpa ARGE
+        bne .diff
+        tsta
+        beq .equal              ; both 0
+        ldx #FACM
+.byte   ldaa 0,x
+        cmpa ARGE-FACE,x
+        bne .diff
+        inx
+        cpx #FACM+4
+        bne .byte
+.equal  clra
+        bra .ret
+.diff   bhi .larger
+        ldaa #$FF               ; |FAC| smaller
+        bra .sign
+.larger ldaa #1
+.sign   tst FACS
+        bpl .ret
+        nega
+.ret    pulx
+        tsta
+        rts
+
+; ftst: A = $FF, 0 or 1 as FAC < 0, = 0 or > 0; Z and N from A.
+ftst    subroutine
+        ldaa FACE
+        beq .ret
+        ldaa #1
+        tst FACS
+        bpl .ret
+        ldaa #$FF
+.ret    clc
+        rts
+
+fneg    subroutine
+        com FACS
+        clc
+        rts
+
+fabs    subroutine
+        clr FACS
+        rts
+
+; fsgn: FAC = -1, 0 or 1.
+fsgn    subroutine
+        ldaa FACE
+        beq .ret
+        ldd #$8180
+        staa FACE
+        stab FACM
+        ldd #0
+        std FACM+1
+        std FACM+3
+.ret    clc
+        rts
+
+; fint: FAC = the greatest integer not above FAC (40 bits). 2^31 added to
+; |FAC| leaves the units in the mantissa's lowest bit and the fraction in
+; the guard byte; a negative number with a fraction goes one further down.
+fint    subroutine
+        ldaa FACE
+        cmpa #$A0
+        bhs .ret                ; 2^31 and more: an integer already
+        ldaa FACS
+        psha
+        clr FACS
+        ldx #c2p31
+        jsr xadd
+        tsx
+        tst 0,x
+        bpl .whole
+        tst FACM+4
+        beq .whole
+        ldx #fone
+        jsr xadd
+.whole  clr FACM+4
+        ldx #c2p31
+        jsr xsub
+        pula
+        staa FACS
+.ret    clc
+        rts
+
+; ---------------------------------------------------------------------
+; Integer conversions
+; ---------------------------------------------------------------------
+
+fitof   subroutine
+        staa FACS
+        tsta
+        bpl fitof1
+        coma
+        comb
+        addd #1
+        bra fitof1
+futof   clr FACS
+fitof1  std FACM
+        ldd #0
+        std FACM+2
+        staa FACM+4
+        ldaa #$90
+        staa FACE
+        jsr fnorm
+        clc
+        rts
+
+; fftou / fftoi: D = FAC truncated toward 0.
+fftou   subroutine
+        sts FERRSP
+        ldaa FACE
+        cmpa #$81
+        blo .zero               ; |FAC| < 1
+        tst FACS
+        bmi .range
+        cmpa #$90
+        bhi .range
+        bra .shift
+fftoi   sts FERRSP
+; xtoint: the same for the library's functions (FERRSP kept).
+xtoint  ldaa FACE
+        cmpa #$81
+        blo .zero
+        cmpa #$90
+        blo .shift
+        bhi .range
+        tst FACS                ; 2^15 <= |FAC| < 2^16: only -32768
+        bpl .range
+        ldd FACM
+        subd #$8000
+        bne .range
+        ldd #$8000
+        clc
+        rts
+.shift  ldab #$90
+        subb FACE
+        stab FCNT               ; places to shift, 0..15
+        ldd FACM
+        bra .count
+.sh     lsrd
+.count  dec FCNT
+        bpl .sh
+        tst FACS
+        bpl .ok
+        coma
+        comb
+        addd #1
+.ok     clc
+        rts
+.zero   clra
+        clrb
+        rts
+.range  jmp fe_range
+
+c2p31   dc.b $A0, 0, 0, 0, 0, 0 ; 2^31, extended
+fone    dc.b $81, 0, 0, 0, 0, 0 ; 1, extended
+fhalf   dc.b $80, 0, 0, 0, 0, 0 ; 0.5, extended

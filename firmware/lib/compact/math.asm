@@ -1,0 +1,633 @@
+; The number library, compact build, functions: fsqr, fexp, flog, fsin,
+; fcos, fatn, fpowr and frnd with the full library's semantics (math.asm's
+; header), after core.asm. They work in 40-bit extended arithmetic and
+; round once at the end; SQR is correctly rounded, the others are within
+; a few ulp.
+
+FNS     equ FPSAVE              ; the functions' flags and counts
+
+fsqr    subroutine
+        ldx #sqri
+        bra fentry
+fexp    ldx #expi
+        bra fentry
+flog    ldx #logi
+        bra fentry
+fatn    ldx #atni
+        bra fentry
+fsin    clrb
+        bra ftrig
+fcos    ldab #1
+ftrig   ldx #trig
+; fentry: the public entry of the routine at X, rounded after it.
+fentry  sts FERRSP
+        jsr 0,x
+        jmp fround
+
+; ---------------------------------------------------------------------
+; Helpers
+; ---------------------------------------------------------------------
+
+; xpoly: FAC = the polynomial at X in the extended number at FT1: a byte
+; n, then n+1 packed coefficients from the highest power down.
+xpoly   subroutine
+        ldab 0,x
+        stab FNS+5
+        inx
+        jsr fld
+.term   ldab #5
+        abx
+        stx FPTR
+        ldx #FT1
+        jsr xmul
+        ldx FPTR
+        jsr ldarg
+        jsr addcore
+        ldx FPTR
+        dec FNS+5
+        bne .term
+        rts
+
+; The commonest loads and stores of the scratch numbers.
+st1     ldx #FT1
+        jmp xst
+st2     ldx #FT2
+        jmp xst
+st3     ldx #FT3
+        jmp xst
+ld2     ldx #FT2
+        jmp xld
+ld3     ldx #FT3
+        jmp xld
+ldone   ldx #fone
+        jmp xld
+mul2    ldx #FT2
+        jmp xmul
+div2    ldx #FT2
+        jmp xdiv
+
+; xnint: FAC = the integer nearest FAC (halves up).
+xnint   ldx #fhalf
+        jsr xadd
+        jmp fint
+
+; piece: FT2 = FAC = FT2 - FT3 * (X).
+piece   subroutine
+        pshx
+        bsr ld3
+        pulx
+        jsr xmul
+        com FACS
+        ldx #FT2
+        jsr xadd
+        bra st2
+
+; ---------------------------------------------------------------------
+; Square root
+; ---------------------------------------------------------------------
+; The 40-bit root of the mantissa with 48 zero bits below (47 for an odd
+; exponent), a bit a step: R = 4R + the next two bits; with T = 4Q, four
+; times the root so far, R >= T + 1 takes T + 1 away and sets the bit.
+; What is left, if anything, is jammed below the root's guard byte.
+SQR     equ FW                  ; R, 6 bytes
+SQT     equ FW+6                ; T, 6 bytes
+SQD     equ FW+12               ; R - T - 1, 6 bytes
+
+sqri    subroutine
+        ldaa FACE
+        beq .ret
+        tst FACS
+        bpl .go
+        jmp fe_fc
+.ret    rts
+.go     ldab FACE               ; the root's exponent: (e-127)/2 + 128
+        clra
+        subd #127
+        asra
+        rorb
+        addd #128
+        std FEXPW
+        ldx #SQR
+        ldab #12
+.clr    clr 0,x
+        inx
+        decb
+        bne .clr
+        ldaa FACE
+        lsra
+        bcc .even
+        lsr FACM                ; an odd exponent: the mantissa / 2
+        ror FACM+1
+        ror FACM+2
+        ror FACM+3
+        ror FACM+4
+.even   ldaa #40
+        staa FCNT
+.step   ldaa #2
+.pair   jsr facshl
+        ldx #SQR+5
+        ldab #6
+        bsr rolx
+        deca
+        bne .pair
+        ldx #SQR+5              ; R - T - 1
+        ldab #6
+        sec
+.sub    ldaa 0,x
+        sbca SQT-SQR,x
+        staa SQD-SQR,x
+        dex
+        decb
+        bne .sub
+        ldaa #0
+        bcs .t
+        ldx #SQR+6
+        ldab #6
+.take   dex
+        ldaa SQD-SQR,x
+        staa 0,x
+        decb
+        bne .take
+        ldaa #4
+.t      psha                    ; T = 2T + 4*bit
+        ldx #SQT+5
+        ldab #6
+        clc
+        bsr rolx
+        pula
+        oraa SQT+5
+        staa SQT+5
+        dec FCNT
+        bne .step
+        ldaa #2                 ; the root: T / 4
+.q      ldx #SQT
+        ldab #6
+        clc
+.r      ror 0,x
+        inx
+        decb
+        bne .r
+        deca
+        bne .q
+        ldd SQT+1
+        std FACM
+        ldd SQT+3
+        std FACM+2
+        ldab SQT+5
+        ldx #SQR
+.left   ldaa 0,x
+        bne .jam
+        inx
+        cpx #SQR+6
+        bne .left
+        bra .set
+.jam    orab #1
+.set    stab FACM+4
+        ldd FEXPW
+        jmp fexpset
+
+; rolx: the B bytes ending at X rotated left through C.
+rolx    rol 0,x
+        dex
+        decb
+        bne rolx
+        rts
+
+; ---------------------------------------------------------------------
+; EXP and LOG
+; ---------------------------------------------------------------------
+; e^x = 2^n * e^r, n the integer nearest x/ln 2, r = x - n*ln 2 with ln 2
+; in two pieces (n times the first exact), e^r a polynomial.
+expi    subroutine
+        ldaa FACE
+        cmpa #$88
+        blo .go                 ; |x| < 128
+        tst FACS
+        bpl .ovf
+        jmp fzero
+.ovf    jmp fe_ov
+.go     jsr st2                 ; x
+        ldx #clog2e
+        jsr xmul
+        jsr xnint
+        jsr st3                 ; n
+        jsr xtoint
+        std FNS
+        ldx #cln2hi
+        jsr piece
+        ldx #cln2lo
+        jsr piece
+        jsr st1                 ; r
+        ldx #pexp
+        jsr xpoly
+        ldab FACE               ; times 2^n
+        clra
+        addd FNS
+        jmp fexpset
+
+; log x = k*ln 2 + log m, x = m*2^k with m in [1/sqrt 2, sqrt 2);
+; log m = s*Q(s*s), s = (m-1)/(m+1).
+logi    subroutine
+        ldaa FACE
+        beq .fc
+        tst FACS
+        bpl .go
+.fc     jmp fe_fc
+.go     ldab FACE
+        subb #128
+        ldaa #128
+        staa FACE               ; m in [1/2, 1)
+        ldaa FACM
+        cmpa #$B5
+        bhs .m
+        inc FACE                ; below 1/sqrt 2 (near enough): twice m
+        decb
+.m      stab FNS
+        jsr st2                 ; m
+        ldx #fone
+        jsr xsub
+        jsr st3                 ; m - 1
+        jsr ld2
+        ldx #fone
+        jsr xadd
+        jsr st2                 ; m + 1
+        jsr ld3
+        jsr div2
+        jsr st3                 ; s
+        ldx #FT3
+        jsr xmul
+        jsr st1                 ; s*s
+        ldx #plog
+        jsr xpoly
+        ldx #FT3
+        jsr xmul                ; log m
+        ldab FNS
+        beq .ret
+        jsr st2
+        ldab FNS                ; FT2 = log m - (-k) * ln 2
+        clra
+        tstb
+        bpl .k
+        coma
+.k      jsr fitof
+        com FACS
+        jsr st3
+        ldx #cln2lo
+        jsr piece
+        jsr ld3
+        ldx #cln2hi
+        jsr xmul
+        com FACS
+        ldx #FT2
+        jmp xadd
+.ret    rts
+
+; ---------------------------------------------------------------------
+; SIN and COS
+; ---------------------------------------------------------------------
+; sin x = (-1)^n sin r, n the integer nearest |x|/pi, r = |x| - 2n*pi/2;
+; cos x = sin(|x| + pi/2): n nearest |x|/pi + 1/2, r = |x| - (2n-1)*pi/2.
+; pi/2 in three pieces, the first two of 20 bits (exact products up to
+; n = 2^19); sin r = r*S(r*r) on [-pi/2, pi/2].
+TRIGS   equ FNS                 ; the result's sign
+
+trig    subroutine
+        ldaa FACS
+        clr FACS
+        tstb
+        beq .sin
+        clra                    ; cos is even
+.sin    staa TRIGS
+        pshb
+        jsr st2                 ; |x|
+        ldx #c1opi
+        jsr xmul
+        pulb
+        pshb
+        tstb
+        beq .near
+        ldx #fhalf
+        jsr xadd
+.near   jsr xnint
+        jsr st3                 ; n
+        ldab FACE               ; its units bit: the sign
+        subb #$81
+        bcs .even
+        cmpb #40
+        bhs .even
+        pshb
+        lsrb
+        lsrb
+        lsrb
+        ldx #FACM
+        abx
+        pulb
+        andb #7
+        ldaa 0,x
+.bit    asla
+        decb
+        bpl .bit
+        bcc .even
+        com TRIGS
+.even   ldx #FT3                ; m = 2n, or 2n - 1
+        jsr xadd
+        pulb
+        tstb
+        beq .m
+        ldx #fone
+        jsr xsub
+.m      jsr st3
+        ldx #cpio2a
+        jsr piece
+        ldx #cpio2b
+        jsr piece
+        ldx #cpio2c
+        jsr piece               ; r, in FT2 and FAC
+        jsr mul2
+        jsr st1                 ; r*r
+        ldx #psin
+        jsr xpoly
+        jsr mul2
+        ldaa TRIGS
+        eora FACS
+        staa FACS
+        rts
+
+; ---------------------------------------------------------------------
+; ATN
+; ---------------------------------------------------------------------
+; atan x = pi/2 - atan(1/x) above 1; below, with c the nearest of 0,
+; 1/4, 1/2, 3/4, 1: atan c + atan t, t = (x-c)/(1+c*x) within 1/8, and
+; atan t = t*A(t*t).
+ATNS    equ FNS                 ; the argument's sign
+ATNF    equ FNS+1               ; 1: the result is pi/2 - atan
+ATNJ    equ FNS+2               ; 4c
+
+atni    subroutine
+        ldaa FACE
+        bne .go
+        rts
+.go
+        ldaa FACS
+        staa ATNS
+        clr FACS
+        clr ATNF
+        ldx #fone
+        jsr fcmp
+        ble .le1
+        jsr st2                 ; 1/x
+        jsr ldone
+        jsr div2
+        inc ATNF
+.le1    jsr st2                 ; x
+        inc FACE                ; 4x, to the nearest integer
+        inc FACE
+        jsr xnint
+        jsr xtoint
+        stab ATNJ
+        jsr ld2
+        tst ATNJ
+        beq .poly
+        ldab ATNJ               ; c
+        clra
+        jsr fitof
+        dec FACE
+        dec FACE
+        jsr st3
+        jsr mul2                ; 1 + c*x
+        ldx #fone
+        jsr xadd
+        jsr st1
+        jsr ld2
+        ldx #FT3
+        jsr xsub                ; (x - c) / (1 + c*x)
+        ldx #FT1
+        jsr xdiv
+.poly   jsr st2
+        jsr mul2
+        jsr st1
+        ldx #patn
+        jsr xpoly
+        jsr mul2
+        ldab ATNJ
+        beq .half
+        ldaa #6
+        mul
+        addd #catn-6
+        std FPTR
+        ldx FPTR
+        jsr xadd
+.half   tst ATNF
+        beq .sign
+        com FACS
+        ldx #cpio2a
+        jsr xadd
+        ldx #cpio2b
+        jsr xadd
+.sign   ldaa ATNS
+        staa FACS
+        rts
+
+; ---------------------------------------------------------------------
+; Powers
+; ---------------------------------------------------------------------
+; fpowr: FAC = (X) ^ FAC. An integer power below 32768 in magnitude by
+; squaring and multiplying (exact whenever the result is), others as
+; EXP(y*LOG(x)); FE_FC for a negative base with a fraction, FE_DIV0 for
+; 0 to a negative power, FE_OV.
+POWE    equ FNS+3               ; the integer power left, 16 bits
+POWS    equ FNS+5               ; its sign
+
+fpowr   subroutine
+        sts FERRSP
+        stx FPTR
+        pshx                    ; y, extended, on the stack
+        pshx
+        pshx
+        tsx
+        jsr xst
+        ldx FPTR
+        jsr fld                 ; x
+        tsx
+        tst 0,x
+        beq .one                ; x^0 = 1
+        ldaa FACE
+        bne .nx
+        tst 1,x                 ; 0^y: 0, or no value for y < 0
+        bpl .done
+        jmp fe_div0
+.nx     jsr st2                 ; x
+        tsx
+        jsr xld                 ; y
+        ldaa FACE
+        cmpa #$90
+        bhs .gen
+        jsr fint
+        tsx
+        jsr fcmp
+        bne .gen
+        jsr xtoint              ; an integer power
+        staa POWS
+        bpl .abs
+        coma
+        comb
+        addd #1
+.abs    std POWE
+        tst POWS
+        bpl .r1
+        jsr ldone               ; a negative power: of 1/x
+        jsr div2
+        jsr st2
+.r1     jsr ldone               ; r = 1, times b for each 1 bit, b*b
+        jsr st3
+.bit    lsr POWE
+        ror POWE+1
+        bcc .sq
+        jsr ld3
+        jsr mul2
+        jsr st3
+.sq     ldd POWE
+        beq .end
+        jsr ld2
+        jsr mul2
+        jsr st2
+        bra .bit
+.end    jsr ld3
+        bra .done
+.one    jsr ldone
+        bra .done
+.gen    jsr ld2
+        tst FACS
+        bpl .pos
+        jmp fe_fc               ; a negative number to a fraction
+.pos    jsr logi
+        tsx
+        jsr xmul
+        jsr expi
+.done   pulx
+        pulx
+        pulx
+        jmp fround
+
+; ---------------------------------------------------------------------
+; RND
+; ---------------------------------------------------------------------
+; frnd: a 32-bit xorshift (13, 17, 5) of period 2^32-1, as the full
+; library's: the next number for FAC > 0, the last again for FAC = 0, and
+; for FAC < 0 first a seed from FAC and the tick counter TICKS.
+frnd    subroutine
+        ldaa FACE
+        beq .last
+        tst FACS
+        bpl .next
+        ldd FACM                ; a new seed: the argument and the ticks
+        eora TICKS
+        eorb TICKS+1
+        std RNDX
+        ldd FACM+2
+        eora FACE
+        std RNDX+2
+.next   ldd RNDX
+        bne .go
+        ldd RNDX+2
+        bne .go
+        ldd #$2545              ; never 0
+        std RNDX
+.go     ldd RNDX+1              ; x ^= x << 13
+        std FW
+        ldaa RNDX+3
+        clrb
+        std FW+2
+        ldaa #5
+        bsr .shl
+        ldd RNDX                ; x ^= x >> 17
+        lsrd
+        eora RNDX+2
+        eorb RNDX+3
+        std RNDX+2
+        ldd RNDX                ; x ^= x << 5
+        std FW
+        ldd RNDX+2
+        std FW+2
+        ldaa #5
+        bsr .shl
+        ldd RNDX                ; FAC = x / 2^32
+        std FACM
+        ldd RNDX+2
+        std FACM+2
+        clr FACM+4
+        clr FACS
+        ldaa #$80
+        staa FACE
+        jsr fnorm
+        ldx #RNDL
+        jmp fst                 ; (carry clear)
+.last   ldx #RNDL
+        jmp fld
+.shl    ldx #FW+3               ; RNDX ^= FW << A
+        ldab #4
+        clc
+        jsr rolx
+        deca
+        bne .shl
+        ldd FW
+        eora RNDX
+        eorb RNDX+1
+        std RNDX
+        ldd FW+2
+        eora RNDX+2
+        eorb RNDX+3
+        std RNDX+2
+        rts
+
+; ---------------------------------------------------------------------
+; Constants, extended
+; ---------------------------------------------------------------------
+cln2hi  dc.b $80, $31, $72, $17, $F8, $00   ; ln 2, first 32 bits
+cln2lo  dc.b $5E, $B8, $C2, $19, $50, $D8   ; ln 2, the rest
+clog2e  dc.b $81, $38, $AA, $3B, $29, $5C   ; 1.44269504089
+cpio2a  dc.b $81, $49, $0F, $E0, $00, $00   ; pi/2, first 20 bits
+cpio2b  dc.b $6C, $AB, $BB, $D0, $00, $00   ; next 20
+cpio2c  dc.b $56, $B9, $EE, $59, $D9, $CD   ; the rest
+c1opi   dc.b $7F, $22, $F9, $83, $6E, $4E   ; 1/pi
+catn    dc.b $7E, $7A, $DB, $AF, $C9, $64   ; atan(0.25)
+        dc.b $7F, $6D, $63, $38, $2B, $0E   ; atan(0.5)
+        dc.b $80, $24, $BC, $7D, $19, $35   ; atan(0.75)
+        dc.b $80, $49, $0F, $DA, $A2, $21   ; atan(1.0)
+
+; Polynomials: the count of coefficients after the first, then the
+; packed coefficients from the highest power down (near-minimax fits).
+; exp degree 8 on [-0.350039, 0.350039]: error 1.19e-12 = 2^-39.6
+pexp    dc.b 8
+        dc.b $71, $50, $B0, $61, $07        ; 2.48776651025e-5
+        dc.b $74, $50, $D9, $47, $A4        ; 0.000199173688343
+        dc.b $77, $36, $0B, $24, $A1        ; 0.00138888189461
+        dc.b $7A, $08, $88, $3D, $68        ; 0.00833326336489
+        dc.b $7C, $2A, $AA, $AA, $BB        ; 0.0416666669047
+        dc.b $7E, $2A, $AA, $AA, $D4        ; 0.166666669049
+        dc.b $80, $00, $00, $00, $00        ; 0.499999999998
+        dc.b $81, $00, $00, $00, $00        ; 0.999999999978
+        dc.b $81, $00, $00, $00, $00        ; 1.0
+; sin r = r*S(r*r), S of degree 6 on [0, (pi/2)^2]: error 2^-35.5
+psin    dc.b 6
+        dc.b $60, $31, $BB, $EC, $35        ; 1.61648197691e-10
+        dc.b $67, $D7, $7C, $36, $F2        ; -2.50857804636e-08
+        dc.b $6E, $38, $F1, $14, $EF        ; 2.75584646551e-06
+        dc.b $74, $D0, $0D, $0B, $48        ; -0.000198412850763
+        dc.b $7A, $08, $88, $88, $9F        ; 0.00833333341402
+        dc.b $7E, $AA, $AA, $AA, $AB        ; -0.166666666678
+        dc.b $81, $00, $00, $00, $00        ; 1
+; log m = s*Q(s*s), Q of degree 4 on [0, 0.1717^2]: error 2^-36.6
+plog    dc.b 4
+        dc.b $7E, $71, $B1, $61, $3E        ; 0.236028212954
+        dc.b $7F, $12, $1A, $90, $36        ; 0.285358912135
+        dc.b $7F, $4C, $CD, $48, $58        ; 0.400003681939
+        dc.b $80, $2A, $AA, $AA, $72        ; 0.666666653532
+        dc.b $82, $00, $00, $00, $00        ; 2.00000000001
+; atn degree 4 on [0.0, 0.0159391]: error 3.53e-13 = 2^-41.4
+patn    dc.b 4
+        dc.b $7D, $5C, $4B, $D8, $3A        ; 0.107566537165
+        dc.b $7E, $92, $3C, $46, $16        ; -0.142808051207
+        dc.b $7E, $4C, $CC, $BA, $1B        ; 0.199999721417
+        dc.b $7F, $AA, $AA, $AA, $A6        ; -0.333333332779
+        dc.b $81, $00, $00, $00, $00        ; 1.0

@@ -1,0 +1,457 @@
+; The number library, compact build, decimal text: fval and fstr with the
+; full library's forms (float_text.asm's header), after core.asm. Both
+; scale by a power of ten made from 10^1, 10^2, 10^4 ... 10^32; the first
+; five are exact, so a power up to 10^13 is exact and one rounding gives
+; the result.
+
+; 10^1, 10^2, 10^4, 10^8, 10^16 (exact in 40 bits), 10^32 (rounded)
+tentab  dc.b $84, $20, $00, $00, $00, $00
+        dc.b $87, $48, $00, $00, $00, $00
+        dc.b $8E, $1C, $40, $00, $00, $00
+        dc.b $9B, $3E, $BC, $20, $00, $00
+        dc.b $B6, $0E, $1B, $C9, $BF, $04
+ten32   dc.b $EB, $1D, $C5, $AD, $A8, $2B
+
+; powten: X = FT3 = 10^B, extended, B = 0..63; FAC kept (in FT2).
+powten  subroutine
+        stab FFLG               ; the bits of the power left
+        ldx #FT2
+        jsr xst
+        ldx #fone
+        jsr xld
+        ldx #tentab
+.bit    stx FPTR
+        lsr FFLG
+        bcc .next
+        jsr xmul
+.next   ldx FPTR
+        ldab #6
+        abx
+        tst FFLG
+        bne .bit
+        ldx #FT3
+        jsr xst
+        ldx #FT2
+        jsr xld
+        ldx #FT3
+        rts
+
+; scale10: FAC = FAC * 10^B, B signed, unrounded: a power above 10^38
+; goes in two steps, 10^32 first.
+scale10 subroutine
+        clra
+        tstb
+        bpl .pos
+        negb
+        coma                    ; A = $FF: divide
+.pos    cmpb #39
+        blo .last
+        subb #32
+        psha
+        pshb
+        ldx #ten32
+        bsr .apply
+        pulb
+        pula
+.last   psha
+        bsr powten
+        pula
+.apply  tsta
+        bmi .div
+        jmp xmul
+.div    jmp xdiv
+
+; ---------------------------------------------------------------------
+; Text to number
+; ---------------------------------------------------------------------
+VM      equ FT1                 ; the digits' value, 32 bits
+VE      equ FT1+4               ; the decimal exponent, 16 bits
+VP      equ FT2                 ; VM*10 + digit, 32 bits
+VX      equ FT2+4               ; the exponent after E, 16 bits
+VF      equ FT3                 ; $80 negative, $40 E negative, 2 a digit
+                                ; dropped, 1 the point seen
+VC      equ FT3+1               ; carry
+
+; vtimes10: VP = VM*10 + A; A = what goes past 32 bits, with Z. Keeps X.
+vtimes10 subroutine
+        pshx
+        staa VC
+        ldx #VM+3
+.times  ldaa 0,x
+        ldab #10
+        mul
+        addb VC
+        adca #0
+        stab VP-VM,x
+        staa VC
+        dex
+        cpx #VM-1
+        bne .times
+        pulx
+        tsta
+        rts
+
+fval    subroutine
+        sts FERRSP
+        ldd #0
+        std VM
+        std VM+2
+        std VE
+        std VX
+        staa VF
+.blank  ldaa 0,x
+        cmpa #' 
+        bne .sign
+        inx
+        bra .blank
+.sign   cmpa #'-
+        bne .plus
+        ldab #$80
+        stab VF
+        bra .skip
+.plus   cmpa #'+
+        bne .start
+.skip   inx
+.start  ldaa 0,x
+        cmpa #'&
+        bne .digit
+        jmp .hex
+.point  ldab VF
+        lsrb
+        bcs .epart              ; a second point ends the number
+        inc VF
+        inx
+.digit  ldaa 0,x
+        cmpa #'.
+        beq .point
+        suba #'0
+        cmpa #9
+        bhi .epart
+        inx
+        ldab VF
+        andb #2
+        bne .drop               ; past 32 bits, every further digit goes
+        bsr vtimes10
+        bne .full
+        ldd VP
+        std VM
+        ldd VP+2
+        std VM+2
+        ldab VF
+        lsrb
+        bcc .digit
+        ldd VE                  ; a digit after the point
+        subd #1
+        bra .setve
+.full   ldab VF
+        orab #2
+        stab VF
+.drop   ldab VF                 ; dropped: before the point it counts
+        lsrb
+        bcs .digit
+        ldd VE
+        addd #1
+.setve  std VE
+        bra .digit
+.epart  ldaa 0,x
+        cmpa #'E
+        beq .e
+        cmpa #'e
+        beq .e
+        cmpa #'e-'a+$C1         ; the keyboard's lower case e
+        bne .conv
+.e      inx
+        ldaa 0,x
+        cmpa #'-
+        bne .eplus
+        ldaa VF
+        oraa #$40
+        staa VF
+        bra .enext
+.eplus  cmpa #'+
+        bne .edig
+.enext  inx
+.edig   ldaa 0,x
+        suba #'0
+        cmpa #9
+        bhi .eend
+        inx
+        ldab VX
+        bne .edig               ; beyond any range already
+        psha
+        ldd VX
+        asld
+        asld
+        addd VX
+        asld
+        std VX
+        pulb
+        clra
+        addd VX
+        std VX
+        bra .edig
+.eend   ldab VF
+        andb #$40
+        beq .eup
+        ldd #0
+        subd VX
+        bra .esum
+.eup    ldd VX
+.esum   addd VE
+        std VE
+.conv   pshx                    ; where the number ends
+        ldd VM                  ; FAC = the digits, exactly
+        std FACM
+        ldd VM+2
+        std FACM+2
+        clr FACM+4
+        ldaa #$A0
+        staa FACE
+        ldaa VF
+        staa FACS
+        jsr fnorm
+        ldaa FACE
+        beq .done
+        ldd VE
+        beq .done               ; an integer
+        bmi .neg
+        subd #39
+        blt .scale
+        jmp fe_ov               ; 1E39 and more
+.neg    addd #64
+        bpl .scale
+        jsr fzero               ; below 1E-64
+        bra .done
+.scale  ldab VE+1
+        jsr scale10
+        jsr fround
+.done   pulx
+        clc
+        rts
+.hex    inx
+        ldaa 0,x
+        cmpa #'H
+        beq .h
+        cmpa #'h
+        beq .h
+        cmpa #'h-'a+$C1
+        bne .conv
+.h      inx
+.hdig   ldaa 0,x
+        suba #'0
+        cmpa #9
+        bls .hok
+        suba #'A-'0
+        cmpa #5
+        bls .haf
+        suba #'a-'A
+        cmpa #5
+        bhi .conv
+.haf    adda #10
+.hok    inx
+        ldab VM
+        andb #$F0
+        beq .h4
+        jmp fe_ov
+.h4     ldab #4
+.hsh    asl VM+3
+        rol VM+2
+        rol VM+1
+        rol VM
+        decb
+        bne .hsh
+        oraa VM+3
+        staa VM+3
+        bra .hdig
+
+; ---------------------------------------------------------------------
+; Number to text
+; ---------------------------------------------------------------------
+; With K the decimal exponent of x's first digit, y = x * 10^(8-K) rounded
+; to an integer (2^31 added: the units are then the mantissa's lowest bit)
+; has nine digits; K is estimated from the binary exponent and moved
+; until it does. y goes to decimal bit by bit with DAA.
+SK      equ FT1                 ; K
+SN      equ FT1+1               ; the significant digits, 1-9
+SI      equ FT1+2               ; the next digit to write
+SC      equ FT1+3               ; count
+BCD     equ FW+12               ; y in decimal, 5 bytes, 10 digits
+
+fstr    subroutine
+        sts FERRSP
+        ldx #FBUF
+        ldaa #' 
+        ldab FACE
+        beq .pos
+        tst FACS
+        bpl .pos
+        ldaa #'-
+.pos    staa 0,x
+        tstb
+        bne .nz
+        ldd #'0*256
+        std 1,x
+        rts
+.nz     clr FACS
+        ldx #FPSAVE
+        jsr xst                 ; |x|
+        ldab FACE
+        subb #129               ; K from below: (FACE-129) * 77/256
+        bcc .kpos
+        negb
+        ldaa #77
+        mul
+        coma
+        bra .kset
+.kpos   ldaa #77
+        mul
+.kset   staa SK
+.try    ldx #FPSAVE
+        jsr xld
+        ldab #8
+        subb SK
+        jsr scale10
+        ldx #c2p31
+        jsr xadd
+        jsr fround
+        ldaa FACM
+        anda #$7F
+        staa FACM
+        ldd #0
+        std BCD
+        std BCD+2
+        staa BCD+4
+        ldaa #32
+        staa FCNT
+.bcd    asl FACM+3
+        rol FACM+2
+        rol FACM+1
+        rol FACM
+        ldx #BCD+4
+        ldab #5
+.dd     ldaa 0,x
+        adca 0,x
+        daa
+        staa 0,x
+        dex
+        decb
+        bne .dd
+        dec FCNT
+        bne .bcd
+        ldaa BCD                ; ten digits: K one up
+        cmpa #$10
+        blo .le
+        inc SK
+        bra .try
+.le     tsta                    ; eight: one down
+        bne .nine
+        dec SK
+        bra .try
+.nine   ldab #9                 ; trailing zeros go
+.trim   decb
+        jsr sdigit
+        beq .trim
+        incb
+        stab SN
+        clr SI
+        ldd #FBUF+1
+        std FPTR
+        ldaa SK
+        cmpa #-2
+        blt .enote
+        cmpa #8
+        bgt .enote
+        tsta
+        bmi .small
+        inca                    ; the digits before the point: K+1
+        staa SC
+.int    bsr .digit
+        dec SC
+        bne .int
+        bsr .frac
+        bra .end
+.small  ldaa #'.                ; .0ddd
+        bsr .put
+        ldaa SK
+.zeros  inca
+        beq .some
+        psha
+        ldaa #'0
+        bsr .put
+        pula
+        bra .zeros
+.some   bsr .rest
+        bra .end
+.enote  bsr .digit
+        bsr .frac
+        ldaa #'E
+        bsr .put
+        ldaa #'+
+        ldab SK
+        bpl .esign
+        ldaa #'-
+        negb
+.esign  pshb
+        bsr .put
+        pulb
+        clra                    ; |K| in decimal
+.k      adda #1
+        daa
+        decb
+        bne .k
+        psha
+        lsra
+        lsra
+        lsra
+        lsra
+        bsr .putd
+        pula
+        anda #$0F
+        bsr .putd
+.end    clra
+        bsr .put
+        ldx #FBUF
+        clc
+        rts
+; .frac: a point and the digits left, if any
+.frac   ldaa SI
+        cmpa SN
+        bhs .ret
+        ldaa #'.
+        bsr .put
+.rest   bsr .digit
+        ldaa SI
+        cmpa SN
+        blo .rest
+.ret    rts
+; .digit: the next digit, 0 past the significant ones
+.digit  ldab SI
+        inc SI
+        clra
+        cmpb SN
+        bhs .putd
+        bsr sdigit
+.putd   adda #'0
+; .put: A at FPTR, which moves on
+.put    ldx FPTR
+        staa 0,x
+        inx
+        stx FPTR
+        rts
+
+; sdigit: A = digit B (0-8) of the nine in BCD, with Z. Keeps B.
+sdigit  subroutine
+        pshb
+        incb
+        lsrb
+        ldx #BCD
+        abx
+        ldaa 0,x
+        bcs .low
+        lsra
+        lsra
+        lsra
+        lsra
+.low    anda #$0F
+        pulb
+        rts

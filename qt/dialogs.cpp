@@ -73,7 +73,24 @@ public:
         }
         painter->restore();
     }
+
+    // A row is one line of the list's font, as in the system's list boxes.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(option.fontMetrics.height());
+        return size;
+    }
 };
+
+// A list box shows whole rows, as the system's list boxes do: the height
+// its template gives is cut down to its frame and a whole number of rows,
+// so that a label just below a list is not covered by a half row.
+void fitWholeRows(QListWidget* list) {
+    const int wanted = list->property("templateHeight").toInt();
+    const int frame = 2 * list->frameWidth();
+    const int row = std::max(1, QFontMetrics(list->font()).height());
+    list->resize(list->width(), std::max(1, (wanted - frame) / row) * row + frame);
+}
 
 class TemplateDialog : public QDialog {
 public:
@@ -225,6 +242,10 @@ TemplateDialog* buildDialog(const DialogTemplate& dialogTemplate, DialogProcedur
         QWidget* control = makeControl(dialog, item, radioGroup);
         if (!control) continue;
         control->setGeometry(toX(item.x), toY(item.y), toX(item.width), toY(item.height));
+        if (auto* list = qobject_cast<QListWidget*>(control)) {
+            list->setProperty("templateHeight", toY(item.height));
+            fitWholeRows(list);
+        }
         control->setEnabled((item.style & controlDisabled) == 0);
         control->setProperty("control", item.control);  // for tests and tools that look for a control
         if (item.kind == ControlKind::groupBox) control->lower();  // a frame behind its controls
@@ -373,7 +394,10 @@ void fillListOperations(Platform& p) {
         list->viewport()->update();
     };
     p.setControlFont = [](void*, DialogHandle handle, int control, const std::string& face, int height, int width) {
-        if (QWidget* widget = findControl(handle, control)) widget->setFont(fontOfCells(fromUtf8(face), height, width));
+        QWidget* widget = findControl(handle, control);
+        if (!widget) return;
+        widget->setFont(fontOfCells(fromUtf8(face), height, width));
+        if (auto* list = qobject_cast<QListWidget*>(widget)) fitWholeRows(list);
     };
     p.startDialogTimer = [](void*, DialogHandle handle, int id, int milliseconds) {
         TemplateDialog* dialog = findDialog(handle);

@@ -901,10 +901,51 @@ divcore subroutine
         sbca #0
         addd #$80
         std FEXPW
-        ; the reciprocal: 2^32/Dt = 2^16 + W to about 17 bits, from below
-        ; and so W < 2^16, Dt = D's top 16 bits, d = Dt/2^16. The table
-        ; gives v = 1 + T/256 <= 1/d to 5 bits; with e = 1 - d*v the value
-        ; is v*(1 + e + e*e).
+        bsr drecip
+        ldd FACM                ; R = N
+        std DR
+        ldd FACM+2
+        std DR+2
+        ldaa FACM+4
+        clrb
+        std DR+4
+        stab DR+6
+        ldd FACM                ; N against D
+        subd ARGM
+        bne .cmp
+        ldd FACM+2
+        subd ARGM+2
+        bne .cmp
+        ldaa FACM+4
+        cmpa ARGM+4
+.cmp    bcs .digits
+        ldd DR                  ; N >= D: R = N/2, the exponent one up
+        lsrd
+        std DR
+        ldd DR+2
+        rora
+        rorb
+        std DR+2
+        ldd DR+4
+        rora
+        rorb
+        std DR+4
+        ldx FEXPW
+        inx
+        stx FEXPW
+.digits bsr divdig1
+        ldd DQD
+        std FACM
+        bsr divdigit
+        ldd DQD
+        std FACM+2
+        rts
+
+; drecip: DW = W, the reciprocal of D (ARGM) that the digits use:
+; 2^32/Dt = 2^16 + W to about 17 bits, from below and so W < 2^16, Dt =
+; D's top 16 bits, d = Dt/2^16. The table gives v = 1 + T/256 <= 1/d to 5
+; bits; with e = 1 - d*v the value is v*(1 + e + e*e). (SQR uses it too.)
+drecip  subroutine
         ldab ARGM
         lsrb
         lsrb
@@ -948,43 +989,6 @@ divcore subroutine
         addd DW
         adda DM
         std DW
-        ldd FACM                ; R = N
-        std DR
-        ldd FACM+2
-        std DR+2
-        ldaa FACM+4
-        clrb
-        std DR+4
-        stab DR+6
-        ldd FACM                ; N against D
-        subd ARGM
-        bne .cmp
-        ldd FACM+2
-        subd ARGM+2
-        bne .cmp
-        ldaa FACM+4
-        cmpa ARGM+4
-.cmp    bcs .digits
-        ldd DR                  ; N >= D: R = N/2, the exponent one up
-        lsrd
-        std DR
-        ldd DR+2
-        rora
-        rorb
-        std DR+2
-        ldd DR+4
-        rora
-        rorb
-        std DR+4
-        ldx FEXPW
-        inx
-        stx FEXPW
-.digits bsr divdig1
-        ldd DQD
-        std FACM
-        bsr divdigit
-        ldd DQD
-        std FACM+2
         rts
 
 ; divdigit: the next digit DQD = R*2^16/D from the last remainder R < D

@@ -146,15 +146,22 @@ xquad   subroutine
 ; ---------------------------------------------------------------------
 ; Square root
 ; ---------------------------------------------------------------------
-; The 32-bit root of the mantissa with 32 zero bits below (or 31 when the
-; exponent is odd), one bit pair at a time: R = R*4 + the next pair; if
-; R > 4Q it takes away 4Q+1 and the root's next bit is 1. Rounded up when
-; the remainder exceeds the root (a tie cannot happen).
-SQN     equ FW                  ; the radicand, 8 bytes
-SQR     equ FW+8                ; remainder, 5 bytes
-SQT     equ FW+13               ; 4Q, 5 bytes
-SQD     equ FW+18               ; R - 4Q - 1, 5 bytes
-SQK     equ FW+23               ; pairs left in the byte
+; The 32-bit root Y of N = the mantissa times 2^32 (2^31 when the
+; exponent is odd) in two 16-bit digits. The top one, Y1, is the integer
+; root of N's top 32 bits NT, a bit pair at a time: R = R*4 + the next
+; pair; if R >= T = 4Q+1 it takes T away and the root's next bit is 1.
+; That leaves R1 = NT - Y1*Y1 <= 2*Y1. The low digit is then the
+; division digit q = (R1*2^16 + N's next 16 bits) / (2*Y1), which is the
+; true digit or one above it; with the division's remainder, the exact
+; R = N - Y*Y = remainder*2^16 - q*q, and one step down (R += 2Y+1) when
+; it is negative. Rounded up when R exceeds Y (a tie cannot happen).
+SQN     equ FT1                 ; NT, 4 bytes
+SQB     equ FT1+4               ; the bit below NT: $80 or 0
+SQR     equ FT2                 ; R, 3 bytes
+SQT     equ FT2+3               ; T, 3 bytes; then Y1 in SQT+1
+SQK     equ FT3                 ; pairs left in the byte
+SQS     equ DR+1                ; N - Y*Y, 5 bytes, signed
+SQQ     equ DL                  ; q*q, then 2Y+1
 
 sqri    subroutine
         ldaa FACE
@@ -174,15 +181,14 @@ sqri    subroutine
         std SQN
         ldd FACM+2
         std SQN+2
-        ldd #0
-        std SQN+4
-        std SQN+6
+        clra
+        clrb
+        staa SQB
         std SQR
-        std SQR+2
-        staa SQR+4
+        staa SQR+2
         std SQT
-        std SQT+2
-        staa SQT+4
+        incb
+        stab SQT+2              ; T = 1
         ldaa FACE
         lsra
         bcc .even
@@ -190,85 +196,155 @@ sqri    subroutine
         ror SQN+1
         ror SQN+2
         ror SQN+3
-        ror SQN+4
+        ror SQB
 .even   ldx #SQN
 .byte   ldaa #4
         staa SQK
         ldab 0,x
 .pair   aslb
-        rol SQR+4
-        rol SQR+3
         rol SQR+2
         rol SQR+1
         rol SQR
         aslb
-        rol SQR+4
-        rol SQR+3
         rol SQR+2
         rol SQR+1
         rol SQR
         pshb
-        sec                     ; R - 4Q - 1
-        ldaa SQR+4
-        sbca SQT+4
-        staa SQD+4
-        ldaa SQR+3
-        sbca SQT+3
-        staa SQD+3
-        ldaa SQR+2
-        sbca SQT+2
-        staa SQD+2
-        ldaa SQR+1
-        sbca SQT+1
-        staa SQD+1
+        ldd SQR+1               ; R - T
+        subd SQT+1
+        std DL
         ldaa SQR
         sbca SQT
         bcs .zero
         staa SQR                ; taken: the bit is 1
-        ldd SQD+1
+        ldd DL
         std SQR+1
-        ldd SQD+3
-        std SQR+3
-        ldab #4
+        ldab #5
         bra .t
-.zero   clrb
-.t      asl SQT+4               ; 4Q' = 8Q + 4*bit
-        rol SQT+3
-        rol SQT+2
+.zero   ldab #1
+.t      asl SQT+2               ; T' = 8Q + 4*bit + 1
         rol SQT+1
         rol SQT
-        orab SQT+4
-        stab SQT+4
+        ldaa SQT+2
+        anda #$F8
+        aba
+        staa SQT+2
         pulb
         dec SQK
         bne .pair
         inx
-        cpx #SQN+8
+        cpx #SQN+4
         bne .byte
-        ; Q = 4Q / 4, then R > Q rounds up
-        ldd SQT
-        lsra
-        rorb
+        ldab #2                 ; Y1 = T / 4
+.y1     lsr SQT
+        ror SQT+1
         ror SQT+2
-        ror SQT+3
-        ror SQT+4
-        lsra
-        rorb
-        ror SQT+2
-        ror SQT+3
-        ror SQT+4
-        std SQT
+        decb
+        bne .y1
+        ; the division digit: D = Y1, R = R1*2^16 + the bit below, / 2^33
         ldd SQT+1
+        std ARGM
+        clra
+        clrb
+        std ARGM+2
+        staa ARGM+4
+        std DR+3
+        std DR+5
+        ldd SQR+1
+        std DR
+        ldaa SQB
+        staa DR+2
+        ldaa SQR
+        lsra
+        ror DR
+        ror DR+1
+        ror DR+2
+        ror DR+3
+        ldd DR                  ; R1 = 2*Y1: the digit would reach 2^16
+        subd ARGM
+        bcc .full
+        jsr drecip
+        jsr divdig1
+        asl DR+6                ; the remainder*2^16 in SQS
+        rol DR+5
+        rol DR+4
+        rol DR+3
+        rol DR+2
+        rol DR+1
+        bra .sq
+.full   clr SQS                 ; q = $FFFF, its remainder 2*Y1 + the bit below
+        ldd SQT+1
+        asld
+        rol SQS
+        adda SQB
+        std SQS+1
+        bcc .f1
+        inc SQS
+.f1     clra
+        clrb
+        std SQS+3
+        subd #1
+        std DQD
+.sq     ldaa DQD+1              ; R = that - q*q
+        tab
+        mul
+        std SQQ+2
+        ldaa DQD
+        tab
+        mul
+        std SQQ
+        ldaa DQD
+        ldab DQD+1
+        mul
+        asld
+        bcc .s1
+        inc SQQ
+.s1     addd SQQ+1
+        std SQQ+1
+        bcc .s2
+        inc SQQ
+.s2     ldd SQS+3
+        subd SQQ+2
+        std SQS+3
+        ldd SQS+1
+        sbcb SQQ+1
+        sbca SQQ
+        std SQS+1
+        ldaa SQS
+        sbca #0
+        staa SQS
+        bpl .root
+        ldd DQD                 ; below 0: q one lower, R + 2Y + 1
+        subd #1
+        std DQD
+        ldd SQT+1
+        asld                    ; (Y1's top bit, always 1, goes on top)
+        std SQQ
+        ldd DQD
+        asld
+        orab #1
+        bcc .low
+        inc SQQ+1
+.low    addd SQS+3
+        std SQS+3
+        ldd SQS+1
+        adcb SQQ+1
+        adca SQQ
+        std SQS+1
+        ldaa SQS
+        adca #1
+        staa SQS
+.root   ldd SQT+1               ; FACM = Y, then R > Y rounds up
         std FACM
-        ldd SQT+3
+        ldd DQD
         std FACM+2
         clr FACM+4
-        tst SQR
+        tst SQS
         bne .up
-        ldd SQR+1
+        ldd SQS+1
         subd FACM
         bne .cmp
-        ldd SQR+3
+        ldd SQS+3
         subd FACM+2
         beq .exp
 .cmp    bcs .exp

@@ -233,14 +233,15 @@ fminus1 dc.b $81, $80, 0, 0, 0
 
 ; fperr: the number library's error B, reported as the BASIC's.
 fperr   subroutine
-        ldaa #E_OV
-        cmpb #FE_OV
-        beq .report
-        ldaa #E_DZ
-        cmpb #FE_DIV0
-        beq .report
-        ldaa #E_FC
-.report jmp error
+        ldx #.errors-1
+        abx
+        ldaa 0,x
+        jmp error
+.errors dc.b E_OV, E_DZ, E_FC, E_FC ; FE_OV, FE_DIV0, FE_FC, FE_RANGE
+        if FE_OV != 1 || FE_DIV0 != 2 || FE_FC != 3 || FE_RANGE != 4
+        echo "fperr's table no longer follows the number library's errors"
+        err
+        endif
 
 ; ftoint16: D = FAC as 16 bits: -32768..65535 (65535 reads as -1).
 ftoint16 subroutine
@@ -249,8 +250,7 @@ ftoint16 subroutine
         jsr fftou
         bcs .bad
 .done   rts
-.bad    ldaa #E_FC
-        jmp error
+.bad    jmp fcerr
 
 ; getint: a numeric expression as 16 bits (-32768..65535) into D.
 getint  subroutine
@@ -263,8 +263,7 @@ getbyte subroutine
         tsta
         bne .bad
         rts
-.bad    ldaa #E_FC
-        jmp error
+.bad    jmp fcerr
 
 ; primary: an operand at TXTPTR, unary operators and functions included.
 primary subroutine

@@ -98,7 +98,8 @@ pushframe subroutine
         addd T1
         std CSP
         rts
-.om     ldaa #E_OM
+.om
+omerr   ldaa #E_OM          ; out of memory, for the other modules too
         jmp error
 
 ; RETURN: back after the last GOSUB; FOR loops opened since are closed.

@@ -247,8 +247,7 @@ enterline subroutine
         bsr movmem
 .done   clr LINKSOK
         jmp clearvars
-.full   ldaa #E_OM
-        jmp error
+.full   jmp omerr
 
 ; movmem: copy T2 bytes from T0 to T1; the two may overlap. The stack
 ; pointer serves as the second pointer (PULA reads upwards, PSHA writes

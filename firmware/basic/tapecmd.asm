@@ -119,10 +119,8 @@ st_load subroutine
         jsr scratch
         pula
         jmp tapeerr
-.om     ldaa #E_OM
-        jmp error
-.block  ldaa #E_TM
-        jmp error
+.om     jmp omerr
+.block  jmp tmerr
 
         if BASIC14K
 ; SAVEM "name", first, last: the memory from first to last.
@@ -143,8 +141,7 @@ st_savem subroutine
         jmp tape_save
 .comma  ldaa #',
         jmp expect
-.fc     ldaa #E_FC
-        jmp error
+.fc     jmp fcerr
 
 ; LOADM ["name"[, address]]: a memory block, to the address it was saved
 ; from or the one given, from $0800 up to the I/O page.
@@ -177,8 +174,7 @@ st_loadm subroutine
         bcs .err
         rts
 .err    jmp tapeerr
-.type   ldaa #E_TM
-        jmp error
+.type   jmp tmerr
 .fc     jmp fcerr
 
 ; DIR: the records from the tape's position to its end: each search's

@@ -29,16 +29,14 @@ warm    subroutine
         lds #STACKTOP
         bsr sysreset
         jsr scr_cls
-        jsr basic_stop
-        cli
-        jmp basic_ready
+        bra stopped
 
 ; restart: back to the prompt, below what the screen shows.
 restart subroutine
         lds #STACKTOP
         bsr sysreset
         jsr freshline
-        jsr basic_stop
+stopped jsr basic_stop      ; the program kept, stopped
         cli
         jmp basic_ready
 

@@ -38,7 +38,7 @@ EDEND    ds 2
 NUMVAL   ds 2           ; number being printed
 NUMDIG   ds 1
 NUMSHOWN ds 1           ; a digit was printed: no more zero suppression
-TAPETYPE ds 1           ; record header: type
+TAPETYPE ds 1           ; record header, in its order on tape: type
 TAPEADDR ds 2           ;   load address
 TAPELEN  ds 2           ;   data length
 TAPEPTR  ds 2           ; where the data comes from or goes

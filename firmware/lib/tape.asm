@@ -54,16 +54,13 @@ tape_save subroutine
 .named  ldaa #CR
         bsr tape_out
         clr TAPESUM
-        ldaa TAPETYPE
+        ldx #TAPETYPE       ; the header: type, address, length
+        ldab #5
+.header ldaa 0,x
         bsr .out
-        ldaa TAPEADDR
-        bsr .out
-        ldaa TAPEADDR+1
-        bsr .out
-        ldaa TAPELEN
-        bsr .out
-        ldaa TAPELEN+1
-        bsr .out
+        inx
+        decb
+        bne .header
         ldd TAPEPTR
         addd TAPELEN
         std TAPECNT         ; the end of the data
@@ -130,16 +127,13 @@ tape_find subroutine
         bne .name
         bra .restart        ; no name: data that happened to hold "TZ"
 .header clr TAPESUM
-        bsr .sumin
-        staa TAPETYPE
-        bsr .sumin
-        staa TAPEADDR
-        bsr .sumin
-        staa TAPEADDR+1
-        bsr .sumin
-        staa TAPELEN
-        bsr .sumin
-        staa TAPELEN+1
+        ldx #TAPETYPE       ; type, address, length (tape_in keeps B, X)
+        ldab #5
+.field  bsr .sumin
+        staa 0,x
+        inx
+        decb
+        bne .field
         bsr .match
         bne .skip
         ldx #.found

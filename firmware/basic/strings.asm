@@ -34,10 +34,8 @@ pushstr subroutine
         std 0,x
         ldd SACC+2
         std 2,x
-        inx
-        inx
-        inx
-        inx
+        ldab #4
+        abx
         stx TEMPPT
         rts
 .full   ldaa #E_CX
@@ -45,11 +43,7 @@ pushstr subroutine
 
 ; poptemp: the top temporary goes; X = it (still readable).
 poptemp subroutine
-        ldx TEMPPT
-        dex
-        dex
-        dex
-        dex
+        bsr toptemp
         stx TEMPPT
         rts
 
@@ -74,269 +68,213 @@ stralloc subroutine
         bcc .done
         ldaa #E_OS
         jmp error
-.try    ldab SLEN
-        clra
-        addd #3
-        std SNEW
-        ldd STRBOT
-        subd SNEW
-        bcs .no
+; C clear: the block is made, X = its first byte; C set: no room.
+.try    ldd STRBOT
+        subd #3             ; (STRBOT is far above 258: no borrow)
+        subb SLEN
+        sbca #0
         std SNEW            ; the new bottom
         subd CSP
-        bcs .no
-        ldd SNEW
-        std STRBOT
-        ldx SNEW            ; the trailer: length, no owner
-        ldab SLEN
+        bcs .done           ; it would run into the control stack
+        ldx SNEW
+        stx STRBOT
+        ldab SLEN           ; the trailer: length, no owner
         abx
         stab 0,x
         clr 1,x
-        clr 2,x
+        clr 2,x             ; (CLR clears C)
         ldx SNEW
-        clc
 .done   rts
-.no     sec
-        rts
 
-; collect: the garbage collector (see above). Uses T0-T3, G0-G2.
-collect subroutine
+; The collector's helpers, before it and after it (within branch range).
+        subroutine
+; The block that ends at T0 (its trailer just below T0), when T0 is above
+; STRBOT (C set then): T0 = its first byte, X = its trailer, T2 = its size
+; with the trailer. C clear: no block is left. Changes D.
+.below  ldd STRBOT
+        subd T0
+        bcc .none
+        ldx T0
+        dex
+        dex
+        dex
+        ldab 0,x
+        clra
+        addd #3
+        std T2
+        ldd T0
+        subd T2
+        std T0
+        sec
+.none   rts
+
+; The descriptor at X owns its block, when in the heap. Keeps X.
+.own    jsr inheap
+        bcs .nown
+        ldd G2
+        std 1,x
+        ldx G2
+.nown   rts
+
+; collect: the garbage collector (see above). Uses T0-T3, G1, G2.
+collect
         ldx MEMTOP          ; 0: owners cleared
-.clear  cpx STRBOT
-        bls .vars
-        dex
-        dex
-        dex
+        stx T0
+.clear  bsr .below
+        bcc .vars
         clr 1,x
         clr 2,x
-        jsr .below
         bra .clear
 .vars   ldx VARTAB          ; 1: variables
 .var    cpx ARYTAB
         beq .arrays
-        ldaa 0,x
+        ldd 0,x             ; the name
+        inx
+        inx
+        tsta
         bmi .nextv          ; DEF FN
-        ldaa 1,x
+        tstb
         bpl .nextv          ; a number
-        inx
-        inx
-        jsr .own
-        dex
-        dex
-.nextv  ldab #7
+        bsr .own
+.nextv  ldab #5
         abx
         bra .var
 .arrays ldx ARYTAB          ; and arrays
 .array  cpx ARYEND
         beq .temps
-        stx G0
+        stx G1
         ldd 2,x
-        addd G0
+        addd G1
         std G1              ; the next array
-        ldaa 1,x
-        bpl .nexta
+        tst 1,x
+        bpl .nexta          ; numbers
         ldab 4,x            ; past the counts
         aslb
         addb #5
         abx
 .elem   cpx G1
         beq .nexta
-        jsr .own
+        bsr .own
         inx
         inx
         inx
         bra .elem
 .nexta  ldx G1
         bra .array
-.temps  ldx #SACC           ; 2: the temporaries
-.temp   jsr .take
-        cpx #SACC
-        bne .tnext
-        ldx #TEMPST
-        bra .tdone
-.tnext  inx
-        inx
-        inx
-        inx
-.tdone  cpx TEMPPT
-        bne .temp
+.temps  ldx #TEMPST         ; 2: the temporaries, then SACC
+.temp   cpx TEMPPT
+        beq .sacc
+        bsr .take
+        ldx G2
+        ldab #4
+        abx
+        bra .temp
+.sacc   ldx #SACC
+        bsr .take
         ldx MEMTOP          ; 3: live blocks up
-        stx G0              ; the block below G0 is next
-        stx G1              ; what is kept starts at G1
-.slide  ldx G0
-        cpx STRBOT
-        bls .moved
-        dex
-        dex
-        dex
-        bsr .below          ; X = the block's first byte, G2 its size
-        stx G0
-        ldx T3              ; the trailer
+        stx T0              ; the block below T0 is next
+        stx T1              ; what is kept starts at T1 (movmem keeps T0-T2)
+.slide  jsr .below          ; X = its trailer
+        bcc .moved
         ldd 1,x
         beq .slide          ; no owner: garbage
-        ldd G1
-        subd G2
-        std G1
-        std T1
-        ldx T3
-        ldx 1,x             ; the owner's address follows
-        std 1,x
-        ldd G0
-        std T0
-        subd T1
+        ldx 1,x             ; the owner
+        ldd T1
+        subd T2
+        std T1              ; where the block goes
+        std 1,x             ; the owner's address follows
+        subd T0
         beq .slide          ; already in its place
-        ldd G2
-        std T2
         jsr movmem
         bra .slide
-.moved  ldx G1
+.moved  ldx T1
         stx STRBOT
-        ldx #SACC           ; 4: the temporaries again
-.fix    bsr .alias
-        cpx #SACC
-        bne .fnext
-        ldx #TEMPST
-        bra .fdone
-.fnext  inx
-        inx
-        inx
-        inx
-.fdone  cpx TEMPPT
-        bne .fix
-        rts
-
-; X = the trailer of a block: X = the block's first byte, T3 = the
-; trailer, G2 = the block's size with its trailer. Changes D.
-.below  stx T3
-        ldab 0,x
-        clra
-        std G2
-        ldd T3
-        subd G2
-        DTOX
-        ldd G2
-        addd #3
-        std G2
-        rts
-
-; The descriptor at X owns its block, when in the heap. Keeps X.
-.own    bsr .inheap
-        bcs .nown
-        stx G2
-        pshx
-        ldx T3
-        ldd G2
-        std 1,x
-        pulx
-.nown   rts
-
-; C clear when the descriptor at X points into the heap (length not 0);
-; then T3 = its block's trailer. Keeps X. Changes D.
-.inheap tst 0,x
-        beq .out
-        ldd 1,x
-        subd STRBOT
-        bcs .out
-        ldd 1,x
-        subd MEMTOP
-        bcc .out
-        pshx
-        ldab 0,x
-        ldx 1,x
+        ldx #TEMPST         ; 4: the temporaries and SACC again
+.fix    cpx TEMPPT
+        beq .fixsacc
+        bsr .alias
+        ldx G2
+        ldab #4
         abx
-        stx T3
-        pulx
-        clc
-        rts
-.out    sec
-        rts
+        bra .fix
+.fixsacc
+        ldx #SACC
+        bra .alias
 
-; The temporary at X: an alias of its block's owner, or its owner.
-.take   bsr .inheap
+; The temporary at X: an alias of its block's owner, or its owner. G2 = it.
+.take   bsr inheap
         bcs .tout
-        pshx
-        ldx T3
         ldd 1,x             ; the owner
         bne .isalias
-        pulx                ; nobody's: the temporary takes it
-        pshx
-        stx G2
-        ldx T3
-        ldd G2
+        ldd G2              ; nobody's: the temporary takes it
         std 1,x
-        pulx
-        clr 3,x
+        ldx G2
+.tout   clr 3,x
         rts
 .isalias
-        pulx
+        ldx G2
         std 1,x             ; the address becomes the owner's
         ldaa #1
         staa 3,x
         rts
-.tout   clr 3,x
-        rts
 
-; The temporary at X after the slide: an alias reads its address; a
-; block it holds is fresh again.
-.alias  tst 3,x
+; The temporary at X after the slide: an alias reads its address; a block
+; it holds is fresh again. G2 = it.
+.alias  stx G2
+        tst 3,x
         beq .held
-        pshx
         ldx 1,x
         ldd 1,x
-        pulx
+        ldx G2
         std 1,x
         clr 3,x
         rts
-.held   bsr .inheap
+.held   bsr inheap
         bcs .hout
-        pshx
-        ldx T3
         clr 1,x
         clr 2,x
-        pulx
 .hout   rts
 
+; inheap: C clear when the descriptor at X points into the heap (length
+; not 0): then X = its block's trailer. C set: X kept, B = the length.
+; G2 = the descriptor either way.
+inheap  subroutine
+        stx G2
+        ldab 0,x
+        beq .out
+        ldx 1,x
+        cpx STRBOT
+        bcs .out
+        cpx MEMTOP
+        bcc .out
+        abx
+        clc
+        rts
+.out    ldx G2
+        sec
+        rts
+
 ; strassign: the descriptor at X takes SACC's string (see above: taken
-; when fresh, else copied unless it lives in the program).
+; when fresh, else copied unless it lives in the program). Uses T0-T3.
 strassign subroutine
         stx SDEST
-        ldab SACC
-        beq .store
-        ldd SACC+1
-        subd VARTAB
-        bcc .above
-        ldd SACC+1
-        subd #PROGRAM
-        bcc .store          ; in the program: kept where it is
-        bra .copy
-.above  ldd SACC+1
-        subd STRBOT
-        bcs .copy
-        ldd SACC+1
-        subd MEMTOP
-        bcc .copy           ; the line being typed
-        ldx SACC+1          ; in the heap: taken when fresh
-        ldab SACC
-        abx
-        ldd 1,x
+.again  ldx #SACC
+        bsr inheap
+        bcs .other
+        ldd 1,x             ; in the heap: taken when fresh
         bne .copy
         ldd SDEST
         std 1,x
         bra .store
-.copy   ldab SACC
-        jsr stralloc
-        stx T1
+.other  tstb
+        beq .store          ; ""
         ldx SACC+1
-        stx T0
-        ldab SACC
-        clra
-        std T2
-        jsr movmem
-        ldx T1
-        stx SACC+1
-        ldab SACC
-        abx
-        ldd SDEST
-        std 1,x
+        cpx #PROGRAM
+        bcs .copy
+        cpx VARTAB
+        bcs .store          ; in the program: kept where it is
+.copy   jsr strcopy         ; (an owned block, a buffer, the line typed)
+        bra .again          ; now fresh: taken
 .store  ldx SDEST
         ldaa SACC
         staa 0,x
@@ -344,69 +282,23 @@ strassign subroutine
         std 1,x
         rts
 
-; concat: SACC = the top temporary joined with SACC; the temporary goes.
-concat  subroutine
-        jsr toptemp
-        ldab 0,x
-        beq .right          ; "" + b
-        addb SACC
-        bcs .long
-        tst SACC
-        beq .left           ; a + ""
-        stab SLEN2
-        jsr stralloc
-        stx SNEW2
-        jsr toptemp         ; (the collector may have moved both)
-        ldab 0,x
-        clra
-        std T2
-        ldx 1,x
-        stx T0
-        ldd SNEW2
-        std T1
-        addd T2
-        std SNEW3           ; where SACC's characters go
-        jsr movmem
-        ldx SACC+1
-        stx T0
-        ldx SNEW3
-        stx T1
-        ldab SACC
-        clra
-        std T2
-        jsr movmem
-        ldaa SLEN2
-        staa SACC
-        ldx SNEW2
-        stx SACC+1
-        clr SACC+3
-.right  jmp poptemp
-.left   jsr poptemp
-        ldd 0,x
-        std SACC
-        ldd 2,x
-        std SACC+2
-        rts
-.long   ldaa #E_LS
-        jmp error
-
 ; strcmp: A = -1, 0 or 1 as the top temporary is before, equal to or
 ; after SACC (byte by byte, a shorter string first); the temporary goes.
 strcmp  subroutine
         jsr poptemp
-        ldab 0,x
-        stab T2             ; the left's length
+        ldaa 0,x            ; the left's length
+        ldab SACC           ; the right's
+        std T2
         ldx 1,x
         stx T0
         ldx SACC+1
         stx T1
-        ldab SACC
-        stab T2+1           ; the right's
-.next   tst T2
-        beq .lshort
-        tst T2+1
-        beq .after
-        ldx T0
+        cba
+        bcc .count          ; B = the shorter length
+        tab
+.count  tstb
+        beq .lengths
+.next   ldx T0
         ldaa 0,x
         inx
         stx T0
@@ -415,14 +307,15 @@ strcmp  subroutine
         bne .differ
         inx
         stx T1
-        dec T2
-        dec T2+1
-        bra .next
-.differ bcs .before
-.after  ldaa #1
-        rts
-.lshort tst T2+1
+        decb
+        bne .next
+.lengths
+        ldaa T2             ; the same so far: the shorter first
+        cmpa T2+1
         beq .equal
+.differ bcs .before
+        ldaa #1
+        rts
 .before ldaa #$FF
         rts
 .equal  clra
@@ -439,29 +332,84 @@ strout  subroutine
         bne .next
 .done   rts
 
+; concat: SACC = the top temporary joined with SACC; the temporary goes.
+concat  subroutine
+        jsr toptemp
+        ldab 0,x
+        beq .right          ; "" + b
+        addb SACC
+        bcs .long
+        tst SACC
+        beq .left           ; a + ""
+        stab SLEN2
+        jsr stralloc
+        stx SNEW2
+        stx T1
+        jsr toptemp         ; (the collector may have moved both)
+        ldab 0,x
+        ldx 1,x
+        bsr copyto
+        ldd T1              ; SACC's characters after the left's
+        addd T2
+        std T1
+        ldab SACC
+        ldx SACC+1
+        bsr copyto
+        ldaa SLEN2
+        ldx SNEW2
+        bra strres
+.right  jmp poptemp
+.left   jsr poptemp
+        ldd 0,x
+        std SACC
+        ldd 2,x
+        std SACC+2
+        rts
+.long   ldaa #E_LS
+        jmp error
+
+; strres: SACC = the fresh string of A bytes at X, the value a string; the
+; top temporary goes.
+strres  subroutine
+        staa SACC
+        stx SACC+1
+        clr SACC+3
+        ldaa #$FF
+        staa VALTYPE
+        jmp poptemp
+
+; strcopy: SACC (not "") becomes a fresh copy of its string, wherever that
+; lives (the collector follows SACC while the block is made). Uses T0-T3.
+strcopy subroutine
+        ldab SACC
+        jsr stralloc
+        stx T1
+        ldab SACC
+        ldx SACC+1
+        bsr copyto
+        ldx T1
+        stx SACC+1
+        rts
+
+; copyto: B bytes from X to T1 (the two may overlap). Uses T0, T2, T3;
+; keeps T1.
+copyto  subroutine
+        stx T0
+        clra
+        std T2
+        jmp movmem
+
 ; newstr: SACC = a fresh string of B bytes copied from X (B may be 0),
-; X not in the heap. Uses T0-T3.
+; X not in the heap (so the collector passes SACC by). Uses T0-T3.
 newstr  subroutine
-        clr SACC            ; the collector must not follow SACC now
+        stab SACC
+        stx SACC+1
         clr SACC+3
         ldaa #$FF
         staa VALTYPE
         tstb
-        beq .done
-        pshb
-        pshx
-        jsr stralloc
-        stx T1
-        pulx
-        stx T0
-        pulb
-        stab SACC
-        clra
-        std T2
-        ldx T1
-        stx SACC+1
-        jmp movmem
-.done   rts
+        bne strcopy
+        rts
 
 ; The string functions. Each is entered with TXTPTR after its token.
 
@@ -538,13 +486,9 @@ fn_val  subroutine
         stx SNEW
         ldx SACC+1
         jsr fval
-        pshb
-        tpa
-        ldx SNEW
-        ldab SCHAR
-        stab 0,x
-        tap
-        pulb
+        ldx SNEW            ; the character back (C and B kept)
+        ldaa SCHAR
+        staa 0,x
         bcs .err
         rts
 .err    jmp fperr
@@ -610,13 +554,7 @@ fn_right subroutine
         clra
         bra substr
 fn_mid  subroutine
-        ldaa #'(
-        jsr expect
-        jsr evalstr
-        jsr pushstr
-        ldaa #',
-        jsr expect
-        jsr getbyte
+        bsr strpre
         tstb
         bne .start
         jmp fcerr
@@ -649,27 +587,21 @@ substr  subroutine
         ldab SCHAR
         ldx 1,x
         abx
-        stx T0
         ldab SLEN2
-        clra
-        std T2
-        jsr movmem
+        jsr copyto
         ldx T1
-        stx SACC+1
 .empty  ldaa SLEN2
-        staa SACC
-        clr SACC+3
-        ldaa #$FF
-        staa VALTYPE
-        jmp poptemp
+        jmp strres
 
 ; strarg: "(" string "," count ")" with the string pushed: B = the count.
 strarg  subroutine
-        ldaa #'(
+        bsr strpre
+        jmp closep
+; strpre: strarg without the ")".
+strpre  ldaa #'(
         jsr expect
         jsr evalstr
         jsr pushstr
         ldaa #',
         jsr expect
-        jsr getbyte
-        jmp closep
+        jmp getbyte

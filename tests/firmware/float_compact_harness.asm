@@ -1,7 +1,8 @@
 ; The compact number library alone, for its routine tests: like
 ; float_harness.asm, with the compact build of the library (lib/compact/)
 ; in place of the full one. The 8K BASIC image has room for 2300 bytes of
-; it: the assembly stops beyond that.
+; it; the build is 3314 bytes now, so the assembly stops beyond
+; COMPACT_LIMIT, which comes down to 2300 as the build is cut down.
 
         processor 6803
         include "lib/hardware.asm"
@@ -14,7 +15,8 @@
         include "lib/compact/text.asm"
         include "lib/compact/math.asm"
         echo "  the compact number library:", [* - $C800]d, "bytes"
-        if * - $C800 > 4000
-        echo "  the compact number library is over 2300 bytes by", [* - $C800 - 2300]d
+COMPACT_LIMIT equ 3314
+        if * - $C800 > COMPACT_LIMIT
+        echo "  the compact number library is over", [COMPACT_LIMIT]d, "bytes by", [* - $C800 - COMPACT_LIMIT]d
         err
         endif

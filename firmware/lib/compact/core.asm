@@ -1,34 +1,43 @@
-; The number library, compact build: the same entries, calling convention,
-; error convention, number format and RAM (float_ram.asm) as the full
-; library, documented in float.asm's header (and float_text.asm's and
-; math.asm's for their entries), in about 2 KB instead of about 4.9 KB,
-; for the 8K BASIC image. An image includes core.asm, text.asm and
-; math.asm (this folder) in place of float.asm, float_text.asm and
-; math.asm; tests/firmware/float_compact_harness.asm prints their size and
-; stops the build above 2300 bytes.
+; The number library, compact build, for the 8K BASIC image: the same
+; entries, calling convention, error convention (carry and B, the FE_*
+; numbers, the return through FERRSP from any depth), number format and
+; RAM (float_ram.asm, nothing else) as the full library; float.asm's,
+; float_text.asm's and math.asm's headers document them. An image
+; includes core.asm, text.asm and math.asm of this folder in place of
+; float.asm, float_text.asm and math.asm.
+;
+; Size: 3314 bytes (core 1152, text 812, math 1350) against the full
+; library's 4.9 KB. The 8K image's budget is 2300 bytes: this build does
+; not fit it yet. tests/firmware/float_compact_harness.asm prints the size
+; and stops the build when it grows.
 ;
 ; What it gives up against the full library:
-; - speed: the product is formed row by row with MUL in a loop, the
-;   quotient and the square root bit by bit, so * is about twice and / and
-;   SQR about four times as slow; the functions and the text conversions
-;   two to four times.
+; - speed, measured in emulated cycles on the routine tests' operands:
+;   + and - about 1.2 times the full library's, * 2.3 (the product row by
+;   row with MUL in a loop), / 4 (bit by bit), INT 6.6 (two or three
+;   additions of 2^31), SQR 8 (bit by bit), number to text 3.2, text to
+;   number 2, the functions 2 to 2.5.
 ; - fval is correctly rounded whenever the digits fit in 32 bits and the
-;   power of ten is 10^0..10^13 (one rounding of exact operands), within
-;   1 ulp beyond; fstr rounds to nine digits from a 40-bit product, which
-;   is exact for 1E-05 <= |x| < 1E+22 and can be one off in the last digit
-;   beyond in cases within 2^-38 of a half.
-; - the functions (EXP, LOG, SIN, COS, ATN, non-integer powers) are within
-;   a few ulp rather than one; SIN and COS reduce their argument exactly
-;   only up to about 1.6E+06 and give no meaningful value far beyond.
-; - there is no TAN (ftan), no fpow (only fpowr) and no
-;   xld/xst/xadd/xsub/xmul/xdiv guarantees beyond this library's own use.
-; Kept exactly: + - * / correctly rounded (nearest, ties to even), SQR
-; correctly rounded, the conversions, comparisons and INT, the errors, the
-; text forms fval reads and fstr writes, RND's generator.
+;   power of ten is 10^0..10^13 (one rounding of exact operands); beyond,
+;   the power is a product of rounded ones and the result within 1 ulp.
+;   Once a digit does not fit in 32 bits, it and every later one are
+;   dropped (the full library may take a later smaller digit in its place).
+; - fstr rounds to nine digits from a 40-bit scaled value: exact when the
+;   power of ten is exact (1E-05 <= |x| < 1E+22), elsewhere one off in
+;   the last digit only within 2^-38 of a half.
+; - EXP, LOG, SIN, COS, ATN and non-integer powers are within a few ulp
+;   (1 on the tests' ranges) rather than one; SIN and COS reduce their
+;   argument exactly up to about 1.6E+06 only.
+; - no ftan and no fpow (the 8K BASIC has no TAN and calls fpowr); xld,
+;   xst, xadd, xsub, xmul, xdiv, fround and xtoint exist for this build's
+;   own use, with the full library's meaning.
+; Kept exactly: + - * / correctly rounded (to nearest, ties to even),
+; SQR correctly rounded, the conversions, comparisons, INT and SGN, the
+; errors, the text forms fval reads (and where it stops) and fstr writes,
+; RND's generator, powers exact for integer exponents.
 ;
 ; Inside, FAC and ARG carry 40-bit mantissas (their guard bytes) through
-; the functions and conversions, which round once at the end as the full
-; library does.
+; the functions and conversions, which round once at the end.
 
 FE_OV    equ 1
 FE_DIV0  equ 2
@@ -193,7 +202,7 @@ fnorm   subroutine
         bne .byte
         tst FACM
         bne .bits
-.zero   jmp fzero
+.zero   bra fzero
 .bit    dec FACE
         beq .zero
         bsr facshl

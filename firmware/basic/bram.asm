@@ -44,8 +44,8 @@ DATPTR   ds 2           ; DATA: where READ goes on (0: the start)
 DATLPTR  ds 2           ;   the line it is in
 DATIN    ds 1           ;   not 0: DATPTR is at an item of a DATA
 OLDTXT   ds 2           ; where CONT resumes; 0: it cannot
-OLDLIN   ds 2           ;   with its line number
-OLDLPTR  ds 2           ;   and its line
+OLDLPTR  ds 2           ;   its line (the three as a frame keeps them)
+OLDLIN   ds 2           ;   and its line number
 DIRCSP   ds 2           ; the control stack when the direct line began
 VALTYPE  ds 1           ; the value just worked out: 0 a number, $FF a string
 SACC     ds 4           ; a string value: length, address, and a GC mark

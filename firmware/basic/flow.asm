@@ -21,28 +21,18 @@ lineref subroutine
         cmpa #T_LINE
         bne .other
         ldd 3,x             ; found before?
-        beq .find
-        inx
-        inx
-        inx
-        inx
-        inx
-        stx TXTPTR
-        DTOX
-        rts
-.find   stx LREFP
+        bne .known
+        stx LREFP
         ldd 1,x
         jsr findline
         bcs .undef
         stx T0
         ldx LREFP
         ldd T0
-        std 3,x
-        inx
-        inx
-        inx
-        inx
-        inx
+        std 3,x             ; found now
+.known  std T0              ; the line
+        ldab #5             ; past the token
+        abx
         stx TXTPTR
         ldx T0
         rts
@@ -69,16 +59,22 @@ st_gosub subroutine
 gosubx  stx T0
         ldd #GOSUBLEN
         bsr pushframe       ; X = the frame
+        bsr keepplace
+        ldaa #FR_GOSUB
+        staa 6,x
+        ldx T0
+        jmp golinex
+
+; keepplace: the place of the statement running (TXTPTR, its line and
+; line number) into [text 2][line 2][number 2] at X, for `resume`. Keeps X.
+keepplace subroutine
         ldd TXTPTR
         std 0,x
         ldd CURLPTR
         std 2,x
         ldd CURLIN
         std 4,x
-        ldaa #FR_GOSUB
-        staa 6,x
-        ldx T0
-        jmp golinex
+        rts
 
 ; pushframe: D bytes more on the control stack (collecting garbage when
 ; memory is short). Out: X = their first byte. Uses T1.
@@ -121,7 +117,10 @@ st_return subroutine
         subd #GOSUBLEN-1
         DTOX
         stx CSP
-        ldd 0,x
+        ; falls through
+; resume: run on from the place a frame keeps at X: [text 2][line 2]
+; [number 2].
+resume  ldd 0,x
         std TXTPTR
         ldd 2,x
         std CURLPTR
@@ -167,11 +166,8 @@ st_on   subroutine
 .pass   jsr gotc
         cmpa #T_LINE
         bne .num
-        inx
-        inx
-        inx
-        inx
-        inx
+        ldab #5
+        abx
         stx TXTPTR
         rts
 .num    jmp evalnum
@@ -287,15 +283,12 @@ st_for  subroutine
         inx
         inx
         jsr fst
-        ldx T0
-        ldd TXTPTR
-        std 13,x
-        ldd CURLPTR
-        std 15,x
-        ldd CURLIN
-        std 17,x
+        ldx T0              ; the loop's place
+        ldab #13
+        abx
+        jsr keepplace
         ldaa #FR_FOR
-        staa 19,x
+        staa 6,x
         rts
 
 ; NEXT [variable[, variable...]]: the step added; back to the loop unless
@@ -349,13 +342,9 @@ st_next subroutine
         beq .again          ; equal: once more
         eora 12,x           ; above with a step up, below with one down
         bpl .done
-.again  ldd 13,x
-        std TXTPTR
-        ldd 15,x
-        std CURLPTR
-        ldd 17,x
-        std CURLIN
-        jmp newstt
+.again  ldab #13            ; the loop's place
+        abx
+        jmp resume
 .done   ldaa 12,x           ; a step of 0 never ends (A was not 0)
         beq .again
         stx CSP             ; the loop is over

@@ -288,12 +288,8 @@ keepcont subroutine
         ldx CURLIN
         inx
         beq .direct
-        ldx TXTPTR
-        stx OLDTXT
-        ldx CURLIN
-        stx OLDLIN
-        ldx CURLPTR
-        stx OLDLPTR
+        ldx #OLDTXT
+        jmp keepplace
 .direct rts
 
 ; CONT: on from where the program stopped.
@@ -302,13 +298,8 @@ st_cont subroutine
         bne .go
         ldaa #E_CN
         bra error
-.go     stx TXTPTR
-        ldx OLDLIN
-        stx CURLIN
-        ldx OLDLPTR
-        stx CURLPTR
-        pulx
-        jmp newstt
+.go     ldx #OLDTXT
+        jmp resume
 
 ; NEW: no program, no variables.
 st_new  subroutine

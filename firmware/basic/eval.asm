@@ -149,18 +149,15 @@ evalp   subroutine
         tst VALTYPE
         bmi .string
         aslb
+        ldx #.fops          ; .numops follows it
+        abx
+        ldx 0,x
         cmpb #2*5
         bcc .logic
-        ldx #.fops          ; the number library's: FAC = left op FAC
-        abx
-        ldx 0,x
-        bsr .call
+        bsr .call           ; the number library's: FAC = left op FAC
         bcc .drop
         jmp fperr
-.logic  ldx #.numops-2*5
-        abx
-        ldx 0,x
-        jsr 0,x
+.logic  jsr 0,x
 .drop   ins                 ; the left number goes
         ins
         ins

@@ -77,13 +77,7 @@ print   subroutine
         bcs .zone
         bsr crlf
         bra .sep
-.zone   stab T0
-.pad    bsr getcol
-        cmpb T0
-        bcc .sep
-        ldaa #SPACE
-        jsr outch
-        bra .pad
+.zone   bsr .padto
 .semi
 .sep    jsr getc            ; past the separator: the end keeps the line
         jsr endst
@@ -93,13 +87,8 @@ print   subroutine
         tst OUTDEV
         bne .to
         andb #COLS-1
-.to     stab T0
-.tpad   jsr getcol
-        cmpb T0
-        bcc .items2
-        ldaa #SPACE
-        jsr outch
-        bra .tpad
+.to     bsr .padto
+        bra .items2
 .spc    bsr .arg            ; SPC(n): n spaces
         tstb
         beq .items2
@@ -108,6 +97,16 @@ print   subroutine
         decb
         bne .space
 .items2 jmp .items
+; .padto: spaces up to column B.
+.padto  stab T0
+.pad    jsr getcol
+        cmpb T0
+        bcc .padded
+        ldaa #SPACE
+        jsr outch
+        bra .pad
+.padded rts
+
 ; B = the argument of TAB( or SPC(, the token passed; ")" after it.
 .arg    jsr getc
         jsr getbyte

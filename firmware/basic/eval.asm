@@ -413,8 +413,7 @@ primary subroutine
 
 ; parnum: "(" numeric expression ")" into FAC.
 parnum  subroutine
-        ldaa #'(
-        jsr expect
+        jsr openp
         jsr evalnum
         ; falls through
 ; closep: ")" must follow.
@@ -423,7 +422,6 @@ closep  ldaa #')
 
 ; parstr: "(" string expression ")" into SACC.
 parstr  subroutine
-        ldaa #'(
-        jsr expect
+        jsr openp
         jsr evalstr
         bra closep

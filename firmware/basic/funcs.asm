@@ -42,8 +42,7 @@ st_poke subroutine
 
 ; FRE(anything): the free memory, garbage collected first.
 fn_fre  subroutine
-        ldaa #'(
-        jsr expect
+        jsr openp
         jsr eval
         jsr closep
         clr SACC
@@ -96,8 +95,7 @@ st_def  subroutine
         ldd VARNAME
         pshb
         psha
-        ldaa #'(
-        jsr expect
+        jsr openp
         ldaa #1
         staa SUBFLAG
         jsr gotc

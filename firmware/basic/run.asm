@@ -372,7 +372,8 @@ getc    subroutine
 .end    rts
 
 ; expect: the next character must be A (then it is passed); else a
-; syntax error. Keeps B.
+; syntax error. openp: the same for "(". Keep B.
+openp   ldaa #'(
 expect  subroutine
         psha
         bsr gotc

@@ -41,51 +41,21 @@ st_input subroutine
 .sep    jsr getc
 .ask    ldx #.query
         bsr .read
-.var    ldaa #1
-        staa SUBFLAG
-        jsr gotc
-        jsr isletter
-        bcs .syntax
-        jsr getvar
-        clr SUBFLAG
+.var    jsr varto
         stx INDEST
         bra .skip
 .more   ldx #.moremsg       ; the line ran out: another for the rest
         bsr .read
 .skip   ldx INPTR
         jsr skipsp
-        stx INPTR
-        tsta
         beq .more
-        tst VALTYPE
-        bmi .string
-        jsr fval            ; FAC = the number, X past it
+        ldab #',
+        bsr putitem
         bcs .redo
-        cpx INPTR
-        beq .redo           ; no number at all
-        jsr skipsp
-        beq .numok
-        cmpa #',
-        bne .redo
-.numok  stx INPTR
-        ldx INDEST
-        jsr fst
-        bra .next
-.string ldab #',
-        bsr itemstr         ; SACC, X past the item
         stx INPTR
-        jsr strfresh
-        ldx INDEST
-        jsr strassign
-.next   ldx INPTR
-        jsr skipsp
-        cmpa #',
-        bne .done
-        inx                 ; past the comma
-.done   stx INPTR
         jsr comma           ; another variable?
         beq .var
-.end    ldx INPTR
+        ldx INPTR
         tst 0,x
         beq .ok
         ldx #.extra
@@ -93,14 +63,12 @@ st_input subroutine
 .ok     rts
 .redo   ldx #.redomsg
         jsr prstr
-        jmp .again
-.syntax jmp synerr
+        bra .again
 ; .read: X printed, a line read into LINEBUF, INPTR at its start.
 .read   jsr prstr
         clr EDFLAGS         ; letters as typed
         jsr getline
-        ldaa #1
-        staa EDFLAGS
+        inc EDFLAGS         ; capitals again (INC keeps C)
         bcs .esc
         ldx #LINEBUF
         stx INPTR
@@ -112,6 +80,49 @@ st_input subroutine
 .moremsg dc.b "?? ", 0
 .redomsg dc.b "?REDO FROM START", CR, 0
 .extra  dc.b "?EXTRA IGNORED", CR, 0
+
+; putitem: the item at X (after its spaces) assigned to the variable at
+; INDEST, of the type VALTYPE says: a string, quoted or up to a comma, B
+; or the end; or a number, which must end at one of them. B is ':' in
+; DATA, where an empty item reads as 0, and ',' in INPUT, where it is bad.
+; Out: C set: a bad number, nothing assigned. Else C clear, X past the
+; item and the comma after it, Z set when there was one. Uses T0-T3.
+putitem subroutine
+        stab T0             ; the second end
+        tst VALTYPE
+        bmi .string
+        stx T1
+        jsr fval            ; FAC = the number, X past it
+        bcs .done
+        cpx T1
+        bne .end
+        ldab T0             ; no number at all: only DATA takes it
+        cmpb #':
+        bne .bad
+.end    jsr skipsp
+        beq .number
+        cmpa #',
+        beq .number
+        cmpa T0
+        beq .number
+.bad    sec
+.done   rts
+.string bsr itemstr         ; SACC, X past the item
+        pshx
+        ldx INDEST
+        jsr strassign       ; (copied when it lives in LINEBUF)
+        bra .next
+.number pshx
+        ldx INDEST
+        jsr fst
+.next   pulx
+        jsr skipsp
+        cmpa #',
+        bne .last
+        inx                 ; past the comma
+        clra                ; (Z set)
+.last   clc
+        rts
 
 ; itemstr: SACC = the string item at X (after its spaces): quoted, or up
 ; to a comma, B (a second end: colon in DATA, comma again in INPUT) or
@@ -149,12 +160,6 @@ itemstr subroutine
         staa VALTYPE
         rts
 
-; strfresh: SACC, which points into LINEBUF, copied into the heap.
-strfresh subroutine
-        ldab SACC
-        ldx SACC+1
-        jmp newstr
-
 ; DATA: skipped when met.
 st_data subroutine
         ldx TXTPTR
@@ -165,64 +170,22 @@ st_data subroutine
 
 ; READ var[, var...].
 st_read subroutine
-.var    ldaa #1
-        staa SUBFLAG
-        jsr gotc
-        jsr isletter
-        bcs .syntax
-        jsr getvar
-        clr SUBFLAG
+.var    jsr varto
         stx INDEST
         bsr dataitem        ; X = the item, after its spaces
-        tst VALTYPE
-        bmi .string
-        stx INPTR
-        jsr fval
+        ldab #':
+        jsr putitem
         bcs .bad
-        cpx INPTR
-        bne .got
-        ldaa 0,x            ; nothing read: only an empty item is 0
-        beq .got
-        cmpa #',
-        beq .got
-        cmpa #':
-        bne .bad
-.got    jsr skipsp
-        beq .numok
-        cmpa #':
-        beq .numok
-        cmpa #',
-        bne .bad
-.numok  stx DATPTR
-        ldx INDEST
-        jsr fst
-        bra .next
-.string ldab #':
-        jsr itemstr
-        stx DATPTR
-        ldx INDEST
-        jsr strassign
-.next   bsr dataend
+        beq .more           ; past a comma: this DATA goes on
+        clr DATIN           ; the next READ looks for another DATA
+.more   stx DATPTR
         jsr comma
         beq .var
-.done   rts
+        rts
 .bad    ldx DATLPTR         ; the error is the DATA line's
         ldd 2,x
         std CURLIN
-.syntax jmp synerr
-
-; dataend: after an item: past its comma, or the statement is done.
-dataend subroutine
-        ldx DATPTR
-        jsr skipsp
-        cmpa #',
-        bne .last
-        inx
-        stx DATPTR
-        rts
-.last   stx DATPTR
-        clr DATIN           ; the next READ looks for another DATA
-        rts
+        jmp synerr
 
 ; dataitem: X = the next DATA item, spaces skipped; out of data is an
 ; error. DATPTR is a position in line DATLPTR: at an item when DATIN is
@@ -233,33 +196,23 @@ dataitem subroutine
         ldx DATPTR
         bne .search
         ldx #PROGRAM
-        stx DATLPTR
+        bra .line
+.nextln ldx DATLPTR
+        ldx 0,x
+.line   stx DATLPTR
         ldd 0,x
-        beq .out
-        inx
-        inx
-        inx
-        inx
+        beq .out            ; the end of the program
+        ldab #4             ; past the link and the number
+        abx
 .search ldaa 0,x
         beq .nextln
         cmpa #T_DATA
         beq .found
         jsr skipitem
         bra .search
-.nextln ldx DATLPTR
-        ldx 0,x
-        stx DATLPTR
-        ldd 0,x
-        beq .out
-        inx
-        inx
-        inx
-        inx
-        bra .search
 .found  inx
         stx DATPTR
-        ldaa #1
-        staa DATIN
+        staa DATIN          ; (A, the DATA token, is not 0)
 .at     ldx DATPTR
         jmp skipsp
 .out    ldaa #E_OD
@@ -275,9 +228,7 @@ st_restore subroutine
         rts
 .line   jsr lineref         ; X = the line
         stx DATLPTR
-        inx
-        inx
-        inx
-        inx
+        ldab #4
+        abx
         stx DATPTR
         rts

@@ -97,8 +97,7 @@ makeroom subroutine
         addd MSIZE
         std DIRCSP
         rts
-.om     ldaa #E_OM
-        jmp error
+.om     jmp omerr
 
 ; getname: the name at TXTPTR (a letter) into VARNAME, TXTPTR past it.
 ; Out: A = the character after it, X on it; VALTYPE.
@@ -205,10 +204,8 @@ array   subroutine
         ldaa 4,x
         cmpa NDIMS
         beq .element
-.badsub ldaa #E_BS
-        jmp error
-.dup    ldaa #E_DD
-        jmp error
+.badsub bra bserr
+.dup    bra dderr
 .missing
         bsr makearray
         ldaa SUBFLAG
@@ -260,13 +257,31 @@ array   subroutine
         tsx
         abx
         abx
-        inx
-        inx
-        inx
-        inx
+        ldab #4
+        abx
         txs                 ; S = X - 1
         ldx VARPTR
         rts
+
+; ftoidx: D = FAC as a subscript, 0-32767; else the subscript error.
+ftoidx  subroutine
+        jsr fftoi
+        bcs bserr
+        tsta
+        bmi bserr
+        rts
+
+; The errors met here. SUBFLAG is cleared first: left set, it would make
+; the unknown names that later statements only read.
+dderr   ldaa #E_DD
+        bra varerr
+omerr   ldaa #E_OM
+        bra varerr
+bserr   ldaa #E_BS
+        bra varerr
+varsyn  ldaa #E_SN
+varerr  clr SUBFLAG
+        jmp error
 
 ; makearray: the array VARNAME (VALTYPE), of NDIMS dimensions, at ARYEND.
 ; The counts: the subscripts plus 1 in DIM (SUBFLAG 2), else 11 each;
@@ -285,7 +300,7 @@ makearray subroutine
         ldx #T5
         jsr umul
         ldd MPROD
-        bne .om
+        bne omerr
         ldd MPROD+2
         std T1
         ldx T4
@@ -300,13 +315,13 @@ makearray subroutine
         ldx #.three
 .size   bsr umul
         ldd MPROD
-        bne .om
+        bne omerr
         ldab NDIMS
         clra
         asld
         addd #5
         addd MPROD+2
-        bcs .om
+        bcs omerr
         std T5              ; the entry's size
         ldx ARYEND
         jsr makeroom
@@ -347,8 +362,6 @@ makearray subroutine
         bra .clear
 .done   ldx MPLACE
         rts
-.om     ldaa #E_OM
-        jmp error
 ; D = the count for the subscript at X.
 .bound  ldaa SUBFLAG
         cmpa #2
@@ -389,43 +402,23 @@ umul    subroutine
         inc MPROD
 .done   rts
 
-; ftoidx: D = FAC as a subscript, 0-32767; else the subscript error.
-ftoidx  subroutine
-        jsr fftoi
-        bcs .bad
-        tsta
-        bmi .bad
-        rts
-.bad    ldaa #E_BS
-        jmp error
-
 ; DIM name(bounds)[, ...]: arrays made with the bounds given.
 st_dim  subroutine
-.next   jsr gotc
-        jsr isletter
-        bcs .syntax
-        ldaa #2
-        staa SUBFLAG
+.next   ldaa #2
+        bsr namenext
         jsr getname
         cmpa #'(
-        bne .syntax
+        bne namesyn
         jsr array
         clr SUBFLAG
         jsr comma
         beq .next
         rts
-.syntax jmp synerr
 
 ; LET name = value (LET optional): the value is worked out, then stored.
 st_let
 let     subroutine
-        jsr gotc
-        jsr isletter
-        bcs .syntax
-        ldaa #1
-        staa SUBFLAG
-        jsr getvar
-        clr SUBFLAG
+        bsr varto
         pshx
         ldaa VALTYPE
         psha
@@ -442,4 +435,22 @@ let     subroutine
 .string jmp strassign
 .mismatch
         jmp tmerr
-.syntax jmp synerr
+
+; varto: the variable or element named next, to be assigned (LET, INPUT,
+; READ): made when missing. Out: X = its value, VARPTR; VALTYPE.
+varto   subroutine
+        ldaa #1
+        bsr namenext
+        jsr getvar
+        clr SUBFLAG
+        rts
+
+; namenext: SUBFLAG = A; a name must come next (else the syntax error),
+; TXTPTR on it.
+namenext subroutine
+        staa SUBFLAG
+        jsr gotc
+        jsr isletter
+        bcs namesyn
+        rts
+namesyn jmp varsyn

@@ -6,7 +6,7 @@
 ; includes core.asm, text.asm and math.asm of this folder in place of
 ; float.asm, float_text.asm and math.asm.
 ;
-; Size: 3314 bytes (core 1152, text 812, math 1350) against the full
+; Size: 3312 bytes (core 1151, text 812, math 1349) against the full
 ; library's 4.9 KB. The 8K image's budget is 2300 bytes: this build does
 ; not fit it yet. tests/firmware/float_compact_harness.asm prints the size
 ; and stops the build when it grows.

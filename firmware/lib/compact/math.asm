@@ -141,13 +141,12 @@ sqri    subroutine
         bne .sub
         ldaa #0
         bcs .t
-        ldx #SQR+6
-        ldab #6
-.take   dex
-        ldaa SQD-SQR,x
-        staa 0,x
-        decb
-        bne .take
+        ldd SQD                 ; it goes: R = R - T - 1
+        std SQR
+        ldd SQD+2
+        std SQR+2
+        ldd SQD+4
+        std SQR+4
         ldaa #4
 .t      psha                    ; T = 2T + 4*bit
         ldx #SQT+5

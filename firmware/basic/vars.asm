@@ -97,7 +97,7 @@ makeroom subroutine
         addd MSIZE
         std DIRCSP
         rts
-.om     jmp omerr
+.om     jmp vomerr
 
 ; getname: the name at TXTPTR (a letter) into VARNAME, TXTPTR past it.
 ; Out: A = the character after it, X on it; VALTYPE.
@@ -204,8 +204,8 @@ array   subroutine
         ldaa 4,x
         cmpa NDIMS
         beq .element
-.badsub bra bserr
-.dup    bra dderr
+.badsub bra vbserr
+.dup    bra vdderr
 .missing
         bsr makearray
         ldaa SUBFLAG
@@ -266,21 +266,21 @@ array   subroutine
 ; ftoidx: D = FAC as a subscript, 0-32767; else the subscript error.
 ftoidx  subroutine
         jsr fftoi
-        bcs bserr
+        bcs vbserr
         tsta
-        bmi bserr
+        bmi vbserr
         rts
 
-; The errors met here. SUBFLAG is cleared first: left set, it would make
-; the unknown names that later statements only read.
-dderr   ldaa #E_DD
-        bra varerr
-omerr   ldaa #E_OM
-        bra varerr
-bserr   ldaa #E_BS
-        bra varerr
-varsyn  ldaa #E_SN
-varerr  clr SUBFLAG
+; The errors met here (v for variables). SUBFLAG is cleared first: left
+; set, it would make the unknown names that later statements only read.
+vdderr  ldaa #E_DD
+        bra verror
+vomerr  ldaa #E_OM
+        bra verror
+vbserr  ldaa #E_BS
+        bra verror
+vsynerr ldaa #E_SN
+verror  clr SUBFLAG
         jmp error
 
 ; makearray: the array VARNAME (VALTYPE), of NDIMS dimensions, at ARYEND.
@@ -300,7 +300,7 @@ makearray subroutine
         ldx #T5
         jsr umul
         ldd MPROD
-        bne omerr
+        bne vomerr
         ldd MPROD+2
         std T1
         ldx T4
@@ -315,13 +315,13 @@ makearray subroutine
         ldx #.three
 .size   bsr umul
         ldd MPROD
-        bne omerr
+        bne vomerr
         ldab NDIMS
         clra
         asld
         addd #5
         addd MPROD+2
-        bcs omerr
+        bcs vomerr
         std T5              ; the entry's size
         ldx ARYEND
         jsr makeroom
@@ -453,4 +453,4 @@ namenext subroutine
         jsr isletter
         bcs namesyn
         rts
-namesyn jmp varsyn
+namesyn jmp vsynerr

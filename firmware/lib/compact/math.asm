@@ -28,6 +28,69 @@ fentry  sts FERRSP
 ; Helpers
 ; ---------------------------------------------------------------------
 
+; fcode: runs the float code after its JSR, then goes on after its end.
+; Each byte is an operation (high nibble, an entry of fops) on an operand
+; (low nibble, an address of fargs), the routine called with X at the
+; operand; 0 ends the code.
+FLD     equ $10                 ; FAC = (X), extended
+FST     equ $20                 ; (X) = FAC, extended
+FADD    equ $30                 ; FAC = FAC + (X)
+FSUB    equ $40                 ; FAC = FAC - (X)
+FMUL    equ $50                 ; FAC = FAC * (X)
+FDIV    equ $60                 ; FAC = FAC / (X)
+FPOLY   equ $70                 ; FAC = the polynomial at X of FT1
+FPIECE  equ $80                 ; FT2 = FAC = FT2 - FT3 * (X)
+FNINT   equ $90                 ; FAC = the integer nearest FAC
+FNEG    equ $A0                 ; FAC = -FAC
+fops    dc.w xld, xst, xadd, xsub, xmul, xdiv, xpoly, piece, xnint, fneg
+A1      equ 0                   ; the operands
+A2      equ 1
+A3      equ 2
+AONE    equ 3
+AHALF   equ 4
+ALN2HI  equ 5
+ALN2LO  equ 6
+ALOG2E  equ 7
+APIO2A  equ 8
+APIO2B  equ 9
+APIO2C  equ 10
+A1OPI   equ 11
+APEXP   equ 12
+APSIN   equ 13
+APLOG   equ 14
+APATN   equ 15
+fargs   dc.w FT1, FT2, FT3, fone, fhalf, cln2hi, cln2lo, clog2e
+        dc.w cpio2a, cpio2b, cpio2c, c1opi, pexp, psin, plog, patn
+
+fcode   subroutine
+        pulx
+.next   ldab 0,x
+        inx
+        tstb
+        bne .op
+        jmp 0,x                 ; the end: on after the code
+.op     pshx                    ; the next byte, for .back
+        ldx #.back
+        pshx
+        tba
+        lsrb
+        lsrb
+        lsrb
+        andb #$1E
+        ldx #fops-2
+        abx
+        ldx 0,x
+        pshx                    ; the operation, for the RTS below
+        anda #$0F
+        asla
+        tab
+        ldx #fargs
+        abx
+        ldx 0,x
+        rts
+.back   pulx
+        bra .next
+
 ; xpoly: FAC = the polynomial at X in the extended number at FT1: a byte
 ; n, then n+1 packed coefficients from the highest power down.
 xpoly   subroutine
@@ -48,24 +111,6 @@ xpoly   subroutine
         bne .term
         rts
 
-; The commonest loads and stores of the scratch numbers.
-st1     ldx #FT1
-        jmp xst
-st2     ldx #FT2
-        jmp xst
-st3     ldx #FT3
-        jmp xst
-ld2     ldx #FT2
-        jmp xld
-ld3     ldx #FT3
-        jmp xld
-ldone   ldx #fone
-        jmp xld
-mul2    ldx #FT2
-        jmp xmul
-div2    ldx #FT2
-        jmp xdiv
-
 ; xnint: FAC = the integer nearest FAC (halves up).
 xnint   ldx #fhalf
         jsr xadd
@@ -74,13 +119,15 @@ xnint   ldx #fhalf
 ; piece: FT2 = FAC = FT2 - FT3 * (X).
 piece   subroutine
         pshx
-        bsr ld3
+        ldx #FT3
+        jsr xld
         pulx
         jsr xmul
         com FACS
         ldx #FT2
         jsr xadd
-        bra st2
+        ldx #FT2
+        jmp xst
 
 ; ---------------------------------------------------------------------
 ; Square root
@@ -205,20 +252,12 @@ expi    subroutine
         bpl .ovf
         jmp fzero
 .ovf    jmp fe_ov
-.go     jsr st2                 ; x
-        ldx #clog2e
-        jsr xmul
-        jsr xnint
-        jsr st3                 ; n
+.go     jsr fcode
+        dc.b FST+A2, FMUL+ALOG2E, FNINT, FST+A3, 0
         jsr xtoint
-        std FNS
-        ldx #cln2hi
-        jsr piece
-        ldx #cln2lo
-        jsr piece
-        jsr st1                 ; r
-        ldx #pexp
-        jsr xpoly
+        std FNS                 ; n
+        jsr fcode
+        dc.b FPIECE+ALN2HI, FPIECE+ALN2LO, FST+A1, FPOLY+APEXP, 0
         ldab FACE               ; times 2^n
         clra
         addd FNS
@@ -242,43 +281,19 @@ logi    subroutine
         inc FACE                ; below 1/sqrt 2 (near enough): twice m
         decb
 .m      stab FNS
-        jsr st2                 ; m
-        ldx #fone
-        jsr xsub
-        jsr st3                 ; m - 1
-        jsr ld2
-        ldx #fone
-        jsr xadd
-        jsr st2                 ; m + 1
-        jsr ld3
-        jsr div2
-        jsr st3                 ; s
-        ldx #FT3
-        jsr xmul
-        jsr st1                 ; s*s
-        ldx #plog
-        jsr xpoly
-        ldx #FT3
-        jsr xmul                ; log m
+        jsr fcode
+        dc.b FST+A2, FSUB+AONE, FST+A3, FLD+A2, FADD+AONE, FST+A2
+        dc.b FLD+A3, FDIV+A2, FST+A3, FMUL+A3, FST+A1, FPOLY+APLOG
+        dc.b FMUL+A3, FST+A2, 0 ; log m
         ldab FNS
         beq .ret
-        jsr st2
-        ldab FNS                ; FT2 = log m - (-k) * ln 2
         clra
         tstb
         bpl .k
         coma
-.k      jsr fitof
-        com FACS
-        jsr st3
-        ldx #cln2lo
-        jsr piece
-        jsr ld3
-        ldx #cln2hi
-        jsr xmul
-        com FACS
-        ldx #FT2
-        jmp xadd
+.k      jsr fitof               ; FT2 - (-k) * ln 2, the low piece first
+        jsr fcode
+        dc.b FNEG, FST+A3, FPIECE+ALN2LO, FLD+A3, FMUL+ALN2HI, FNEG, FADD+A2, 0
 .ret    rts
 
 ; ---------------------------------------------------------------------
@@ -289,27 +304,25 @@ logi    subroutine
 ; pi/2 in three pieces, the first two of 20 bits (exact products up to
 ; n = 2^19); sin r = r*S(r*r) on [-pi/2, pi/2].
 TRIGS   equ FNS                 ; the result's sign
+TRIGF   equ FNS+1               ; 0 sin, 1 cos
 
 trig    subroutine
+        stab TRIGF
         ldaa FACS
         clr FACS
         tstb
         beq .sin
         clra                    ; cos is even
 .sin    staa TRIGS
-        pshb
-        jsr st2                 ; |x|
-        ldx #c1opi
-        jsr xmul
-        pulb
-        pshb
-        tstb
+        jsr fcode
+        dc.b FST+A2, FMUL+A1OPI, 0
+        tst TRIGF
         beq .near
-        ldx #fhalf
-        jsr xadd
-.near   jsr xnint
-        jsr st3                 ; n
-        ldab FACE               ; its units bit: the sign
+        jsr fcode
+        dc.b FADD+AHALF, 0
+.near   jsr fcode
+        dc.b FNINT, FST+A3, 0
+        ldab FACE               ; n's units bit: the sign
         subb #$81
         bcs .even
         cmpb #40
@@ -328,25 +341,15 @@ trig    subroutine
         bpl .bit
         bcc .even
         com TRIGS
-.even   ldx #FT3                ; m = 2n, or 2n - 1
-        jsr xadd
-        pulb
-        tstb
+.even   jsr fcode
+        dc.b FADD+A3, 0         ; m = 2n, or 2n - 1
+        tst TRIGF
         beq .m
-        ldx #fone
-        jsr xsub
-.m      jsr st3
-        ldx #cpio2a
-        jsr piece
-        ldx #cpio2b
-        jsr piece
-        ldx #cpio2c
-        jsr piece               ; r, in FT2 and FAC
-        jsr mul2
-        jsr st1                 ; r*r
-        ldx #psin
-        jsr xpoly
-        jsr mul2
+        jsr fcode
+        dc.b FSUB+AONE, 0
+.m      jsr fcode
+        dc.b FST+A3, FPIECE+APIO2A, FPIECE+APIO2B, FPIECE+APIO2C
+        dc.b FMUL+A2, FST+A1, FPOLY+APSIN, FMUL+A2, 0
         ldaa TRIGS
         eora FACS
         staa FACS
@@ -366,48 +369,32 @@ atni    subroutine
         ldaa FACE
         bne .go
         rts
-.go
-        ldaa FACS
+.go     ldaa FACS
         staa ATNS
         clr FACS
         clr ATNF
         ldx #fone
         jsr fcmp
         ble .le1
-        jsr st2                 ; 1/x
-        jsr ldone
-        jsr div2
+        jsr fcode               ; 1/x
+        dc.b FST+A2, FLD+AONE, FDIV+A2, 0
         inc ATNF
-.le1    jsr st2                 ; x
+.le1    jsr fcode
+        dc.b FST+A2, 0
         inc FACE                ; 4x, to the nearest integer
         inc FACE
         jsr xnint
         jsr xtoint
         stab ATNJ
-        jsr ld2
-        tst ATNJ
-        beq .poly
-        ldab ATNJ               ; c
-        clra
+        beq .x
+        clra                    ; c
         jsr fitof
         dec FACE
         dec FACE
-        jsr st3
-        jsr mul2                ; 1 + c*x
-        ldx #fone
-        jsr xadd
-        jsr st1
-        jsr ld2
-        ldx #FT3
-        jsr xsub                ; (x - c) / (1 + c*x)
-        ldx #FT1
-        jsr xdiv
-.poly   jsr st2
-        jsr mul2
-        jsr st1
-        ldx #patn
-        jsr xpoly
-        jsr mul2
+        jsr fcode               ; (x - c) / (1 + c*x)
+        dc.b FST+A3, FMUL+A2, FADD+AONE, FST+A1, FLD+A2, FSUB+A3, FDIV+A1, FST+A2, 0
+.x      jsr fcode
+        dc.b FLD+A2, FMUL+A2, FST+A1, FPOLY+APATN, FMUL+A2, 0
         ldab ATNJ
         beq .half
         ldaa #6
@@ -418,11 +405,8 @@ atni    subroutine
         jsr xadd
 .half   tst ATNF
         beq .sign
-        com FACS
-        ldx #cpio2a
-        jsr xadd
-        ldx #cpio2b
-        jsr xadd
+        jsr fcode
+        dc.b FNEG, FADD+APIO2A, FADD+APIO2B, 0
 .sign   ldaa ATNS
         staa FACS
         rts
@@ -455,7 +439,8 @@ fpowr   subroutine
         tst 1,x                 ; 0^y: 0, or no value for y < 0
         bpl .done
         jmp fe_div0
-.nx     jsr st2                 ; x
+.nx     ldx #FT2
+        jsr xst                 ; x
         tsx
         jsr xld                 ; y
         ldaa FACE
@@ -474,28 +459,30 @@ fpowr   subroutine
 .abs    std POWE
         tst POWS
         bpl .r1
-        jsr ldone               ; a negative power: of 1/x
-        jsr div2
-        jsr st2
-.r1     jsr ldone               ; r = 1, times b for each 1 bit, b*b
-        jsr st3
+        jsr fcode               ; a negative power: of 1/x
+        dc.b FLD+AONE, FDIV+A2, FST+A2, 0
+.r1     jsr fcode               ; r = 1, times b for each 1 bit, b*b
+        dc.b FLD+AONE, FST+A3, 0
 .bit    lsr POWE
         ror POWE+1
         bcc .sq
-        jsr ld3
-        jsr mul2
-        jsr st3
+        jsr fcode
+        dc.b FLD+A3, FMUL+A2, FST+A3, 0
 .sq     ldd POWE
         beq .end
-        jsr ld2
-        jsr mul2
-        jsr st2
+        jsr fcode
+        dc.b FLD+A2, FMUL+A2, FST+A2, 0
         bra .bit
-.end    jsr ld3
-        bra .done
-.one    jsr ldone
-        bra .done
-.gen    jsr ld2
+.one    ldx #fone
+        bra .ld
+.end    ldx #FT3
+.ld     jsr xld
+.done   pulx
+        pulx
+        pulx
+        jmp fround
+.gen    ldx #FT2
+        jsr xld
         tst FACS
         bpl .pos
         jmp fe_fc               ; a negative number to a fraction
@@ -503,10 +490,7 @@ fpowr   subroutine
         tsx
         jsr xmul
         jsr expi
-.done   pulx
-        pulx
-        pulx
-        jmp fround
+        bra .done
 
 ; ---------------------------------------------------------------------
 ; RND

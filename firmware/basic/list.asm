@@ -14,10 +14,8 @@ st_llist subroutine
 st_list subroutine
         ldd #0
         std LISTLO
-        ldd #$FFFF
-        std LISTHI
         jsr endst
-        beq .show
+        beq .all
         cmpa #'-
         beq .upto
         bsr .number
@@ -27,12 +25,12 @@ st_list subroutine
         cmpa #'-
         bne .show
 .upto   jsr getc            ; past "-"
-        ldd #$FFFF
-        std LISTHI
         jsr endst
-        beq .show
+        beq .all
         bsr .number
-        std LISTHI
+        bra .hi
+.all    ldd #$FFFF
+.hi     std LISTHI
 .show   ldd LISTLO
         jsr findline
 .line   ldd 0,x
@@ -55,22 +53,17 @@ st_list subroutine
         cmpa #T_INT16
         beq .int16
         jsr getlnum         ; as typed
-        bcs .syntax
-        stx TXTPTR
-        rts
-.int8   ldab 1,x
-        clra
-        inx
-        inx
-        stx TXTPTR
-        rts
+        bcc .past
+        jmp synerr
 .int16  ldd 1,x
         inx
+        bra .two
+.int8   ldab 1,x
+        clra
+.two    inx
         inx
-        inx
-        stx TXTPTR
+.past   stx TXTPTR
         rts
-.syntax jmp synerr
 
 ; listline: print the line at X, then CR.
 listline subroutine
@@ -78,10 +71,8 @@ listline subroutine
         jsr pr_dec16
         ldaa #SPACE
         jsr outch
-        inx
-        inx
-        inx
-        inx
+        ldab #4             ; past the link and the number
+        abx
 .item   ldaa 0,x
         beq .end
         inx
@@ -89,27 +80,24 @@ listline subroutine
         bmi .token
         cmpa #T_LINE+1
         bcs .const
-        jsr outch
+.char   jsr outch
         cmpa #QUOTE
         beq .string
         cmpa #''
-        beq .rest
+        bne .item
+.rest   clrb                ; a remark: the rest as it is
+        bra .upto
+.string ldab #QUOTE         ; to the closing quote, as it is
+.upto   ldaa 0,x            ; up to B (0: the line's end)
+        beq .end
+        inx
+        jsr outch
+        cba
+        bne .upto
         bra .item
 .end    jmp crlf
-.string ldaa 0,x            ; to the closing quote, as it is
-        beq .end
-        inx
-        jsr outch
-        cmpa #QUOTE
-        bne .string
-        bra .item
-.rest   ldaa 0,x            ; a remark: the rest as it is
-        beq .end
-        inx
-        jsr outch
-        bra .rest
 .token  cmpa #T_LAST+1
-        bcc .raw
+        bcc .char           ; a code typed outside quotes
         pshx
         bsr prtoken
         pulx
@@ -130,37 +118,30 @@ listline subroutine
 .dout   jsr outch
         inx
         bra .data
-.raw    jsr outch           ; a code typed outside quotes
-        bra .item
 .const  cmpa #T_FLOAT
         beq .float
         cmpa #T_INT16
         beq .int16
         bcs .int8
-        ldd 0,x             ; T_LINE
+        ldd 0,x             ; T_LINE: the number, then its line's address
         inx
         inx
-        inx
-        inx
-        bra .dec
+        bra .two
 .int16  ldd 0,x
-        inx
+.two    inx
         inx
         bra .dec
 .int8   ldab 0,x
         clra
         inx
 .dec    jsr pr_dec16
-.item2  jmp .item
-.float  ldab 0,x            ; the text as typed, after the value
-        inx
-        inx
-        inx
-        inx
-        inx
-        inx
+        bra .item
+.float  ldaa 0,x            ; the text as typed, after its length and value
+        ldab #6
+        abx
+        tab
         jsr strout
-        bra .item2
+        bra .item
 
 ; prtoken: print the keyword of token A. Keeps A.
 prtoken subroutine

@@ -95,6 +95,7 @@ BGS     equ BG+11               ; 16 bits
 BGK     equ FW+16               ; multiplier
 BGC     equ FW+17               ; carry
 BGN     equ FW+18               ; count
+BGL     equ FW+19               ; bytes that bigmul works on
 BIGN      equ 24
 
 bigcmp  subroutine
@@ -163,8 +164,10 @@ bigcmp  subroutine
         tsta
         rts
 
-; bigpow5: the number at X times 5^B. Keeps X.
+; bigpow5: the number at X, below 2^40, times 5^B. Keeps X.
 bigpow5 subroutine
+        ldaa #6                 ; bytes that can be other than 0 after one step
+        staa BGL
 .three  cmpb #3
         blo .one
         pshb
@@ -183,13 +186,17 @@ bigpow5 subroutine
         bra .one
 .ret    rts
 
-; bigmul: the number at X times B. Keeps X.
+; bigmul: the number at X times B, its first BGL bytes (the others are 0
+; and stay so); one byte more the next time. Keeps X.
 bigmul  subroutine
         stab BGK
         clr BGC
-        ldab #BIGN
+        ldab BGL
         stab BGN
-        pshx
+        cmpb #BIGN
+        bhs .long
+        inc BGL
+.long   pshx
 .byte   ldaa 0,x
         ldab BGK
         mul
@@ -567,10 +574,23 @@ fstr    subroutine
         decb
         bne .shr
 .digits ldx #PRD                 ; ten digits, two at a time
-.pair   jsr times100
-        tab                     ; A = 00..99: tens (n*205/2^11), units
-        pshb
-        ldaa #205
+.pair   ldaa PRF+5              ; PRF = PRF*100, A = what goes above the point
+        ldab #100
+        mul
+        stab PRF+5
+.i      set 4
+        repeat 5
+        staa PRC
+        ldaa PRF+.i
+        ldab #100
+        mul
+        addb PRC
+        adca #0
+        stab PRF+.i
+.i      set .i - 1
+        repend
+        staa PRC                ; A = 00..99: tens (n*205/2^11), units
+        ldab #205
         mul
         lsra
         lsra
@@ -578,7 +598,7 @@ fstr    subroutine
         staa 0,x
         ldab #10
         mul
-        pula
+        ldaa PRC
         sba
         staa 1,x
         inx
@@ -642,9 +662,15 @@ fstr    subroutine
         decb
         bne .trim
 .count  stab PRN
-        ldd #FBUF+1
-        std FPTR
-        ldx #PRD
+        ldx #PRD                 ; the digits that count onto the stack,
+        abx                      ; as characters, the last first
+.push   dex
+        ldaa 0,x
+        adda #'0
+        psha
+        decb
+        bne .push
+        ldx #FBUF+1              ; X: where the text goes on
         ldaa PRK
         cmpa #-2
         blt .enote
@@ -654,100 +680,81 @@ fstr    subroutine
         bmi .small
         inca                    ; the digits before the point: PRK+1
         staa PRC
-.int    bsr .digit
+.int    ldaa #'0                ; a digit, or 0 past the significant ones
+        dec PRN
+        bmi .int0
+        pula
+.int0   staa 0,x
+        inx
         dec PRC
         bne .int
-        tst PRN
+        ldab PRN
         ble .end
         ldaa #'.
-        bsr .put
-.rest   bsr .digit
-        tst PRN
-        bgt .rest
+        staa 0,x
+        inx
+.rest   pula                    ; B digits
+        staa 0,x
+        inx
+        decb
+        bne .rest
         bra .end
 .small  ldaa #'.                ; .0ddd
-        bsr .put
-        ldaa PRK
-.zeros  inca
-        beq .rest
-        psha
+        staa 0,x
+        inx
+        ldab PRK
         ldaa #'0
-        bsr .put
-        pula
+.zeros  incb
+        beq .all
+        staa 0,x
+        inx
         bra .zeros
-.enote  bsr .digit
-        tst PRN
-        ble .e
+.all    ldab PRN
+        bra .rest
+.enote  pula                    ; d.dddE+nn
+        staa 0,x
+        inx
+        ldab PRN
+        decb
+        beq .e
         ldaa #'.
-        bsr .put
-.erest  bsr .digit
-        tst PRN
-        bgt .erest
+        staa 0,x
+        inx
+.erest  pula
+        staa 0,x
+        inx
+        decb
+        bne .erest
 .e      ldaa #'E
-        bsr .put
-        ldaa #'+
+        staa 0,x
         ldab PRK
         bpl .esign
         ldaa #'-
         negb
-.esign  pshb
-        bsr .put
-        pulb
+        staa 1,x
+        bra .edig
+.esign  ldaa #'+
+        staa 1,x
+.edig   stab PRC                ; the exponent's two digits
         ldaa #205
         mul
         lsra
         lsra
         lsra
-        psha
+        tab
         adda #'0
-        bsr .put
-        pula
-        ldab #10
+        staa 2,x
+        ldaa #10
         mul
-        ldaa PRK
-        bpl .eunit
-        nega
-.eunit  sba
+        ldaa PRC
+        sba
         adda #'0
-        bsr .put
-.end    clra
-        bsr .put
+        staa 3,x
+        ldab #4
+        abx
+.end    clr 0,x
         ldx #FBUF
         clc
-        rts
-; .digit: the next digit of PRD at X (0 past the significant ones)
-.digit  ldaa #'0
-        dec PRN
-        bmi .put
-        adda 0,x
-        inx
-; .put: A at FPTR, which moves on. Keeps X.
-.put    pshx
-        ldx FPTR
-        staa 0,x
-        inx
-        stx FPTR
-        pulx
-        rts
-
-; times100: PRF = PRF*100; A = what goes above the point (0-99). Keeps X.
-; Unrolled: it makes every pair of digits.
-times100 subroutine
-        ldaa PRF+5
-        ldab #100
-        mul
-        stab PRF+5
-.i      set 4
-        repeat 5
-        staa PRC
-        ldaa PRF+.i
-        ldab #100
-        mul
-        addb PRC
-        adca #0
-        stab PRF+.i
-.i      set .i - 1
-        repend
         rts
 
 ; strcheck: the exact comparison of x*10^(8-PRK) with the 9 digits of PRD

@@ -574,6 +574,9 @@ atni    subroutine
         inc ATNF
 .le1    ldx #FT2
         jsr xst                 ; t
+        ldaa FACE               ; below 2^-17 atan t is t within 2^-35.6 of it
+        cmpa #$70
+        blo .half
         inc FACE                ; 4t, to the nearest integer
         inc FACE
         jsr xnint

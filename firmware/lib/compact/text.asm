@@ -64,41 +64,36 @@ scale10 subroutine
 ; ---------------------------------------------------------------------
 ; Text to number
 ; ---------------------------------------------------------------------
-VM      equ FT1                 ; the digits' value, 32 bits
 VE      equ FT1+4               ; the decimal exponent, 16 bits
-VP      equ FT2                 ; VM*10 + digit, 32 bits
 VX      equ FT2+4               ; the exponent after E, 16 bits
-VF      equ FT3                 ; $80 negative, $40 E negative, 2 a digit
-                                ; dropped, 1 the point seen
-VC      equ FT3+1               ; carry
+VF      equ FT3                 ; $80 negative, $40 E negative, 1 the point seen
 
-; vtimes10: VP = VM*10 + A; A = what goes past 32 bits, with Z. Keeps X.
-vtimes10 subroutine
+; The digits are gathered in FAC, exactly: FAC*10 (or 16) + the digit.
+; vdigit: FAC = FAC + A (0-15), FAC >= 0. Keeps X.
+vdigit  subroutine
         pshx
-        staa VC
-        ldx #VM+3
-.times  ldaa 0,x
-        ldab #10
+        ldab #$84               ; ARG = A/16 * 2^4
+        stab ARGE
+        ldab #16
         mul
-        addb VC
-        adca #0
-        stab VP-VM,x
-        staa VC
-        dex
-        cpx #VM-1
-        bne .times
+        stab ARGM
+        staa ARGS
+        clrb
+        std ARGM+1
+        std ARGM+3
+        jsr addcore
+        jsr fnorm
         pulx
-        tsta
         rts
 
 fval    subroutine
         sts FERRSP
         ldd #0
-        std VM
-        std VM+2
         std VE
         std VX
         staa VF
+        staa FACE               ; FAC = 0
+        staa FACS
 .blank  ldaa 0,x
         cmpa #' 
         bne .sign
@@ -128,24 +123,22 @@ fval    subroutine
         cmpa #9
         bhi .epart
         inx
-        ldab VF
-        andb #2
-        bne .drop               ; past 32 bits, every further digit goes
-        bsr vtimes10
-        bne .full
-        ldd VP
-        std VM
-        ldd VP+2
-        std VM+2
+        ldab FACE               ; from 2^29 on, the digits are dropped
+        cmpb #$9E
+        bhs .drop
+        psha
+        pshx
+        ldx #tentab
+        jsr xmul
+        pulx
+        pula
+        bsr vdigit
         ldab VF
         lsrb
         bcc .digit
         ldd VE                  ; a digit after the point
         subd #1
         bra .setve
-.full   ldab VF
-        orab #2
-        stab VF
 .drop   ldab VF                 ; dropped: before the point it counts
         lsrb
         bcs .digit
@@ -200,20 +193,12 @@ fval    subroutine
 .esum   addd VE
         std VE
 .conv   pshx                    ; where the number ends
-        ldd VM                  ; FAC = the digits, exactly
-        std FACM
-        ldd VM+2
-        std FACM+2
-        clr FACM+4
-        ldaa #$A0
-        staa FACE
         ldaa VF
         staa FACS
-        jsr fnorm
         ldaa FACE
         beq .done
         ldd VE
-        beq .done               ; an integer
+        beq .round              ; an integer
         bmi .neg
         subd #39
         blt .scale
@@ -224,7 +209,7 @@ fval    subroutine
         bra .done
 .scale  ldab VE+1
         jsr scale10
-        jsr fround
+.round  jsr fround
 .done   pulx
         clc
         rts
@@ -249,20 +234,15 @@ fval    subroutine
         bhi .conv
 .haf    adda #10
 .hok    inx
-        ldab VM
-        andb #$F0
-        beq .h4
-        jmp fe_ov
-.h4     ldab #4
-.hsh    asl VM+3
-        rol VM+2
-        rol VM+1
-        rol VM
-        decb
-        bne .hsh
-        oraa VM+3
-        staa VM+3
+        ldab FACE               ; FAC*16, past 32 bits an overflow
+        beq .h0
+        cmpb #$9D
+        bhs .hov
+        addb #4
+        stab FACE
+.h0     jsr vdigit
         bra .hdig
+.hov    jmp fe_ov
 
 ; ---------------------------------------------------------------------
 ; Number to text

@@ -282,8 +282,7 @@ xadd    jsr xldarg
 ; rounding that follows. Whole bytes move first; then up to 4 places go
 ; right, or 5 to 7 as 3 to 1 places left into a new top byte and a byte
 ; right, so that no more than 4 bit steps are made.
-ADST    equ FW                  ; the bits lost so far, or 0
-ADCT    equ FW+1                ; bit steps left
+ADCT    equ FW                  ; bit steps left
 addcore subroutine
         ldab ARGE
         beq .ret0               ; x + 0
@@ -299,24 +298,31 @@ addcore subroutine
         ldx #FACM               ; ARG is the larger: FAC is aligned
         stab FACE
         nega
-.shift  cmpa #40
+.shift  cmpa #8
+        blo .bits
+        cmpa #40
         bhs .tiny
-        clr ADST
-.bytes  suba #8
-        bcs .bits
+        clrb                    ; B gathers the bytes that fall off
+.bytes  orab 4,x
+        pshb
         psha
-        ldab 4,x
-        orab ADST
-        stab ADST
         ldd 2,x
         std 3,x
         ldd 0,x
         std 1,x
         clr 0,x
         pula
-        bra .bytes
-.bits   adda #8
-        beq .jam
+        pulb
+        suba #8
+        cmpa #8
+        bhs .bytes
+        tstb
+        beq .bits
+        ldab 4,x                ; jammed now: the bit steps keep it sticky
+        orab #1
+        stab 4,x
+.bits   tsta
+        beq .op
         cmpa #5
         bhs .left
         staa ADCT
@@ -331,7 +337,7 @@ addcore subroutine
 .rkept  dec ADCT
         bne .right
         std 3,x
-        bra .jam
+        bra .op
 .left   nega
         adda #8
         staa ADCT               ; 8 - places
@@ -345,8 +351,7 @@ addcore subroutine
         rola
         dec ADCT
         bne .lbit
-        orab ADST               ; B falls below the guard byte
-        stab ADST
+        pshb                    ; B falls below the guard byte
         psha
         ldd 2,x
         std 3,x
@@ -354,11 +359,12 @@ addcore subroutine
         std 1,x
         pula
         staa 0,x
-.jam    tst ADST
+        pulb
+        tstb
         beq .op
-        ldaa 4,x
-        oraa #1
-        staa 4,x
+        ldab 4,x
+        orab #1
+        stab 4,x
         bra .op
 .tiny   ldd #0                  ; below the guard byte: a sticky 1
         std 0,x

@@ -6,22 +6,24 @@
 ; includes core.asm, text.asm and math.asm of this folder in place of
 ; float.asm, float_text.asm and math.asm.
 ;
-; Size: 3312 bytes (core 1151, text 812, math 1349) against the full
+; Size: 3159 bytes (core 1141, text 773, math 1245) against the full
 ; library's 4.9 KB. The 8K image's budget is 2300 bytes: this build does
 ; not fit it yet. tests/firmware/float_compact_harness.asm prints the size
 ; and stops the build when it grows.
 ;
 ; What it gives up against the full library:
 ; - speed, measured in emulated cycles on the routine tests' operands:
-;   + and - about 1.2 times the full library's, * 2.3 (the product row by
-;   row with MUL in a loop), / 4 (bit by bit), INT 6.6 (two or three
-;   additions of 2^31), SQR 8 (bit by bit), number to text 3.2, text to
-;   number 2, the functions 2 to 2.5.
-; - fval is correctly rounded whenever the digits fit in 32 bits and the
-;   power of ten is 10^0..10^13 (one rounding of exact operands); beyond,
-;   the power is a product of rounded ones and the result within 1 ulp.
-;   Once a digit does not fit in 32 bits, it and every later one are
-;   dropped (the full library may take a later smaller digit in its place).
+;   + and - about 1.25 times the full library's, * 2.3 (the product row
+;   by row with MUL in a loop), / 4 (bit by bit), INT 6.6 (two or three
+;   additions of 2^31), SQR 7.6 (bit by bit), number to text 3.1, text to
+;   number 3.5 (each digit a multiplication), the functions 2 to 2.4.
+; - fval is correctly rounded whenever the power of ten is 10^0..10^13
+;   (one rounding of exact operands); beyond, the power is a product of
+;   rounded ones and the result within 1 ulp. A digit is taken while
+;   the digits before it are below 2^29 (so nine or ten, exactly), and
+;   every later one is dropped (the full library takes digits up to 32
+;   bits, and may take a later smaller digit in the place of one it
+;   dropped).
 ; - fstr rounds to nine digits from a 40-bit scaled value: exact when the
 ;   power of ten is exact (1E-05 <= |x| < 1E+22), elsewhere one off in
 ;   the last digit only within 2^-38 of a half.
@@ -154,14 +156,14 @@ fround  subroutine
         ldaa FACM+3
         lsra
         bcc .done
-.up     ldd FACM+2
-        addd #1
-        std FACM+2
-        bcc .done
-        ldd FACM
-        addd #1
-        std FACM
-        bcc .done
+.up     ldx FACM+2
+        inx
+        stx FACM+2
+        bne .done
+        ldx FACM
+        inx
+        stx FACM
+        bne .done
         tst FACE
         beq .done               ; 0 stays 0, whatever its mantissa
         sec
@@ -170,6 +172,14 @@ fround  subroutine
         bne .done
         jmp fe_ov
 .done   clr FACM+4
+        rts
+
+; ror5: the five bytes at X one place right, C in at the top.
+ror5    ror 0,x
+        ror 1,x
+        ror 2,x
+        ror 3,x
+        ror 4,x
         rts
 
 ; facshl: FAC's mantissa one place left, 0 in; facrol: C in.
@@ -279,11 +289,9 @@ addcore subroutine
         clr ARGM
         suba #8
         bra .bytes
-.right  lsr ARGM
-        ror ARGM+1
-        ror ARGM+2
-        ror ARGM+3
-        ror ARGM+4
+.right  ldx #ARGM
+        clc
+        jsr ror5
         bcc .kept
         orab #1
 .kept   deca
@@ -311,11 +319,8 @@ addcore subroutine
         adca ARGM
         std FACM
         bcc .x
-        ror FACM                ; carry out: one place right, the bit
-        ror FACM+1              ; falling off jammed
-        ror FACM+2
-        ror FACM+3
-        ror FACM+4
+        ldx #FACM               ; carry out: one place right, the bit
+        jsr ror5                ; falling off jammed
         bcc .inc
         ldaa FACM+4
         oraa #1

@@ -163,11 +163,9 @@ sqri    subroutine
         ldaa FACE
         lsra
         bcc .even
-        lsr FACM                ; an odd exponent: the mantissa / 2
-        ror FACM+1
-        ror FACM+2
-        ror FACM+3
-        ror FACM+4
+        ldx #FACM               ; an odd exponent: the mantissa / 2
+        clc
+        jsr ror5
 .even   ldaa #40
         staa FCNT
 .step   ldaa #2

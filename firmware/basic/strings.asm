@@ -116,7 +116,7 @@ stralloc subroutine
         ldx G2
 .nown   rts
 
-; collect: the garbage collector (see above). Uses T0-T3, G1, G2.
+; collect: the garbage collector (see above). Uses T0-T3, G0-G2.
 collect
         ldx MEMTOP          ; 0: owners cleared
         stx T0
@@ -128,20 +128,17 @@ collect
 .vars   ldx VARTAB          ; 1: variables
 .var    cpx ARYTAB
         beq .arrays
-        ldd 0,x             ; the name
-        inx
-        inx
-        tsta
-        bmi .nextv          ; DEF FN
-        tstb
-        bpl .nextv          ; a number
+        ldab 1,x            ; bit 7 of the name's second byte: a string
+        inx                 ; (a DEF FN entry is numeric: clear there)
+        inx                 ; (INX keeps N)
+        bpl .nextv
         bsr .own
 .nextv  ldab #5
         abx
         bra .var
 .arrays ldx ARYTAB          ; and arrays
 .array  cpx ARYEND
-        beq .temps
+        beq .taking
         stx G1
         ldd 2,x
         addd G1
@@ -161,20 +158,12 @@ collect
         bra .elem
 .nexta  ldx G1
         bra .array
-.temps  ldx #TEMPST         ; 2: the temporaries, then SACC
-.temp   cpx TEMPPT
-        beq .sacc
-        bsr .take
-        ldx G2
-        ldab #4
-        abx
-        bra .temp
-.sacc   ldx #SACC
-        bsr .take
+.taking clr G0              ; 2: the temporaries take their blocks
+        bsr .temps
         ldx MEMTOP          ; 3: live blocks up
         stx T0              ; the block below T0 is next
         stx T1              ; what is kept starts at T1 (movmem keeps T0-T2)
-.slide  jsr .below          ; X = its trailer
+.slide  bsr .below          ; X = its trailer
         bcc .moved
         ldd 1,x
         beq .slide          ; no owner: garbage
@@ -189,18 +178,21 @@ collect
         bra .slide
 .moved  ldx T1
         stx STRBOT
-        ldx #TEMPST         ; 4: the temporaries and SACC again
-.fix    cpx TEMPPT
-        beq .fixsacc
-        bsr .alias
+        inc G0              ; 4: the temporaries follow their blocks
+        ; falls through
+; The temporaries, then SACC, each through .take (G0 0) or .alias.
+.temps  ldx #TEMPST
+.temp   cpx TEMPPT
+        beq .sacc
+        bsr .one
         ldx G2
         ldab #4
         abx
-        bra .fix
-.fixsacc
-        ldx #SACC
-        bra .alias
-
+        bra .temp
+.sacc   ldx #SACC
+.one    tst G0
+        bne .alias
+        ; falls through
 ; The temporary at X: an alias of its block's owner, or its owner. G2 = it.
 .take   bsr inheap
         bcs .tout
@@ -311,14 +303,12 @@ strcmp  subroutine
         bne .next
 .lengths
         ldaa T2             ; the same so far: the shorter first
-        cmpa T2+1
-        beq .equal
+        suba T2+1           ; (A = 0: equal)
+        beq .done
 .differ bcs .before
         ldaa #1
-        rts
+.done   rts
 .before ldaa #$FF
-        rts
-.equal  clra
         rts
 
 ; strout: B bytes from X to the output. Changes A, B, X.
@@ -355,7 +345,7 @@ concat  subroutine
         ldab SACC
         ldx SACC+1
         bsr copyto
-        ldaa SLEN2
+        ldab SLEN2
         ldx SNEW2
         bra strres
 .right  jmp poptemp
@@ -367,16 +357,6 @@ concat  subroutine
         rts
 .long   ldaa #E_LS
         jmp error
-
-; strres: SACC = the fresh string of A bytes at X, the value a string; the
-; top temporary goes.
-strres  subroutine
-        staa SACC
-        stx SACC+1
-        clr SACC+3
-        ldaa #$FF
-        staa VALTYPE
-        jmp poptemp
 
 ; strcopy: SACC (not "") becomes a fresh copy of its string, wherever that
 ; lives (the collector follows SACC while the block is made). Uses T0-T3.
@@ -402,13 +382,23 @@ copyto  subroutine
 ; newstr: SACC = a fresh string of B bytes copied from X (B may be 0),
 ; X not in the heap (so the collector passes SACC by). Uses T0-T3.
 newstr  subroutine
+        bsr setstr
+        tstb
+        bne strcopy
+        rts
+
+; strres: SACC = the fresh string of B bytes at X; the top temporary goes.
+strres  subroutine
+        bsr setstr
+        jmp poptemp
+
+; setstr: SACC = the string of B bytes at X, the value a string. Changes A.
+setstr  subroutine
         stab SACC
         stx SACC+1
         clr SACC+3
         ldaa #$FF
         staa VALTYPE
-        tstb
-        bne strcopy
         rts
 
 ; The string functions. Each is entered with TXTPTR after its token.
@@ -473,73 +463,6 @@ textstr subroutine
 .end    pulx
         bra newstr
 
-fn_val  subroutine
-        jsr parstr
-        clr VALTYPE
-        ldab SACC
-        beq .zero
-        ldx SACC+1          ; a 0 after the text while it is read
-        abx
-        ldaa 0,x
-        staa SCHAR
-        clr 0,x
-        stx SNEW
-        ldx SACC+1
-        jsr fval
-        ldx SNEW            ; the character back (C and B kept)
-        ldaa SCHAR
-        staa 0,x
-        bcs .err
-        rts
-.err    jmp fperr
-.zero   ldx #ZEROVAL
-        jmp fld
-
-        if BASIC14K
-fn_hex  subroutine
-        jsr parnum
-        jsr ftoint16
-        ldx #FBUF           ; (the number library's text buffer is free)
-        stx T0
-        pshb
-        tab
-        bsr .byte           ; no leading zeros
-        pulb
-        bsr .byte
-        ldx T0
-        cpx #FBUF
-        bne .text
-        ldaa #'0            ; HEX$(0)
-        bsr .digit
-        ldx T0
-.text   clr 0,x
-        ldx #FBUF
-        bra textstr
-.byte   pshb
-        lsrb
-        lsrb
-        lsrb
-        lsrb
-        bsr .nib
-        pulb
-        andb #$0F
-.nib    tstb
-        bne .show
-        ldx T0
-        cpx #FBUF
-        beq .skip           ; a leading zero
-.show   tba
-        adda #'0
-        cmpa #'9+1
-        bcs .digit
-        adda #'A-'9-1
-.digit  ldx T0
-        staa 0,x
-        inx
-        stx T0
-.skip   rts
-        endif
-
 ; LEFT$(s, n), RIGHT$(s, n), MID$(s, m[, n]).
 fn_left subroutine
         bsr strarg
@@ -556,9 +479,8 @@ fn_right subroutine
 fn_mid  subroutine
         bsr strpre
         tstb
-        bne .start
-        jmp fcerr
-.start  decb
+        beq fcerr
+        decb
         pshb
         ldab #255
         jsr comma
@@ -590,7 +512,7 @@ substr  subroutine
         ldab SLEN2
         jsr copyto
         ldx T1
-.empty  ldaa SLEN2
+.empty  ldab SLEN2
         jmp strres
 
 ; strarg: "(" string "," count ")" with the string pushed: B = the count.
@@ -605,3 +527,65 @@ strpre  ldaa #'(
         ldaa #',
         jsr expect
         jmp getbyte
+
+fn_val  subroutine
+        jsr parstr
+        clr VALTYPE
+        ldab SACC
+        beq .zero
+        ldx SACC+1          ; a 0 after the text while it is read
+        abx
+        ldaa 0,x
+        staa SCHAR
+        clr 0,x
+        stx SNEW
+        ldx SACC+1
+        jsr fval
+        ldx SNEW            ; the character back (C and B kept)
+        ldaa SCHAR
+        staa 0,x
+        bcs .err
+        rts
+.err    jmp fperr
+.zero   ldx #ZEROVAL
+        jmp fld
+
+        if BASIC14K
+fn_hex  subroutine
+        jsr parnum
+        jsr ftoint16
+        ldx #FBUF           ; (the number library's text buffer is free)
+        pshb
+        tab
+        bsr .byte           ; no leading zeros
+        pulb
+        bsr .byte
+        cpx #FBUF
+        bne .text
+        ldaa #'0            ; HEX$(0)
+        staa 0,x
+        inx
+.text   clr 0,x
+        ldx #FBUF
+        jmp textstr
+.byte   pshb
+        lsrb
+        lsrb
+        lsrb
+        lsrb
+        bsr .nib
+        pulb
+        andb #$0F
+.nib    tstb                ; X: where the digit goes
+        bne .show
+        cpx #FBUF
+        beq .skip           ; a leading zero
+.show   tba
+        adda #'0
+        cmpa #'9+1
+        bcs .digit
+        adda #'A-'9-1
+.digit  staa 0,x
+        inx
+.skip   rts
+        endif

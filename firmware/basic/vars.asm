@@ -9,12 +9,55 @@
 ; LET, INPUT or READ holds stays good while the value is worked out: only
 ; assignments make simple variables, which move the arrays.
 
+; getname: the name at TXTPTR (a letter) into VARNAME, TXTPTR past it.
+; Out: A = the character after it, X on it; VALTYPE.
+getname subroutine
+        ldx TXTPTR
+        ldaa 0,x
+        staa VARNAME
+        clr VARNAME+1
+        clr VALTYPE
+        inx
+        bsr .namech
+        bcs .end
+        staa VARNAME+1
+.more   inx                 ; characters after the second do not count
+        bsr .namech
+        bcc .more
+.end    cmpa #'$
+        bne .done
+        ldaa VARNAME+1
+        oraa #$80
+        staa VARNAME+1
+        ldaa #$FF
+        staa VALTYPE
+        inx
+        ldaa 0,x
+.done   stx TXTPTR
+        rts
+; C clear when A = the character at X is a letter or a digit.
+.namech ldaa 0,x
+        cmpa #'0
+        bcs .no
+        cmpa #'9+1
+        bcs .yes
+; isletter: C clear when A is a capital letter. Keeps A.
+isletter
+        cmpa #'A
+        bcs .no
+        cmpa #'Z+1
+        bcc .no
+.yes    clc
+        rts
+.no     sec
+        rts
+
 ; getvar: the variable or array element named at TXTPTR (a letter).
 ; In: SUBFLAG 0: reading, 1: to be assigned (created when missing).
 ; Out: X = its value, also in VARPTR; VALTYPE $FF for a string; TXTPTR
 ; past the name and subscripts. Uses T0-T5.
 getvar  subroutine
-        jsr getname
+        bsr getname
         cmpa #'(
         bne findsimple
         jmp array
@@ -78,9 +121,8 @@ makeroom subroutine
         addd CSP
         subd STRBOT
         bhi .om
-.fits   ldx MPLACE
-        stx T0
-        ldd MPLACE
+.fits   ldd MPLACE
+        std T0
         addd MSIZE
         std T1
         ldd CSP
@@ -98,49 +140,6 @@ makeroom subroutine
         std DIRCSP
         rts
 .om     jmp vomerr
-
-; getname: the name at TXTPTR (a letter) into VARNAME, TXTPTR past it.
-; Out: A = the character after it, X on it; VALTYPE.
-getname subroutine
-        ldx TXTPTR
-        ldaa 0,x
-        staa VARNAME
-        clr VARNAME+1
-        clr VALTYPE
-        inx
-        bsr .namech
-        bcs .end
-        staa VARNAME+1
-.more   inx                 ; characters after the second do not count
-        bsr .namech
-        bcc .more
-.end    cmpa #'$
-        bne .done
-        ldaa VARNAME+1
-        oraa #$80
-        staa VARNAME+1
-        ldaa #$FF
-        staa VALTYPE
-        inx
-        ldaa 0,x
-.done   stx TXTPTR
-        rts
-; C clear when A = the character at X is a letter or a digit.
-.namech ldaa 0,x
-        cmpa #'0
-        bcs .no
-        cmpa #'9+1
-        bcs .yes
-; isletter: C clear when A is a capital letter. Keeps A.
-isletter
-        cmpa #'A
-        bcs .no
-        cmpa #'Z+1
-        bcc .no
-.yes    clc
-        rts
-.no     sec
-        rts
 
 ; array: the element of array VARNAME with the subscripts at TXTPTR (its
 ; parenthesis, X on it); in DIM (SUBFLAG 2) the subscripts are bounds:
@@ -353,11 +352,9 @@ makearray subroutine
         dec ACNT
         bne .counts
         ldx T4              ; the elements, cleared up to the new ARYEND
-        clra
-        clrb
 .clear  cpx ARYEND
         beq .done
-        staa 0,x
+        clr 0,x
         inx
         bra .clear
 .done   ldx MPLACE

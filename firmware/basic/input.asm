@@ -19,11 +19,9 @@ st_input subroutine
         bne .run
         ldaa #E_ID
         jmp error
-.run    ldx TXTPTR          ; the statement, for Escape and a redo
-        dex
+.run    ldx TXTPTR          ; the statement after its keyword, for a redo
         stx INSTMT
 .again  ldx INSTMT
-        inx
         stx TXTPTR
         jsr gotc
         cmpa #QUOTE
@@ -32,13 +30,10 @@ st_input subroutine
         ldab SACC
         ldx SACC+1
         jsr strout
-        jsr gotc
-        cmpa #',
-        beq .sep
+        jsr comma           ; a comma or a semicolon after it
+        beq .ask
         ldaa #';
         jsr expect
-        bra .ask
-.sep    jsr getc
 .ask    ldx #.query
         bsr .read
 .var    jsr varto
@@ -59,8 +54,7 @@ st_input subroutine
         tst 0,x
         beq .ok
         ldx #.extra
-        jsr prstr
-.ok     rts
+        jmp prstr
 .redo   ldx #.redomsg
         jsr prstr
         bra .again
@@ -72,8 +66,9 @@ st_input subroutine
         bcs .esc
         ldx #LINEBUF
         stx INPTR
-        rts
-.esc    ldx INSTMT          ; Escape: CONT asks again
+.ok     rts
+.esc    ldx INSTMT          ; Escape: CONT asks again (from the keyword)
+        dex
         stx TXTPTR
         jmp break
 .query  dc.b "? ", 0

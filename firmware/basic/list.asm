@@ -12,7 +12,8 @@ st_llist subroutine
 
 ; LIST [range].
 st_list subroutine
-        ldd #0
+        clra
+        clrb
         std LISTLO
         jsr endst
         beq .all

@@ -444,6 +444,7 @@ xmul    subroutine
 ; that holds nothing else yet). With guard bytes, their two products with
 ; the leading bytes are added: enough for 40-bit work.
 P0      equ FW
+MULFIX  equ $8000               ; FEXPW for a product in fixed point (mulcol4)
 mulcore subroutine
         ldab FACE
         beq .ret                ; 0 * y
@@ -459,7 +460,40 @@ mulcore subroutine
         adca #0
         subd #$80
         std FEXPW
-        ; column 6
+        ldd FACM+1              ; FAC a small integer, one byte of mantissa:
+        bne .cols               ; five products
+        ldd FACM+3
+        bne .cols
+        std P0+6
+        ldaa FACM
+        ldab ARGM+4
+        mul
+        std P0+4
+        ldaa FACM
+        ldab ARGM+3
+        mul
+        addb P0+4
+        adca #0
+        std P0+3
+        ldaa FACM
+        ldab ARGM+2
+        mul
+        addb P0+3
+        adca #0
+        std P0+2
+        ldaa FACM
+        ldab ARGM+1
+        mul
+        addb P0+2
+        adca #0
+        std P0+1
+        ldaa FACM
+        ldab ARGM
+        mul
+        addb P0+1
+        adca #0
+        jmp .prod
+.cols   ; column 6
         ldaa FACM+3
         ldab ARGM+3
         mul
@@ -480,6 +514,7 @@ mulcore subroutine
         adca #0
         staa P0+4
         ; column 4
+mulcol4 ; (the polynomials' products enter here, columns 5 and 6 left out)
         ldaa FACM+1
         ldab ARGM+3
         mul
@@ -590,16 +625,18 @@ mulcore subroutine
         mul
         addd P0
         ; the product is in [1/4, 1): at most one place to normalise
-        bmi .norm
+.prod   bmi .norm
+        ldx FEXPW
+        cpx #MULFIX
+        beq .fixed              ; a polynomial's product: as it is
+        dex
+        stx FEXPW
         asl P0+5
         rol P0+4
         rol P0+3
         rol P0+2
         rolb
         rola
-        ldx FEXPW
-        dex
-        stx FEXPW
 .norm   std FACM
         ldd P0+2
         std FACM+2
@@ -612,6 +649,12 @@ mulcore subroutine
 .exact  stab FACM+4
         ldd FEXPW
         jmp fexpset
+.fixed  std FACM                ; the top 40 bits of the product
+        ldd P0+2
+        std FACM+2
+        ldaa P0+4
+        staa FACM+4
+        rts
 
 ; ---------------------------------------------------------------------
 ; Comparison, sign and the integer below

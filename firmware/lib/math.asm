@@ -59,24 +59,97 @@ fpowr   sts FERRSP
 ; Helpers
 ; ---------------------------------------------------------------------
 
-; xpoly: FAC = the polynomial at X in the extended number at FT1: a byte n,
-; then n+1 packed coefficients from the highest power down.
+; xpoly: FAC = the polynomial at X in the extended number at FT1, |FT1| < 1,
+; worked out in fixed point: values are 40-bit two's complement in units
+; of 2^-38 (below 2 in magnitude), x a 40-bit fraction with its sign
+; apart, each step acc = acc*x + c with the product's top 40 bits from
+; mulcore's columns 0 to 4 (what it leaves out is below 2^-37) and an
+; exact sum; one conversion to a float at the end. The table: a byte n,
+; then n+1 coefficients from the highest power down, 5 bytes each, most
+; significant first.
 xpoly   subroutine
-        ldab 0,x
-        stab FNS+5
-        inx
-        jsr fld
-.term   ldab #5
-        abx
         stx FPTR
         ldx #FT1
-        jsr xmul
-        ldx FPTR
-        jsr ldarg
+        jsr xldarg              ; ARG = x
+        ldaa ARGE
+        bne .nz
+        clra                    ; x = 0
+        clrb
+        std ARGM
+        std ARGM+2
+        staa ARGM+4
+        bra .x
+.nz     ldaa #$80               ; |x| as a fraction in ARGM: addcore aligns
+        staa FACE               ; it to a zero mantissa of the same sign
+        clra
+        clrb
+        std FACM
+        std FACM+2
+        staa FACM+4
+        ldaa ARGS
+        staa FACS
         jsr addcore
-        ldx FPTR
+.x      ldx FPTR
+        ldab 0,x
+        stab FNS+5              ; steps left
+        inx
+        ldd 0,x                 ; acc = the first coefficient
+        std FACM
+        ldd 2,x
+        std FACM+2
+        ldaa 4,x
+        staa FACM+4
+.step   ldab #5
+        abx
+        stx FPTR
+        ldaa FACM               ; the product's sign, then |acc|
+        eora ARGS
+        staa FFLG
+        tst FACM
+        bpl .abs
+        bsr .neg
+.abs    ldd #MULFIX
+        std FEXPW
+        clra
+        clrb
+        std P0+4
+        jsr mulcol4             ; FACM = |acc|*|x|
+        tst FFLG
+        bpl .add
+        bsr .neg
+.add    ldx FPTR                ; acc = that + c
+        ldaa FACM+4
+        adda 4,x
+        staa FACM+4
+        ldd FACM+2
+        adcb 3,x
+        adca 2,x
+        std FACM+2
+        ldd FACM
+        adcb 1,x
+        adca 0,x
+        std FACM
         dec FNS+5
-        bne .term
+        bne .step
+        clr FACS                ; FAC = acc: 0.acc times 2^2
+        tst FACM
+        bpl .pos
+        com FACS
+        bsr .neg
+.pos    ldaa #$82
+        staa FACE
+        jmp fnorm
+.neg    clra                    ; acc = -acc
+        suba FACM+4
+        staa FACM+4
+        ldd #0
+        sbcb FACM+3
+        sbca FACM+2
+        std FACM+2
+        ldd #0
+        sbcb FACM+1
+        sbca FACM
+        std FACM
         rts
 
 ; Short forms of the commonest loads and stores of the scratch numbers.
@@ -440,6 +513,7 @@ logi    subroutine
         jsr st1                 ; s*s
         ldx #plog
         jsr xpoly
+        inc FACE                ; the table holds Q/2
         ldx #FT3
         jsr xmul                ; log m
         ldab FNS
@@ -804,47 +878,49 @@ catn2    dc.b $7F, $6D, $63, $38, $2B, $0E   ; atan(0.5)
 catn3    dc.b $80, $24, $BC, $7D, $19, $35   ; atan(0.75)
 catn4    dc.b $80, $49, $0F, $DA, $A2, $21   ; atan(1.0)
 
-; Polynomials: the count of coefficients after the first, then the
-; packed coefficients from the highest power down (near-minimax fits).
+; Polynomials for xpoly: the count of coefficients after the first, then
+; the coefficients in fixed point (units of 2^-38, two's complement) from
+; the highest power down (near-minimax fits).
 ; exp degree 8 on [-0.350039, 0.350039]: error 1.19e-12 = 2^-39.6
 pexp dc.b 8
-        dc.b $71, $50, $B0, $61, $07        ; 2.48776651025e-5
-        dc.b $74, $50, $D9, $47, $A4        ; 0.000199173688343
-        dc.b $77, $36, $0B, $24, $A1        ; 0.00138888189461
-        dc.b $7A, $08, $88, $3D, $68        ; 0.00833326336489
-        dc.b $7C, $2A, $AA, $AA, $BB        ; 0.0416666669047
-        dc.b $7E, $2A, $AA, $AA, $D4        ; 0.166666669049
-        dc.b $80, $00, $00, $00, $00        ; 0.499999999998
-        dc.b $81, $00, $00, $00, $00        ; 0.999999999978
-        dc.b $81, $00, $00, $00, $00        ; 1.0
+        dc.b $00, $00, $68, $58, $31   ; 2.48776651025e-5
+        dc.b $00, $03, $43, $65, $1F   ; 0.000199173688343
+        dc.b $00, $16, $C1, $64, $94   ; 0.00138888189461
+        dc.b $00, $88, $88, $3D, $68   ; 0.00833326336489
+        dc.b $02, $AA, $AA, $AA, $EC   ; 0.0416666669047
+        dc.b $0A, $AA, $AA, $AD, $3A   ; 0.166666669049
+        dc.b $1F, $FF, $FF, $FF, $FF   ; 0.499999999998
+        dc.b $3F, $FF, $FF, $FF, $FA   ; 0.999999999978
+        dc.b $40, $00, $00, $00, $00   ; 1.0
 ; sin degree 5 on [0.0, 0.641771]: error 1.08e-14 = 2^-46.4
 psin dc.b 5
-        dc.b $67, $D4, $8E, $24, $54        ; -2.47446868845e-8
-        dc.b $6E, $38, $EB, $4E, $CE        ; 2.75551037798e-6
-        dc.b $74, $D0, $0C, $FB, $C0        ; -0.000198412624753
-        dc.b $7A, $08, $88, $88, $85        ; 0.00833333332226
-        dc.b $7E, $AA, $AA, $AA, $AB        ; -0.166666666666
-        dc.b $81, $00, $00, $00, $00        ; 1.0
+        dc.b $FF, $FF, $FF, $E5, $6E   ; -2.47446868845e-8
+        dc.b $00, $00, $0B, $8E, $B5   ; 2.75551037798e-6
+        dc.b $FF, $FC, $BF, $CC, $11   ; -0.000198412624753
+        dc.b $00, $88, $88, $88, $85   ; 0.00833333332226
+        dc.b $F5, $55, $55, $55, $56   ; -0.166666666666
+        dc.b $40, $00, $00, $00, $00   ; 1.0
 ; cos degree 5 on [0.0, 0.641771]: error 1.76e-13 = 2^-42.4
 pcos dc.b 5
-        dc.b $6B, $91, $CD, $B3, $E5        ; -2.71580230898e-7
-        dc.b $71, $50, $06, $D3, $52        ; 2.4798710583e-5
-        dc.b $77, $B6, $0B, $58, $7F        ; -0.00138888793256
-        dc.b $7C, $2A, $AA, $AA, $A1        ; 0.0416666665229
-        dc.b $80, $80, $00, $00, $00        ; -0.499999999992
-        dc.b $81, $00, $00, $00, $00        ; 1.0
+        dc.b $FF, $FF, $FE, $DC, $65   ; -2.71580230898e-7
+        dc.b $00, $00, $68, $03, $6A   ; 2.4798710583e-5
+        dc.b $FF, $E9, $3E, $94, $F0   ; -0.00138888793256
+        dc.b $02, $AA, $AA, $AA, $83   ; 0.0416666665229
+        dc.b $E0, $00, $00, $00, $02   ; -0.499999999992
+        dc.b $40, $00, $00, $00, $00   ; 1.0
 ; log degree 5 on [0.0, 0.0300289]: error 6.31e-14 = 2^-43.8
+; (held halved: Q/2, so that each coefficient is below 2)
 plog dc.b 5
-        dc.b $7E, $49, $18, $62, $44        ; 0.196382079517
-        dc.b $7E, $63, $0B, $30, $49        ; 0.221722368698
-        dc.b $7F, $12, $4A, $2B, $AB        ; 0.285722126584
-        dc.b $7F, $4C, $CC, $CA, $F1        ; 0.399999944601
-        dc.b $80, $2A, $AA, $AA, $AB        ; 0.66666666681
-        dc.b $82, $00, $00, $00, $00        ; 2.0
+        dc.b $06, $48, $C3, $12, $21   ; 0.196382079517 / 2
+        dc.b $07, $18, $59, $82, $4B   ; 0.221722368698 / 2
+        dc.b $09, $24, $A2, $BA, $AD   ; 0.285722126584 / 2
+        dc.b $0C, $CC, $CC, $AF, $0F   ; 0.399999944601 / 2
+        dc.b $15, $55, $55, $55, $69   ; 0.66666666681 / 2
+        dc.b $40, $00, $00, $00, $00   ; 2.0 / 2
 ; atn degree 4 on [0.0, 0.0159391]: error 3.53e-13 = 2^-41.4
 patn dc.b 4
-        dc.b $7D, $5C, $4B, $D8, $3A        ; 0.107566537165
-        dc.b $7E, $92, $3C, $46, $16        ; -0.142808051207
-        dc.b $7E, $4C, $CC, $BA, $1B        ; 0.199999721417
-        dc.b $7F, $AA, $AA, $AA, $A6        ; -0.333333332779
-        dc.b $81, $00, $00, $00, $00        ; 1.0
+        dc.b $06, $E2, $5E, $C1, $D1   ; 0.107566537165
+        dc.b $F6, $DC, $3B, $9E, $9D   ; -0.142808051207
+        dc.b $0C, $CC, $CB, $A1, $AC   ; 0.199999721417
+        dc.b $EA, $AA, $AA, $AB, $43   ; -0.333333332779
+        dc.b $40, $00, $00, $00, $00   ; 1.0

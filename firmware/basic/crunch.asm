@@ -51,7 +51,9 @@ crunch  subroutine
         bcs .other
         cmpa #'9+1
         bcs .digj
-.other  cmpa #',            ; GOTO 100, 200: the line numbers go on
+.other  tsta                ; a code of 128 on (a graphic) would be read
+        bmi .high           ; as a keyword: only strings, DATA, remarks
+        cmpa #',            ; GOTO 100, 200: the line numbers go on
         beq .comma
         clr LREFMODE
 .comma  jsr .emitin
@@ -59,6 +61,7 @@ crunch  subroutine
 .space  jsr .emitin         ; GOTO 100: spaces keep the line numbers
         bra .name0
 .numj   jmp .number
+.high   jmp synerr
 .digj   bra .digit
 
 .end    jsr .emit           ; A = 0

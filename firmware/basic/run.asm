@@ -70,6 +70,7 @@ basic_stop subroutine
 basic_ready subroutine
 ready   lds #STACKTOP
         jsr sysreset        ; screen output, lines read as commands
+        clr SUBFLAG         ; names are read, not made, whatever stopped
         ldx #TEMPST
         stx TEMPPT
         ldx #$FFFF

@@ -270,8 +270,7 @@ ftoidx  subroutine
         bmi vbserr
         rts
 
-; The errors met here (v for variables). SUBFLAG is cleared first: left
-; set, it would make the unknown names that later statements only read.
+; The errors met here (v for variables).
 vdderr  ldaa #E_DD
         bra verror
 vomerr  ldaa #E_OM
@@ -279,8 +278,7 @@ vomerr  ldaa #E_OM
 vbserr  ldaa #E_BS
         bra verror
 vsynerr ldaa #E_SN
-verror  clr SUBFLAG
-        jmp error
+verror  jmp error
 
 ; makearray: the array VARNAME (VALTYPE), of NDIMS dimensions, at ARYEND.
 ; The counts: the subscripts plus 1 in DIM (SUBFLAG 2), else 11 each;

@@ -93,4 +93,42 @@ TEST_F(BasicErrors, DirectModeRefusesWhatNeedsAProgram) {
     EXPECT_EQ(tail(2), (Lines{"NEXT WITHOUT FOR", "OK"}));
 }
 
+// An error leaves no statement half done: names read afterwards are read,
+// not made (nor dimensioned), whichever statement failed.
+TEST_F(BasicErrors, AnErrorLeavesNothingHalfDone) {
+    struct Case {
+        const char* failing;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"FOR 5=1 TO 2", "SYNTAX ERROR"},
+        {"DIM A(1),5", "SYNTAX ERROR"},
+        {"DIM A(1):DIM A(1)", "DUPLICATE DEFINITION"},
+        {"10 DEF FNA(5)=1\rRUN", "SYNTAX ERROR IN 10"},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        type(std::string("NEW\r") + c.failing + "\r");
+        EXPECT_EQ(tail(2), (Lines{c.message, "OK"}));
+        type("PRINT FRE(0)\r");
+        const int before = std::stoi(tail(2)[0]);
+        // Y is only read; B, never dimensioned, gets the default bound 10
+        // when first read: 7 bytes of header and 11 elements of 5.
+        type("PRINT Y;B(3);B(4)\rPRINT FRE(0)\r");
+        EXPECT_EQ(tail(6)[1], " 0  0  0");
+        EXPECT_EQ(std::stoi(tail(2)[0]), before - 62);
+    }
+}
+
+// A code of 128 or more (a graphic) outside a string, a remark or DATA
+// would be stored as a keyword's token: the line is refused instead.
+TEST_F(BasicErrors, GraphicsOutsideStringsAreRefused) {
+    start();
+    type("10 PRINT \xA0;1\r20 PRINT \xC0\r");
+    EXPECT_EQ(tail(2), (Lines{"SYNTAX ERROR", "OK"}));
+    type("30 A$=\"\xA0\":PRINT ASC(A$):REM \xA0\r40 DATA \xA1\r50 READ B$:PRINT ASC(B$)\rCLS\rLIST 10-20\rRUN\r");
+    EXPECT_EQ(shown(), (Lines{"OK", "LIST 10-20", "OK", "RUN", " 160", " 161", "OK"}));
+}
+
 }  // namespace

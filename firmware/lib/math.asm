@@ -99,6 +99,8 @@ xpoly   subroutine
         std FACM+2
         ldaa 4,x
         staa FACM+4
+        ldd #MULFIX             ; mulcol4 leaves the product in fixed point
+        std FEXPW
 .step   ldab #5
         abx
         stx FPTR
@@ -108,9 +110,7 @@ xpoly   subroutine
         tst FACM
         bpl .abs
         bsr .neg
-.abs    ldd #MULFIX
-        std FEXPW
-        clra
+.abs    clra
         clrb
         std P0+4
         jsr mulcol4             ; FACM = |acc|*|x|
@@ -170,13 +170,52 @@ mul2    ldx #FT2
 div2    ldx #FT2
         jmp xdiv
 
-; xnint: FAC = the integer nearest FAC (rounded to 32 bits first).
+; xnint: FAC = an integer nearest FAC. Below 128 in magnitude (where the
+; functions reduce their arguments) it comes from FAC's top byte, with B
+; = it, signed, and C clear. Beyond, FAC is rounded to 32 bits, then 1/2
+; added and the integer below taken; C set.
 xnint   subroutine
-        jsr fround
+        ldab FACE
+        cmpb #$88
+        bhs .big
+        subb #$80
+        bcs .zero               ; below 1/2
+        ldaa FACM               ; (FACM >> (7 - integer bits) + 1) / 2
+        negb
+        addb #7
+        beq .half
+.sh     lsra
+        decb
+        bne .sh
+.half   inca
+        lsra                    ; |n|, 1 to 128
+        psha
+        ldab #$89               ; FAC = n, a mantissa of one byte
+.norm   decb
+        asla
+        bcc .norm
+        rora
+        staa FACM
+        stab FACE
+        clra
+        clrb
+        std FACM+1
+        std FACM+3
+        pulb
+        tst FACS
+        bpl .pos
+        negb
+.pos    clc
+        rts
+.zero   clrb
+        jmp fzero
+.big    jsr fround
         ldx #fhalf
         jsr xadd
         jsr fround
-        jmp fint
+        jsr fint
+        sec
+        rts
 
 ; xquad: A = FAC mod 4, FAC a non-negative integer.
 xquad   subroutine
@@ -447,9 +486,8 @@ expi    subroutine
         ldx #clog2e
         jsr xmul
         jsr xnint
-        jsr st3                 ; n
-        jsr xtoint
         stab FNS
+        jsr st3                 ; n
         ldx #cln2hi
         jsr xmul
         com FACS
@@ -557,8 +595,11 @@ trig    subroutine
         ldx #ctwoopi
         jsr xmul
         jsr xnint
+        bcc .q
         jsr xquad
-        staa TRIGQ
+        tab
+.q      andb #3
+        stab TRIGQ
         jsr st3                 ; n
         ldx #cpio2a
         jsr .piece
@@ -654,7 +695,6 @@ atni    subroutine
         inc FACE                ; 4t, to the nearest integer
         inc FACE
         jsr xnint
-        jsr xtoint
         stab ATNJ
         jsr ld2
         tst ATNJ

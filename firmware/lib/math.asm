@@ -107,14 +107,14 @@ xpoly   subroutine
         ldaa FACM               ; the product's sign, then |acc|
         eora ARGS
         staa FFLG
-        tst FACM
+        ldaa FACM
         bpl .abs
         bsr .neg
 .abs    clra
         clrb
         std P0+4
         jsr mulcol4             ; FACM = |acc|*|x|
-        tst FFLG
+        ldaa FFLG
         bpl .add
         bsr .neg
 .add    ldx FPTR                ; acc = that + c
@@ -580,7 +580,8 @@ logi    subroutine
 ; SIN, COS, TAN
 ; ---------------------------------------------------------------------
 ; n = the integer nearest |x|*2/pi, r = |x| - n*pi/2 in three pieces (the
-; first two of 20 bits: n*piece is exact for n < 2^20), then by n mod 4
+; first two of 20 bits: n*piece is exact for n < 2^20), or in two below
+; 128 (the first of 32 bits), then by n mod 4
 ; sin r = r*S(r*r) or cos r = C(r*r), signed.
 TRIGF   equ FNS                  ; 0 sin, 1 cos, 2 tan
 TRIGS   equ FNS+1                ; the argument's sign
@@ -595,18 +596,23 @@ trig    subroutine
         ldx #ctwoopi
         jsr xmul
         jsr xnint
-        bcc .q
-        jsr xquad
-        tab
-.q      andb #3
+        bcs .bign
+        andb #3
         stab TRIGQ
+        jsr st3                 ; n, below 128: pi/2 in two pieces
+        ldx #cpio2h
+        jsr .piece
+        ldx #cpio2l
+        bra .last
+.bign   jsr xquad
+        staa TRIGQ
         jsr st3                 ; n
         ldx #cpio2a
         jsr .piece
         ldx #cpio2b
         jsr .piece
         ldx #cpio2c
-        jsr .piece               ; r, in FT2 and FAC
+.last   jsr .piece               ; r, in FT2 and FAC
         jsr mul2
         jsr st1                 ; r*r
         ldab TRIGF
@@ -907,6 +913,8 @@ clog2e   dc.b $81, $38, $AA, $3B, $29, $5C   ; 1.44269504089
 cpio2a   dc.b $81, $49, $0F, $E0, $00, $00   ; pi/2, first 20 bits
 cpio2b   dc.b $6C, $AB, $BB, $D0, $00, $00   ; next 20
 cpio2c   dc.b $56, $B9, $EE, $59, $D9, $CD   ; the rest
+cpio2h   dc.b $81, $49, $0F, $DA, $A2, $00   ; pi/2, first 32 bits (n*it exact
+cpio2l   dc.b $5F, $05, $A3, $08, $D3, $13   ; for n < 256), the rest
 ctwoopi  dc.b $80, $22, $F9, $83, $6E, $4E   ; 0.636619772368
 cpio2    dc.b $81, $49, $0F, $DA, $A2, $21   ; 1.57079632679
 catc    dc.b $7F, $00, $00, $00, $00, $00   ; 1/4, 1/2, 3/4, 1

@@ -471,6 +471,9 @@ sqri    subroutine
 ; e^x = 2^n * e^r, n the integer nearest x/ln 2, r = x - n*ln 2 with ln 2
 ; in two pieces (n*first piece exact), |r| <= ln 2 / 2, e^r a polynomial.
 expi    subroutine
+        ldaa FACE               ; below 64 in magnitude: within the range
+        cmpa #$87
+        blo .go
         ldx #cexpmax
         jsr fcmp
         cmpa #1

@@ -560,23 +560,16 @@ logi    subroutine
         ldab FNS
         beq .ret
         jsr st3
-        ldab FNS                ; k*ln 2, low piece first
-        clra
+        ldab FNS                ; + k*ln 2: ln 2 to 40 bits is enough, the
+        clra                    ; sum being no less than a third of it
         tstb
         bpl .k
         coma
 .k      jsr fitof
-        jsr st2
-        ldx #cln2lo
+        ldx #cln2x
         jsr xmul
         ldx #FT3
-        jsr xadd
-        jsr st3
-        jsr ld2
-        ldx #cln2hi
-        jsr xmul
-        ldx #FT3
-        jsr xadd
+        jmp xadd
 .ret    rts
 
 ; ---------------------------------------------------------------------
@@ -912,6 +905,7 @@ cexpmax dc.b $87, $30, $0F, $33, $C7         ; ln of the largest number
 cexpmin dc.b $87, $B1, $72, $17, $F7         ; ln 2^-128
 cln2hi   dc.b $80, $31, $72, $17, $F8, $00   ; ln 2, first 32 bits
 cln2lo   dc.b $5E, $B8, $C2, $19, $50, $D8   ; ln 2, the rest
+cln2x    dc.b $80, $31, $72, $17, $F7, $D2   ; ln 2, 40 bits
 clog2e   dc.b $81, $38, $AA, $3B, $29, $5C   ; 1.44269504089
 cpio2a   dc.b $81, $49, $0F, $E0, $00, $00   ; pi/2, first 20 bits
 cpio2b   dc.b $6C, $AB, $BB, $D0, $00, $00   ; next 20

@@ -538,15 +538,12 @@ logi    subroutine
         inc FACE                ; below 1/sqrt 2: twice m
         decb
 .m      stab FNS
-        jsr st2                 ; m
+        ldx #fone               ; s = (m-1)/(m+1) = (u-1)/u, u = (m+1)/2,
+        jsr xadd                ; each step exact
+        dec FACE
+        jsr st2                 ; u
         ldx #fone
         jsr xsub
-        jsr st3                 ; m - 1
-        jsr ld2
-        ldx #fone
-        jsr xadd
-        jsr st2                 ; m + 1
-        jsr ld3
         jsr div2
         jsr st3                 ; s
         ldx #FT3

@@ -68,6 +68,11 @@ fpowr   sts FERRSP
 ; then n+1 coefficients from the highest power down, 5 bytes each, most
 ; significant first.
 xpoly   subroutine
+        clrb
+        bra .go
+; xpolys: the same of the square of FT1, made in fixed point too.
+xpolys  ldab #1
+.go     stab FFLG              ; (the products' sign later)
         stx FPTR
         ldx #FT1
         jsr xldarg              ; ARG = x
@@ -89,7 +94,19 @@ xpoly   subroutine
         ldaa ARGS
         staa FACS
         jsr addcore
-.x      ldx FPTR
+.x      ldd #MULFIX             ; mulcol4 leaves the product in fixed point
+        std FEXPW
+        ldab FFLG
+        beq .ready
+        bsr .mul                ; x*x (FACM is |x| too, or x is 0)
+        ldd FACM
+        std ARGM
+        ldd FACM+2
+        std ARGM+2
+        ldaa FACM+4
+        staa ARGM+4
+        clr ARGS
+.ready  ldx FPTR
         ldab 0,x
         stab FNS+5              ; steps left
         inx
@@ -99,8 +116,6 @@ xpoly   subroutine
         std FACM+2
         ldaa 4,x
         staa FACM+4
-        ldd #MULFIX             ; mulcol4 leaves the product in fixed point
-        std FEXPW
 .step   ldab #5
         abx
         stx FPTR
@@ -110,10 +125,7 @@ xpoly   subroutine
         ldaa FACM
         bpl .abs
         bsr .neg
-.abs    clra
-        clrb
-        std P0+4
-        jsr mulcol4             ; FACM = |acc|*|x|
+.abs    bsr .mul                ; FACM = |acc|*|x|
         ldaa FFLG
         bpl .add
         bsr .neg
@@ -139,6 +151,10 @@ xpoly   subroutine
 .pos    ldaa #$82
         staa FACE
         jmp fnorm
+.mul    clra                    ; FACM = FACM*ARGM, the top 40 bits
+        clrb
+        std P0+4
+        jmp mulcol4
 .neg    clra                    ; acc = -acc
         suba FACM+4
         staa FACM+4
@@ -190,17 +206,7 @@ xnint   subroutine
 .half   inca
         lsra                    ; |n|, 1 to 128
         psha
-        ldab #$89               ; FAC = n, a mantissa of one byte
-.norm   decb
-        asla
-        bcc .norm
-        rora
-        staa FACM
-        stab FACE
-        clra
-        clrb
-        std FACM+1
-        std FACM+3
+        bsr fbyte
         pulb
         tst FACS
         bpl .pos
@@ -215,6 +221,21 @@ xnint   subroutine
         jsr fround
         jsr fint
         sec
+        rts
+
+; fbyte: FAC = A, 1 to 255, a mantissa of one byte; FACS is kept.
+fbyte   subroutine
+        ldab #$89
+.norm   decb
+        asla
+        bcc .norm
+        rora
+        staa FACM
+        stab FACE
+        clra
+        clrb
+        std FACM+1
+        std FACM+3
         rts
 
 ; xquad: A = FAC mod 4, FAC a non-negative integer.
@@ -545,24 +566,21 @@ logi    subroutine
         ldx #fone
         jsr xsub
         jsr div2
-        jsr st3                 ; s
-        ldx #FT3
-        jsr xmul
-        jsr st1                 ; s*s
+        jsr st1                 ; s
         ldx #plog
-        jsr xpoly
+        jsr xpolys
         inc FACE                ; the table holds Q/2
-        ldx #FT3
+        ldx #FT1
         jsr xmul                ; log m
         ldab FNS
         beq .ret
         jsr st3
         ldab FNS                ; + k*ln 2: ln 2 to 40 bits is enough, the
-        clra                    ; sum being no less than a third of it
-        tstb
+        stab FACS               ; sum being no less than a third of it
+        tba
         bpl .k
-        coma
-.k      jsr fitof
+        nega
+.k      jsr fbyte
         ldx #cln2x
         jsr xmul
         ldx #FT3
@@ -606,8 +624,7 @@ trig    subroutine
         jsr .piece
         ldx #cpio2c
 .last   jsr .piece               ; r, in FT2 and FAC
-        jsr mul2
-        jsr st1                 ; r*r
+        jsr st1
         ldab TRIGF
         cmpb #2
         beq .tan
@@ -644,11 +661,11 @@ trig    subroutine
         com FACS
         bra .s1
 .sinr   ldx #psin
-        jsr xpoly
+        jsr xpolys
         ldx #FT2
         jmp xmul
 .cosr   ldx #pcos
-        jmp xpoly
+        jmp xpolys
 .piece   pshx                    ; FT2 = FT2 - n * (X)
         jsr ld3
         pulx
@@ -708,13 +725,11 @@ atni    subroutine
         jsr xsub                ; t - c
         ldx #FT3
         jsr xdiv
-.poly   ldx #FT2
-        jsr xst
-        jsr mul2
-        jsr st1
+.poly   jsr st1
         ldx #patn
-        jsr xpoly
-        jsr mul2
+        jsr xpolys
+        ldx #FT1
+        jsr xmul
         ldab ATNJ
         beq .half
         ldx #catn1-6

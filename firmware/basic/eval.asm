@@ -102,14 +102,14 @@ evalp   subroutine
         cmpb #OP_REL
         bcs .single
 .rel    jsr gotc            ; <, = and > in any combination
-        ldab #1
-        cmpa #'<
+        ldab #1             ; their bits: 1 <, 2 =, 4 >
+        suba #'<
         beq .relbit
-        ldab #2
-        cmpa #'=
+        aslb
+        deca
         beq .relbit
-        ldab #4
-        cmpa #'>
+        aslb
+        deca
         bne .left
 .relbit orab RELOP
         stab RELOP
@@ -119,7 +119,7 @@ evalp   subroutine
 .single ldx TXTPTR
         inx
         stx TXTPTR
-.left   tst VALTYPE         ; the left side waits
+.left   ldaa VALTYPE        ; the left side waits
         bmi .lstr
         des
         des
@@ -140,25 +140,19 @@ evalp   subroutine
         jsr evalp
         pula                ; the left side's type
         cmpa VALTYPE
-        beq .same
-        jmp tmerr
-.same
+        bne .tm
         pulb                ; the operator
         pula
         staa RELOP
-        tst VALTYPE
+        ldaa VALTYPE
         bmi .string
         aslb
-        ldx #.fops          ; .numops follows it
+        ldx #.ops
         abx
         ldx 0,x
-        cmpb #2*5
-        bcc .logic
-        bsr .call           ; the number library's: FAC = left op FAC
-        bcc .drop
-        jmp fperr
-.logic  jsr 0,x
-.drop   ins                 ; the left number goes
+        bsr .call           ; FAC = left op FAC
+        bcs fperr           ; the number library's error B
+        ins                 ; the left number goes
         ins
         ins
         ins
@@ -167,25 +161,25 @@ evalp   subroutine
 .string cmpb #OP_REL
         bcc .strrel
         tstb                ; only + joins strings
-        beq .join
-        jmp tmerr
-.join   jsr concat
+        bne .tm
+        jsr concat
         bra .op2
 .strrel jsr strcmp          ; A = -1, 0, 1: the left string's order
         bsr relres
         clr VALTYPE
         bra .op2
+.tm     jmp tmerr
 
 ; .call: the routine at X, with X = the left number, above this call's
-; return: its address is pushed and "returned" to.
+; return: its address is pushed and "returned" to. The logic and the
+; relations cannot fail: they return C clear, as fitof and fld do.
 .call   pshx
         tsx
         ldab #4
         abx
         rts
 
-.fops   dc.w fadd, fsubr, fmul, fdivr, fpowr
-.numops dc.w .and, .or, .relop
+.ops    dc.w fadd, fsubr, fmul, fdivr, fpowr, .and, .or, .relop
 
 .and    bsr .ints
         anda T0
@@ -195,38 +189,30 @@ evalp   subroutine
         oraa T0
         orab T0+1
         jmp fitof
-; T0 = the right side as 16 bits, D the left side.
-.ints   bsr ftoint16
+; T0 = the right side as 16 bits, D the left side (at X).
+.ints   pshx
+        bsr ftoint16
         std T0
-        tsx
-        ldab #4             ; two returns above the left number
-        abx
+        pulx
         jsr fld
         bra ftoint16
-.relop  tsx
-        inx
-        inx
-        jsr fcmp            ; A = FAC (right) against the left: negated
+.relop  jsr fcmp            ; A = FAC (right) against the left: negated
         nega
         ; falls through
 ; relres: FAC = -1 when the order A (-1, 0, 1 of left against right)
 ; is among RELOP's relations (1 <, 2 =, 4 >), else 0.
-relres  tsta
-        bmi .lt
-        beq .eq
-        ldab #4
-        bra .test
-.lt     ldab #1
-        bra .test
-.eq     ldab #2
-.test   andb RELOP
-        beq .false
-        ldx #fminus1
-        jmp fld
-.false  ldx #ZEROVAL
-        jmp fld
-
-fminus1 dc.b $81, $80, 0, 0, 0
+relres  ldab #4             ; the order's bit
+        tsta
+        bgt .test           ; (TSTA clears V: BGT is A > 0)
+        lsrb
+        tsta
+        beq .test
+        lsrb
+.test   ldx #fminus1
+        andb RELOP
+        bne .load
+        ldx #ZEROVAL
+.load   jmp fld
 
 ; fperr: the number library's error B, reported as the BASIC's.
 fperr   subroutine
@@ -240,19 +226,7 @@ fperr   subroutine
         err
         endif
 
-; ftoint16: D = FAC as 16 bits: -32768..65535 (65535 reads as -1).
-ftoint16 subroutine
-        jsr fftoi
-        bcc .done
-        jsr fftou
-        bcs .bad
-.done   rts
-.bad    jmp fcerr
-
-; getint: a numeric expression as 16 bits (-32768..65535) into D.
-getint  subroutine
-        jsr evalnum
-        bra ftoint16
+fminus1 dc.b $81, $80, 0, 0, 0
 
 ; getbyte: a numeric expression 0..255 into B (A = 0).
 getbyte subroutine
@@ -260,156 +234,17 @@ getbyte subroutine
         tsta
         bne .bad
         rts
+; getint: a numeric expression as 16 bits (-32768..65535) into D.
+getint  jsr evalnum
+        ; falls through
+; ftoint16: D = FAC as 16 bits: -32768..65535 (65535 reads as -1).
+ftoint16
+        jsr fftoi
+        bcc .done
+        jsr fftou
+        bcc .done
 .bad    jmp fcerr
-
-; primary: an operand at TXTPTR, unary operators and functions included.
-primary subroutine
-        jsr gotc
-        beq .syntax         ; 0 or a colon: the operand is missing
-        clr VALTYPE
-        inx
-        stx TXTPTR
-        tsta
-        bpl .char
-        jmp .token
-.char   cmpa #T_LINE+1
-        bcs .const
-        cmpa #'(
-        beq .paren
-        cmpa #'-
-        beq .minus
-        cmpa #QUOTE
-        beq .string
-        cmpa #'+
-        beq primary
-        jsr isletter
-        bcs .other
-        dex                 ; a variable
-        stx TXTPTR
-        jsr getvar
-        tst VALTYPE
-        bmi .svar
-        jmp fld
-.svar   ldaa 0,x
-        staa SACC
-        ldd 1,x
-        std SACC+1
-        clr SACC+3
-        rts
-.syntax jmp synerr
-
-.paren  jsr eval
-        ldaa #')
-        jmp expect
-
-.minus  ldab #P_NEG
-        jsr evalp
-        jsr isnum
-        jmp fneg
-
-; The numbers the tokeniser converted, and digits it left as typed.
-.const  cmpa #T_FLOAT
-        beq .float
-        cmpa #T_INT16
-        beq .int16
-        bcs .int8
-        ldd 0,x             ; T_LINE: its number
-        inx
-        inx
-        inx
-        inx
-        bra .tofloat
-.int16  ldd 0,x
-        inx
-        inx
-        bra .tofloat
-.int8   ldab 0,x
-        clra
-        inx
-.tofloat
-        stx TXTPTR
-        jmp futof
-.float  ldab 0,x            ; the text's length
-        inx
-        pshx
-        abx
-        ldab #5
-        abx
-        stx TXTPTR
-        pulx
-        jmp fld
-
-.string stx SACC+1          ; a literal: the string stays in the text
-        clrb
-.slen   ldaa 0,x
-        beq .send
-        inx
-        cmpa #QUOTE
-        beq .send
-        incb
-        bra .slen
-.send   stx TXTPTR
-        stab SACC
-        clr SACC+3
-        ldaa #$FF
-        staa VALTYPE
-        rts
-
-.other  cmpa #'&            ; digits, a point or &H left as typed
-        beq .number
-        cmpa #'.
-        beq .number
-        cmpa #'0
-        bcs .syntax
-        cmpa #'9+1
-        bcc .syntax
-.number dex
-        stx T0
-        jsr fval            ; FAC = the number at X, X past it
-        bcs .fperr
-        cpx T0
-        beq .syntax         ; "&" with no digits
-        stx TXTPTR
-        rts
-
-.syn    jmp synerr
-.token  cmpa #T_NOT
-        beq .not
-        cmpa #T_FN
-        beq .fn
-        cmpa #T_SGN
-        bcs .syn
-        cmpa #T_LAST+1
-        bcc .syn
-        cmpa #T_PEEK
-        bcs .math
-        suba #T_PEEK
-        asla
-        tab
-        ldx #functab
-        abx
-        ldx 0,x
-        jmp 0,x
-.fn     jmp fncall
-.not    ldab #P_NOT
-        jsr evalp
-        jsr isnum
-        jsr ftoint16
-        coma
-        comb
-        jmp fitof
-.math   suba #T_SGN         ; a function of the number library
-        asla
-        psha
-        bsr parnum
-        pulb
-        ldx #mathtab
-        abx
-        ldx 0,x
-        jsr 0,x
-        bcs .fperr
-        rts
-.fperr  jmp fperr
+.done   rts
 
 ; parnum: "(" numeric expression ")" into FAC.
 parnum  subroutine
@@ -425,3 +260,138 @@ parstr  subroutine
         jsr openp
         jsr evalstr
         bra closep
+
+; primary's functions and unary operators, before its entry so that
+; both sides stay in reach of its branches.
+        subroutine
+.token  cmpa #T_NOT
+        beq .not
+        cmpa #T_FN
+        beq .fn
+        cmpa #T_SGN
+        bcs .syntax
+        cmpa #T_LAST+1
+        bcc .syntax
+        suba #T_SGN
+        asla
+        tab
+        ldx #mathtab        ; functab follows it
+        abx
+        ldx 0,x
+        cmpb #2*[T_PEEK-T_SGN]
+        bcs .math
+        jmp 0,x
+.math   pshx                ; a function of the number library
+        bsr parnum
+        pulx
+        jsr 0,x
+        bcs fperr
+        rts
+.fn     jmp fncall
+.not    ldab #P_NOT
+        bsr .unary
+        jsr ftoint16
+        coma
+        comb
+        jmp fitof
+.minus  ldab #P_NEG
+        bsr .unary
+        jmp fneg
+; .unary: the operand of a unary operator of precedence B, a number.
+.unary  jsr evalp
+        jmp isnum
+
+.paren  jsr eval
+        bra closep
+.syntax jmp synerr
+
+; primary: an operand at TXTPTR, unary operators and functions included.
+primary jsr gotc
+        beq .syntax         ; 0 or a colon: the operand is missing
+        clr VALTYPE
+        inx
+        stx TXTPTR
+        tsta
+        bmi .token
+        cmpa #T_LINE+1
+        bcs .const
+        cmpa #'(
+        beq .paren
+        cmpa #'-
+        beq .minus
+        cmpa #QUOTE
+        beq .string
+        cmpa #'+
+        beq primary
+        jsr isletter
+        bcs .other
+        dex                 ; a variable
+        stx TXTPTR
+        jsr getvar
+        ldaa VALTYPE
+        bmi .svar
+        jmp fld
+.svar   ldab 0,x            ; its descriptor
+        ldx 1,x
+        jmp setstr
+
+; The numbers the tokeniser converted, and digits it left as typed.
+.const  cmpa #T_INT16
+        beq .int16
+        bcs .int8
+        cmpa #T_FLOAT
+        beq .float
+        ldd 0,x             ; T_LINE: its number, then its address
+        inx
+        inx
+        bra .skip2
+.int16  ldd 0,x
+.skip2  inx
+        inx
+        bra .tofloat
+.int8   ldab 0,x
+        clra
+        inx
+.tofloat
+        stx TXTPTR
+        jmp futof
+.float  ldab 0,x            ; the text's length
+        inx
+        pshx
+        addb #5             ; past the value and the text
+        abx
+        stx TXTPTR
+        pulx
+        jmp fld
+
+.string pshx                ; a literal: the string stays in the text
+        clrb
+.slen   ldaa 0,x
+        beq .send
+        inx
+        cmpa #QUOTE
+        beq .send
+        incb
+        bra .slen
+.send   stx TXTPTR
+        pulx
+        jmp setstr
+
+.other  cmpa #'&            ; digits, a point or &H left as typed
+        beq .number
+        cmpa #'.
+        beq .number
+        cmpa #'0
+        bcs .syn
+        cmpa #'9+1
+        bcc .syn
+.number dex
+        stx T0
+        jsr fval            ; FAC = the number at X, X past it
+        bcs .fperr
+        cpx T0
+        beq .syn            ; "&" with no digits
+        stx TXTPTR
+        rts
+.syn    jmp synerr
+.fperr  jmp fperr

@@ -131,6 +131,23 @@ TEST_P(FloatArith, RandomOperandsAreCorrectlyRounded) {
     }
 }
 
+// A FAC of one mantissa byte (a small integer, as in X*2 or the functions'
+// reductions) takes a shorter product.
+TEST_P(FloatArith, SmallIntegerTimesAnyNumberIsCorrectlyRounded) {
+    OperandGenerator gen(20240603);
+    int failures = 0;
+    for (int i = 0; i < 2000 && failures < 10; ++i) {
+        long k = long(gen.next() % 255) + 1;
+        Packed a = num(i % 2 ? -k : k), b = gen.number(-127, 127);
+        FloatResult want = exactMul(a, b), got = floatBinary("fmul", a, b);
+        if (got != want) {
+            ++failures;
+            ADD_FAILURE() << "fmul " << k << " " << hex(b) << ": " << hex(got.value) << " error " << got.error
+                          << ", want " << hex(want.value) << " error " << want.error;
+        }
+    }
+}
+
 // xdiv, the functions' quotient of FAC and a 6-byte number, both with a
 // guard byte: the 40 leading bits of the exact quotient, whatever is left
 // below them jammed into the lowest.

@@ -68,6 +68,15 @@ TEST_P(FloatMath, SquareRootIsCorrectlyRounded) {
     EXPECT_EQ(floatUnary("fsqr", num(-1)).error, floatIllegal);
     for (Packed p : {fromFields(false, 0xFFFFFFFF, 95), fromFields(false, 0x80000000, -159), fromFields(false, 0xFFFFFFFF, 0)})
         EXPECT_EQ(hex(floatUnary("fsqr", p).value), hex(exactSqrt(p).value)) << hex(p);
+    // The top 32 bits of the radicand one below a square, (y+1)^2 - 1: the
+    // remainder of the root's top half at its largest, for both parities of
+    // the exponent, and a bit below them in the odd case.
+    for (uint64_t y : {32768u, 40000u, 46339u, 65535u}) {
+        uint64_t top = (y + 1) * (y + 1) - 1;
+        for (Packed p : {top >> 31 ? fromFields(false, uint32_t(top), 0) : fromFields(false, uint32_t(top << 1), 1),
+                         top >> 31 ? fromFields(false, uint32_t(top), 0) : fromFields(false, uint32_t(top << 1 | 1), 1)})
+            EXPECT_EQ(hex(floatUnary("fsqr", p).value), hex(exactSqrt(p).value)) << hex(p);
+    }
     OperandGenerator gen(99);
     int failures = 0;
     for (int i = 0; i < 3000 && failures < 10; ++i) {

@@ -141,13 +141,14 @@ st_on   subroutine
         cmpa #T_GOSUB
         bne .syntax
 .kind   staa ONKIND
-        jsr getc
+        inx                 ; past it (gotc left X on it)
+        stx TXTPTR
 .skip   dec ONCOUNT
         beq .take
         bsr .pass           ; not this one
         jsr comma
-        bne .done           ; the list ran out
-        bra .skip
+        beq .skip
+        rts                 ; the list ran out
 .take   jsr lineref
         ldaa ONKIND
         cmpa #T_GOSUB
@@ -160,7 +161,6 @@ st_on   subroutine
         bra .rest
 .ret    ldx ONLINE
         jmp gosubx
-.done   rts
 .syntax jmp synerr
 ; .pass: past one line number.
 .pass   jsr gotc
@@ -177,15 +177,15 @@ st_on   subroutine
 st_if   subroutine
         jsr evalnum
         jsr ftst
-        psha                ; 0: false
+        tab                 ; 0: false (gotc keeps B)
         jsr gotc
         cmpa #T_THEN
         beq .then
         cmpa #T_GOTO
-        bne .syntax
-.then   jsr getc
-        pula
-        tsta
+        bne fsynerr
+.then   inx                 ; past it
+        stx TXTPTR
+        tstb
         beq .false
 .branch jsr gotc            ; a line number, or statements
         cmpa #T_LINE
@@ -214,41 +214,38 @@ st_if   subroutine
         stx TXTPTR
         bra .branch
 .eol    jmp eol
-.syntax jmp synerr
+
+; fsynerr: the syntax error, in reach of IF's and FOR's branches.
+fsynerr jmp synerr
 
 ; FOR variable = first TO limit [STEP step].
 st_for  subroutine
-        bra .start
-.syntax jmp synerr
-.start  ldaa #1
-        staa SUBFLAG
-        jsr gotc
-        jsr isletter
-        bcs .syntax
+        ldaa #1
+        jsr namenext
         jsr getname
         cmpa #'(            ; a simple numeric variable
-        beq .syntax
-        tst VALTYPE
-        bmi .syntax
+        beq fsynerr
+        ldaa VALTYPE
+        bmi fsynerr
         jsr findsimple
         clr SUBFLAG
         stx FORVAR
         ldaa #'=
-        jsr expect
-        jsr evalnum
+        bsr .value
         ldx FORVAR
         jsr fst
         ldaa #T_TO
-        jsr expect
-        jsr evalnum
+        bsr .value
         ldx #FORLIM         ; the limit, while the step is read
         jsr fst
         jsr gotc
         cmpa #T_STEP
         bne .one
-        jsr getc
-        jsr evalnum
+        bsr .value          ; (A is T_STEP)
         bra .frame
+; .value: the character or token A, then a number into FAC.
+.value  jsr expect
+        jmp evalnum
 .one    ldx #fone
         jsr fld
 .frame  ldx CSP             ; a loop of this variable closes, with the
@@ -349,9 +346,8 @@ st_next subroutine
         beq .again
         stx CSP             ; the loop is over
         jsr comma
-        bne .end
-        bra .var
-.end    rts
+        beq .var
+        rts
 .nofor  ldaa #E_NF
         jmp error
 .fperr  jmp fperr

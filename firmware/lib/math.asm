@@ -334,14 +334,13 @@ sqri    subroutine
 .byte   ldaa #4
         staa SQK
         ldab 0,x
-.pair   aslb
+.pair   ldaa #2                 ; R*4 + the next pair
+.in     aslb
         rol SQR+2
         rol SQR+1
         rol SQR
-        aslb
-        rol SQR+2
-        rol SQR+1
-        rol SQR
+        deca
+        bne .in
         pshb
         ldd SQR+1               ; R - T
         subd SQT+1

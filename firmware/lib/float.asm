@@ -3,7 +3,7 @@
 ; includes it wherever it has room, with float_ram.asm beside ram.asm.
 ; float_text.asm (decimal text) and math.asm (SQR, powers, EXP, LOG, the
 ; circular functions, RND) build on it; math.asm is apart so that an image
-; short of room can leave it out. The three take about 1.7, 1.5 and 1.7 KB.
+; short of room can leave it out. The three take about 1.9, 1.5 and 2.0 KB.
 ;
 ; THE NUMBER FORMAT, five bytes in memory ("packed"):
 ;   byte 0     exponent e: 0 means the number is 0, else the value is

@@ -1,7 +1,8 @@
 ; The number library, functions: SQR, powers, EXP, LOG, SIN, COS, TAN,
-; ATN and RND. Needs float.asm. Each works in 40-bit extended arithmetic
-; (xadd, xmul, xdiv on FAC and its guard byte) and rounds once at the end,
-; so that the result is within one unit in the last place; SQR is
+; ATN and RND. Needs float.asm. Each reduces its argument in 40-bit
+; extended arithmetic (xadd, xmul, xdiv on FAC and its guard byte), works
+; out its polynomial in 40-bit fixed point (xpoly) and rounds once at the
+; end, so that the result is within one unit in the last place; SQR is
 ; correctly rounded.
 ;
 ;   fsqr    FAC = the square root of FAC, correctly rounded; FE_FC below 0.

@@ -290,7 +290,7 @@ parstr  subroutine
 .fn     jmp fncall
 .not    ldab #P_NOT
         bsr .unary
-        jsr ftoint16
+        bsr ftoint16
         coma
         comb
         jmp fitof

@@ -32,9 +32,7 @@ scratch subroutine
 clearvars subroutine
         ldx VARTAB
         stx ARYTAB
-        stx ARYEND
-        stx CSP
-        stx DIRCSP
+        stx ARYEND          ; (nostack sets CSP and DIRCSP from it)
         ldx MEMTOP
         stx STRBOT
         ldx #0
@@ -100,7 +98,7 @@ ready   lds #STACKTOP
         stx TXTPTR
         ldx CSP
         stx DIRCSP
-        tst LINKSOK
+        ldaa LINKSOK
         bne .run
         jsr clearptrs
 .run    bra newstt
@@ -125,14 +123,9 @@ skipsp  subroutine
 getlnum subroutine
         ldd #0
         std T5
-        ldaa 0,x
-        suba #'0
-        cmpa #10
+        bsr .isdig
         bcc .bad
-.digit  ldaa 0,x
-        suba #'0
-        bcs .done
-        cmpa #10
+.digit  bsr .isdig
         bcc .done
         psha
         ldd T5
@@ -152,11 +145,16 @@ getlnum subroutine
         bcc .bad
         inx
         bra .digit
-.done   ldd T5
-        clc
+.done   ldd T5              ; (C clear)
         rts
 .over   pula
 .bad    sec
+        rts
+; .isdig: A = the digit at X as its value, C set; C clear: no digit (the
+; characters below "0" wrap round to 208 and above).
+.isdig  ldaa 0,x
+        suba #'0
+        cmpa #10
         rts
 
 ; The statement loop.
@@ -214,7 +212,7 @@ stmtend ldx TXTPTR
 .key    jsr chkesc          ; another key stays for INKEY$
         bcc .stmt
         stx TXTPTR          ; the statement waits; CONT runs it
-        bra break
+        jmp break
 
 ; eol: the line is done: on to the next one. eol1: skip what is left of it.
 eol1
@@ -264,26 +262,6 @@ st_end  subroutine
         bsr keepcont
         jmp ready
 
-; STOP: the program stops with "BREAK IN nnn"; CONT goes on after it.
-st_stop subroutine
-        ; falls through
-
-; break: stop with "BREAK IN nnn" (Escape while a program runs, STOP),
-; TXTPTR where CONT resumes.
-break   subroutine
-        lds #STACKTOP
-        jsr sysreset
-        bsr keepcont
-        jsr freshline
-        ldaa #E_BREAK
-        jsr prerror
-        ldx CURLIN
-        inx
-        bne .ready
-        ldx DIRCSP          ; a direct line's FOR and GOSUB go with it
-        stx CSP
-.ready  jmp ready
-
 ; keepcont: CONT will resume at TXTPTR (not in a direct line).
 keepcont subroutine
         ldx CURLIN
@@ -319,13 +297,12 @@ st_clear subroutine
 ; RUN [line]: variables cleared, from the first line or the one given.
 st_run  subroutine
         jsr clearvars
+        pulx                ; this call's return: RUN goes on elsewhere
         bsr endst
         bne .line
-        pulx                ; this call's return
         ldx #PROGRAM
         jmp golinex
-.line   pulx
-        jmp goto
+.line   jmp goto
 
 ; endst: A = the next character, Z set at the end of the statement (0,
 ; colon, ELSE, apostrophe); TXTPTR on it. Keeps B.
@@ -347,7 +324,8 @@ gotc    subroutine
         inx
         bra .next
 .done   stx TXTPTR
-        tsta
+; endtest: Z set when A is 0 or a colon.
+endtest tsta
         beq .end
         cmpa #':
 .end    rts
@@ -367,10 +345,7 @@ getc    subroutine
         bsr gotc
         inx
         stx TXTPTR
-        tsta                ; Z for 0 again (INX changed it)
-        beq .end
-        cmpa #':
-.end    rts
+        bra endtest         ; Z for 0 again (INX changed it)
 
 ; expect: the next character must be A (then it is passed); else a
 ; syntax error. openp: the same for "(". Keep B.
@@ -385,19 +360,27 @@ expect  subroutine
         stx TXTPTR
         rts
 
+; STOP: the program stops with "BREAK IN nnn"; CONT goes on after it.
+st_stop subroutine
+        ; falls through
+
+; break: stop with "BREAK IN nnn" (Escape while a program runs, STOP),
+; TXTPTR where CONT resumes; a program's FOR and GOSUB stay for it.
+break   bsr keepcont
+        ldaa #E_BREAK
+        bsr stopmsg
+        ldx CURLIN
+        inx
+        bne .ready
+        bra .direct
+
 ; synerr: the syntax error.
 synerr  ldaa #E_SN
         ; falls through
 
 ; error: stop with the message of error A ("... IN nnn" in a program);
 ; the program and variables are kept.
-error   subroutine
-        lds #STACKTOP
-        psha
-        jsr sysreset
-        jsr freshline
-        pula
-        bsr prerror
+error   bsr stopmsg
         ldx CURLIN
         inx
         beq .direct
@@ -405,9 +388,21 @@ error   subroutine
         stx OLDTXT
         ldx ARYEND
         bra .stack
-.direct ldx DIRCSP
+.direct ldx DIRCSP          ; a direct line's FOR and GOSUB go with it
 .stack  stx CSP
-        jmp ready
+.ready  jmp ready
+
+; stopmsg: the stack reset, output to the screen, error A's message on a
+; row of its own.
+stopmsg subroutine
+        pulx                ; this call's return, kept over the reset
+        lds #STACKTOP
+        pshx
+        psha
+        jsr sysreset
+        jsr freshline
+        pula
+        ; falls through
 
 ; prerror: print error A's message, " IN nnn" when a program runs, CR.
 prerror subroutine
@@ -449,11 +444,9 @@ prerror subroutine
 ; without it). X is left past it. Keeps B.
 prbit7  subroutine
 .next   ldaa 0,x
-        inx
-        psha
         anda #$7F
         jsr outch
-        pula
-        tsta
+        tst 0,x
+        inx                 ; (INX keeps N)
         bpl .next
         rts

@@ -72,12 +72,12 @@ tape_save subroutine
         inx
         bra .data
 .check  ldaa TAPESUM
-        jmp tape_out
+        bra tape_out
 .out    psha
         adda TAPESUM
         staa TAPESUM
         pula
-        jmp tape_out
+        bra tape_out
 
 ; tape_find: read on to the next record named TAPENAME (a name of no
 ; characters, CR alone, takes the next record), printing "SKIP name" for

@@ -204,8 +204,8 @@ xnint   subroutine
 .sh     lsra
         decb
         bne .sh
-.half   inca
-        lsra                    ; |n|, 1 to 128
+.half   adda #1
+        rora                    ; |n|, 1 to 128 (255 + 1 carries)
         psha
         bsr fbyte
         pulb

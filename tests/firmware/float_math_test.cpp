@@ -109,10 +109,11 @@ TEST_P(FloatMath, FunctionEdgeCases) {
     EXPECT_EQ(floatUnary("flog", num(0)).error, floatIllegal);
     EXPECT_EQ(floatUnary("flog", num(-2)).error, floatIllegal);
     int failures = 0;
-    for (long double x : {1e6L, -1e6L, 3.14159265L, 1.5707963L, 1e-10L, 0.785398163L, 710.0L})
+    // 200.5 and 201 take 128 quarter turns off: the largest count of the short reduction
+    for (long double x : {1e6L, -1e6L, 3.14159265L, 1.5707963L, 1e-10L, 0.785398163L, 710.0L, 200.5L, 201.0L, -201.0L})
         for (const Function& f : {functions[4], functions[6], functions[8]})
             if (provided(f)) expectWithinUlps(f.entry, f.host, num(x), failures);
-    for (long double x : {88.0L, -88.0L, 1e-9L, 0.5L, 1.0L, 2.0L, 20.0L}) expectWithinUlps("fexp", expl, num(x), failures);
+    for (long double x : {88.0L, -88.0L, -88.5L, 1e-9L, 0.5L, 1.0L, 2.0L, 20.0L}) expectWithinUlps("fexp", expl, num(x), failures);
     for (long double x : {1.0000001L, 0.9999999L, 2.0L, 10.0L, 1.7e38L, 3e-39L}) expectWithinUlps("flog", logl, num(x), failures);
     for (long double x : {1.0L, -1.0L, 0.125L, 0.375L, 0.999L, 1.001L, 1e10L, -1e-10L, 1e30L})
         expectWithinUlps("fatn", atanl, num(x), failures);

@@ -69,6 +69,11 @@ crunch  subroutine
         subd MEMTOP
         rts
 
+.rest1  bsr .emitin         ; a remark: the rest of the line as it is
+.rest   ldx T2
+.upto   stx T4              ; the text up to X as typed
+        jmp .typed
+
 .string jsr .emitin
 .instr  ldx T0
         ldaa 0,x
@@ -79,12 +84,6 @@ crunch  subroutine
         clr LREFMODE
         bra .name0
 
-.rest1  bsr .emitin         ; a remark: the rest of the line as it is
-.rest   ldx T0
-        ldaa 0,x
-        beq .next
-        bsr .emitin
-        bra .rest
 
 .letter jsr kwmatch
         bcc .keyword
@@ -114,19 +113,10 @@ crunch  subroutine
 .lines  inc LREFMODE
 .nx     jmp .next
 
-.data   clrb                ; up to a colon outside quotes
-.indata ldx T0
-        ldaa 0,x
-        beq .nx
-        cmpa #QUOTE
-        bne .dchar
-        comb
-.dchar  tstb
-        bne .dcopy
-        cmpa #':
-        beq .nx
-.dcopy  bsr .emitin
-        bra .indata
+.data   ldx T0              ; as typed up to a colon outside quotes
+        jsr skipdata
+        inx
+        bra .upto
 
 .digit  tst NAMECHAR        ; A1: a digit in a name
         beq .number

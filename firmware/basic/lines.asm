@@ -103,10 +103,8 @@ clearptrs subroutine
         ldx #PROGRAM
 .line   ldd 0,x
         beq .done
-        inx
-        inx
-        inx
-        inx
+        ldab #4             ; past the link and number
+        abx
 .item   ldaa 0,x
         beq .eol
         cmpa #T_LINE
@@ -131,10 +129,8 @@ relink  subroutine
         ldd 0,x
         beq .end
         pshx
-        inx
-        inx
-        inx
-        inx
+        ldab #4
+        abx
 .scan   cpx T3
         bcc .bad2
         jsr skipitem
@@ -191,10 +187,10 @@ enterline subroutine
         addd VARTAB         ; the program with the line, and room to run
         subd LOLD
         addd #64
-        bcs .full1
+        bcs .full
         subd MEMTOP
         bls .delete
-.full1  bra .full
+.full   jmp omerr
 .delete ldd LOLD
         beq .insert
         ldx LPOS            ; [next line, VARTAB) down over it
@@ -215,24 +211,22 @@ enterline subroutine
 .insert ldab LTOK
         cmpb #1
         beq .done
-        ldx LPOS            ; [LPOS, VARTAB) up by the new line's size
-        stx T0
-        ldd LPOS
+        ldd LPOS            ; [LPOS, VARTAB) up by the new line's size
+        std T0
         addd LSIZE
         std T1
         ldd VARTAB
         subd LPOS
         std T2
         bsr movmem
-        ldx T1
+        ldx T1              ; (movmem keeps T0-T2)
         ldd LSIZE
         jsr fixlinks
         ldd VARTAB
         addd LSIZE
         std VARTAB
         ldx LPOS            ; the line's link and number
-        ldd LPOS
-        addd LSIZE
+        ldd T1              ; (fixlinks keeps it)
         std 0,x
         ldd LNUM
         std 2,x
@@ -247,7 +241,6 @@ enterline subroutine
         bsr movmem
 .done   clr LINKSOK
         jmp clearvars
-.full   jmp omerr
 
 ; movmem: copy T2 bytes from T0 to T1; the two may overlap. The stack
 ; pointer serves as the second pointer (PULA reads upwards, PSHA writes

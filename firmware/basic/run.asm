@@ -229,10 +229,8 @@ golinex ldd 0,x
         stx CURLPTR
         ldd 2,x
         std CURLIN
-        inx
-        inx
-        inx
-        inx
+        ldab #4
+        abx
         stx TXTPTR
         jmp newstt
 .direct ldx DIRCSP          ; the direct line's FOR and GOSUB go with it

@@ -19,6 +19,10 @@ functab dc.w fn_peek, fn_fre, fn_pos, fn_len, fn_asc, fn_val, fn_chr
 functab dc.w fn_peek, fn_fre, synerr, fn_len, fn_asc, fn_val, fn_chr
         dc.w fn_str, synerr, synerr, fn_left, fn_right, fn_mid
         endif
+        if functab != mathtab + 2*[T_PEEK-T_SGN]
+        echo "primary reads functab as the rest of mathtab"
+        err
+        endif
 
 ; PEEK(address): the byte there.
 fn_peek subroutine
@@ -47,8 +51,7 @@ fn_fre  subroutine
         jsr closep
         clr SACC
         jsr collect
-        ldd STRBOT
-        subd CSP
+        jsr basic_free
         clr VALTYPE
         jmp futof
 
@@ -66,24 +69,22 @@ st_call subroutine
         DTOX
         jmp 0,x             ; returns for the statement
 
-; CLS: the screen is cleared.
-st_cls  subroutine
-        jmp scr_cls
+; CLS: the screen is cleared (scr_cls keeps every register).
+st_cls  equ scr_cls
 
 ; MON: the monitor, which the 8K configuration has; the 14K one has none.
-st_mon  subroutine
         if BASIC14K
-        jmp synerr
+st_mon  equ synerr
         else
-        jmp mon_enter
+st_mon  equ mon_enter
         endif
 
 ; DEF FNname(parameter) = expression. The function is a simple variable
 ; named with bit 7 of its first byte set, its value the expression's
 ; address and the parameter's; the parameter is a simple variable whose
 ; value a call saves, sets and restores.
-st_def  subroutine
         if BASIC14K
+st_def  subroutine
         ldx CURLIN
         inx
         bne .run
@@ -97,12 +98,9 @@ st_def  subroutine
         psha
         jsr openp
         ldaa #1
-        staa SUBFLAG
-        jsr gotc
-        jsr isletter
-        bcs .syntax
+        jsr namenext
         jsr getname
-        tst VALTYPE
+        ldaa VALTYPE
         bmi .syntax
         jsr findsimple      ; the parameter, made now
         stx FNPARAM
@@ -130,32 +128,22 @@ st_def  subroutine
         bra .skip
 .done   stx TXTPTR
         rts
-.syntax jmp synerr
-        else
-        jmp synerr
-        endif
 
-        if BASIC14K
 ; fnname: the name of a function after FN, into VARNAME (numeric only).
-fnname  subroutine
-        jsr gotc
-        jsr isletter
-        bcs .syntax
+fnname  clra
+        jsr namenext
         jsr getname
-        tst VALTYPE
+        ldaa VALTYPE
         bmi .syntax
         ldaa VARNAME
         oraa #$80
         staa VARNAME
         rts
 .syntax jmp synerr
-        endif
 
 ; fncall: FNname(argument), the FN token passed.
 fncall  subroutine
-        if BASIC14K
-        bsr fnname
-        clr SUBFLAG
+        bsr fnname          ; (SUBFLAG 0: the function is not made)
         jsr findsimple
         cpx #ZEROVAL
         bne .known
@@ -167,20 +155,17 @@ fncall  subroutine
         ldd 0,x
         std T0              ; the expression's text
         ldx 2,x             ; the parameter: its value saved
-        ldaa 0,x
-        psha
-        ldaa 1,x
-        psha
-        ldaa 2,x
-        psha
-        ldaa 3,x
-        psha
-        ldaa 4,x
-        psha
-        pshx
-        ldd TXTPTR
+        ldd 3,x
         pshb
         psha
+        ldd 1,x
+        pshb
+        psha
+        ldaa 0,x
+        psha
+        pshx
+        ldx TXTPTR
+        pshx
         ldd T0
         std TXTPTR
         tsx                 ; the argument in the parameter
@@ -191,16 +176,16 @@ fncall  subroutine
         stx TXTPTR
         pulx                ; the parameter back as it was
         pula
-        staa 4,x
-        pula
-        staa 3,x
-        pula
-        staa 2,x
-        pula
-        staa 1,x
-        pula
         staa 0,x
+        pula
+        pulb
+        std 1,x
+        pula
+        pulb
+        std 3,x
         rts
         else
-        jmp synerr
+; DEF FN and FN are the 14K BASIC's.
+st_def  equ synerr
+fncall  equ synerr
         endif

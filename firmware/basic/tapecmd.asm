@@ -212,7 +212,7 @@ st_dir  subroutine
 .blk    dc.b " BLOCK ", 0
 
         else
-st_savem
-st_loadm
-st_dir  jmp synerr
+st_savem equ synerr
+st_loadm equ synerr
+st_dir  equ synerr
         endif

@@ -21,38 +21,36 @@ tapename subroutine
         cmpb #5
         bls .len
         ldab #5
-.len    ldx SACC+1
-        stx T0
-        ldx #TAPENAME
+.len    ldx #TAPENAME       ; B characters: the CR after them, then
+        abx                 ; they are copied from the last down
+        ldaa #CR
+        staa 0,x
 .copy   tstb
-        beq .end
-        stx T1
-        ldx T0
-        ldaa 0,x
-        inx
-        stx T0
-        ldx T1
-        staa 0,x
-        inx
+        beq .done
         decb
-        bra .copy
-.end    ldaa #CR
+        ldx SACC+1
+        abx
+        ldaa 0,x
+        ldx #TAPENAME
+        abx
         staa 0,x
-        rts
-.none   ldx #TAPENAME
-        bra .end
+        bra .copy
+.done   rts
+.none   clrb
+        bra .len
 
 ; tapeerr: the error of tape_find or tape_read, A = its result.
 tapeerr subroutine
-        ldab #E_NOTF
-        cmpa #TAPE_NOTFOUND
-        beq .report
-        ldab #E_BREAK
-        cmpa #TAPE_BREAK
-        beq .report
-        ldab #E_TAPE
-.report tba
+        ldx #.errors-1
+        tab
+        abx
+        ldaa 0,x
         jmp error
+.errors dc.b E_NOTF, E_TAPE, E_BREAK ; TAPE_NOTFOUND, TAPE_BADSUM, TAPE_BREAK
+        if TAPE_NOTFOUND != 1 || TAPE_BADSUM != 2 || TAPE_BREAK != 3
+        echo "tapeerr's table no longer follows the tape routines' results"
+        err
+        endif
 
 ; SAVE "name".
 st_save subroutine
@@ -144,8 +142,9 @@ st_savem subroutine
 .fc     jmp fcerr
 
 ; LOADM ["name"[, address]]: a memory block, to the address it was saved
-; from or the one given, from $0800 up to the I/O page.
-st_loadm subroutine
+; from or the one given, from $0800 up to the I/O page. (SAVEM's scope:
+; its error exits serve.)
+st_loadm
         jsr tapename
         clr T4              ; no address given
         jsr comma
@@ -175,11 +174,10 @@ st_loadm subroutine
         rts
 .err    jmp tapeerr
 .type   jmp tmerr
-.fc     jmp fcerr
 
 ; DIR: the records from the tape's position to its end: each search's
-; "FOUND name", then the record's kind and length.
-st_dir  subroutine
+; "FOUND name", then the record's kind and length. (SAVEM's scope too.)
+st_dir
 .next   ldaa #CR            ; any record
         staa TAPENAME
         jsr tape_find
@@ -207,7 +205,6 @@ st_dir  subroutine
 .end    cmpa #TAPE_NOTFOUND
         bne .err
         rts
-.err    jmp tapeerr
 .prog   dc.b " PROGRAM ", 0
 .blk    dc.b " BLOCK ", 0
 

@@ -10,14 +10,12 @@ ZONE     equ 16
 ; outch: A to the output (putchar), the printer's column kept. Keeps all.
 outch   subroutine
         tst OUTDEV
-        beq .screen
+        beq .out
+        inc PRNCOL
         cmpa #CR
-        bne .count
+        bne .out
         clr PRNCOL
-        jmp putchar
-.count  inc PRNCOL
-        jmp putchar
-.screen jmp scr_putc
+.out    jmp putchar
 
 ; getcol: B = the output's column. Keeps A and X.
 getcol  subroutine
@@ -53,7 +51,7 @@ print   subroutine
         cmpa #T_SPC
         beq .spc
         jsr eval
-        tst VALTYPE
+        ldaa VALTYPE
         bmi .string
         jsr fstr            ; X = FBUF, the number's text
 .digits ldaa 0,x

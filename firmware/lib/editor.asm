@@ -58,9 +58,7 @@ getline subroutine
         addd #COLS
         cmpa #>CELLS
         bcs .move
-        ldaa #LF            ; on the bottom row: the screen scrolls up
-        jsr display
-        jsr scrollcopy
+        bsr scrollup        ; on the bottom row: the screen scrolls up
         bra .shown
 .left   ldx CURSOR
         beq .key
@@ -122,17 +120,25 @@ nextrow subroutine
         jmp redraw
 .scroll ldx #LASTROW
         stx CURSOR
+        ; falls through
+; scrollup: the screen and its copy scrolled up a row. Changes D and X.
+scrollup
         ldaa #LF
         jsr display
         jmp scrollcopy
 
-; restblank: A = 0 when nothing but spaces stands from the cursor to the
-; end of its line. Changes B and X.
-restblank subroutine
+; lineend: D = the cell after the line under the cursor (lineext sets
+; EDFIRST and EDLAST). Changes X.
+lineend subroutine
         bsr lineext
         ldab EDLAST
         incb
-        jsr rowcell
+        jmp rowcell
+
+; restblank: A = 0 when nothing but spaces stands from the cursor to the
+; end of its line. Changes B and X.
+restblank subroutine
+        bsr lineend
         adda #>SCRCOPY
         std EDEND
         jsr cellptr
@@ -149,10 +155,7 @@ restblank subroutine
 ; takeline: copy the line under the cursor to LINEBUF, from the input's
 ; start when that is on it. Out: EDLEN = its length. Changes D and X.
 takeline subroutine
-        bsr lineext
-        ldab EDLAST
-        incb
-        jsr rowcell
+        bsr lineend
         std EDEND           ; the cell after the line
         ldab EDFIRST
         jsr rowcell
@@ -169,9 +172,7 @@ takeline subroutine
         subd EDPTR
         stab EDLEN          ; 1 to 128 cells
         ldd EDPTR
-        adda #>SCRCOPY
-        std EDPTR
-        ldx EDPTR
+        jsr copyptr
         clrb
 .copy   ldaa 0,x
         inx

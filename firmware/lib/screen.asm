@@ -38,19 +38,18 @@ redraw  subroutine
         pula
         rts
 
-; cellptr: X = the copy's byte for the cursor cell. Changes D.
-cellptr subroutine
-        ldd CURSOR
-        adda #>SCRCOPY
-        std SCRPTR
-        ldx SCRPTR
-        rts
-
 ; rowaddr: X = the copy's first byte of the cursor's row. Changes D.
 rowaddr subroutine
         ldd CURSOR
         andb #$C0
-        adda #>SCRCOPY
+        bra copyptr
+
+; cellptr: X = the copy's byte for the cursor cell. Changes D.
+cellptr subroutine
+        ldd CURSOR
+        ; falls through
+; copyptr: X = the copy's byte for cell D. Changes D.
+copyptr adda #>SCRCOPY
         std SCRPTR
         ldx SCRPTR
         rts
@@ -70,15 +69,12 @@ rowptr  subroutine
         abx
         rts
 
-; rowcell: D = the first cell of row B.
+; rowcell: D = the first cell of row B (B * 256 / 4).
 rowcell subroutine
-        clra
-        asld
-        asld
-        asld
-        asld
-        asld
-        asld
+        tba
+        clrb
+        lsrd
+        lsrd
         rts
 
 ; putchar: write A to the output: the screen, or the printer while OUTDEV
@@ -99,9 +95,7 @@ scr_putc subroutine
         bsr cellptr
         ldaa OUTCH
         staa 0,x
-        staa SCRCHAR
-        ldab #DRAW
-        stab SCRCMD
+        bsr display
         ldx CURSOR
         inx
         cpx #CELLS
@@ -124,17 +118,18 @@ scr_putc subroutine
 .control
         cmpa #CR
         beq .cr
+        cmpa #FF
+        beq .ff
+        bsr display         ; the other codes go to the display as they are
         cmpa #LF
         beq .lf
         cmpa #ESC
         beq .lf
         cmpa #BS
         beq .bs
-        cmpa #FF
-        beq .ff
         cmpa #CLRROW
-        beq .clrrow
-        jsr display         ; draws nothing, shows the cursor
+        bne .done           ; drew nothing, showed the cursor
+        bsr clearcopyrow
         bra .done
 .cr     bsr eraserest
         ldaa #CR
@@ -143,21 +138,17 @@ scr_putc subroutine
         andb #$C0
         stab CURSOR+1
         ldaa #LF
-.lf     jsr display
-        bsr rowdown
+        jsr display
+.lf     bsr rowdown
         bsr freshrow
         bra .done
-.bs     jsr display
-        ldx CURSOR
+.bs     ldx CURSOR
         bne .back
         ldx #CELLS          ; from the first cell to the last
 .back   dex
         stx CURSOR
         bra .done
 .ff     jsr scr_cls
-        bra .done
-.clrrow jsr display
-        bsr clearcopyrow
         bra .done
 
 ; markcont: the cursor ran from a row's end into this row, which now
@@ -209,8 +200,12 @@ freshrow subroutine
 ; clearcopyrow: blank the cursor's row in the copy. Changes D and X.
 clearcopyrow subroutine
         jsr rowaddr
-        ldaa #SPACE
         ldab #COLS
+        ; falls through
+; blanks: B spaces from X on (256 when B is 0), X past them, B 0.
+; Changes A.
+blanks  subroutine
+        ldaa #SPACE
 .fill   staa 0,x
         inx
         decb
@@ -234,11 +229,7 @@ eraserest subroutine
         decb
         bne .scan
         rts
-.erase  ldaa #SPACE
-.blank  staa 0,x
-        inx
-        decb
-        bne .blank
+.erase  bsr blanks
         ldx CURSOR
         stx SCRSAVE
         ldaa #CLRROW
@@ -276,11 +267,8 @@ scrollcopy subroutine
         inx
         cpx #SCRCOPY+LASTROW
         bne .move
-        ldaa #SPACE
-.blank  staa 0,x
-        inx
-        cpx #SCRCOPY+CELLS
-        bne .blank
+        ldab #COLS          ; the bottom row
+        bsr blanks
         ldx #ROWCONT
 .marks  ldaa 1,x
         staa 0,x
@@ -307,14 +295,9 @@ scr_cls subroutine
         jsr display
         ldx #0
         stx CURSOR
-        ldd #$2020
         ldx #SCRCOPY
-.fill   std 0,x
-        std 2,x
-        inx
-        inx
-        inx
-        inx
+        clrb
+.fill   jsr blanks          ; 256 cells at a time
         cpx #SCRCOPY+CELLS
         bne .fill
         ldx #ROWCONT

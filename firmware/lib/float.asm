@@ -625,7 +625,7 @@ mulcol4 ; (the polynomials' products enter here, columns 5 and 6 left out)
         mul
         addd P0
         ; the product is in [1/4, 1): at most one place to normalise
-.prod   bmi .norm
+.prod   bmi .normc
         ldx FEXPW
         cpx #MULFIX
         beq .fixed              ; a polynomial's product: as it is
@@ -649,11 +649,10 @@ mulcol4 ; (the polynomials' products enter here, columns 5 and 6 left out)
 .exact  stab FACM+4
         ldd FEXPW
         jmp fexpset
-.fixed  std FACM                ; the top 40 bits of the product
-        ldd P0+2
-        std FACM+2
-        ldaa P0+4
-        staa FACM+4
+.normc  ldx FEXPW
+        cpx #MULFIX
+        bne .norm
+.fixed  std P0                  ; the top 40 bits of the product in P0
         rts
 
 ; ---------------------------------------------------------------------

@@ -100,11 +100,11 @@ xpolys  ldab #1
         ldab FFLG
         beq .ready
         bsr .mul                ; x*x (FACM is |x| too, or x is 0)
-        ldd FACM
+        ldd P0
         std ARGM
-        ldd FACM+2
+        ldd P0+2
         std ARGM+2
-        ldaa FACM+4
+        ldaa P0+4
         staa ARGM+4
         clr ARGS
 .ready  ldx FPTR
@@ -126,19 +126,20 @@ xpolys  ldab #1
         ldaa FACM
         bpl .abs
         bsr .neg
-.abs    bsr .mul                ; FACM = |acc|*|x|
+.abs    bsr .mul                ; P0 = |acc|*|x|
         ldaa FFLG
         bpl .add
-        bsr .neg
+        ldx #P0
+        bsr .negx
 .add    ldx FPTR                ; acc = that + c
-        ldaa FACM+4
+        ldaa P0+4
         adda 4,x
         staa FACM+4
-        ldd FACM+2
+        ldd P0+2
         adcb 3,x
         adca 2,x
         std FACM+2
-        ldd FACM
+        ldd P0
         adcb 1,x
         adca 0,x
         std FACM
@@ -152,21 +153,22 @@ xpolys  ldab #1
 .pos    ldaa #$82
         staa FACE
         jmp fnorm
-.mul    clra                    ; FACM = FACM*ARGM, the top 40 bits
+.mul    clra                    ; P0 = FACM*ARGM, the top 40 bits
         clrb
         std P0+4
         jmp mulcol4
-.neg    clra                    ; acc = -acc
-        suba FACM+4
-        staa FACM+4
+.neg    ldx #FACM               ; acc = -acc
+.negx   clra                    ; the 40 bits at X negated
+        suba 4,x
+        staa 4,x
         ldd #0
-        sbcb FACM+3
-        sbca FACM+2
-        std FACM+2
+        sbcb 3,x
+        sbca 2,x
+        std 2,x
         ldd #0
-        sbcb FACM+1
-        sbca FACM
-        std FACM
+        sbcb 1,x
+        sbca 0,x
+        std 0,x
         rts
 
 ; Short forms of the commonest loads and stores of the scratch numbers.

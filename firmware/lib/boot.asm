@@ -55,14 +55,12 @@ sysreset subroutine
 ramsize subroutine
         ldx #PROGRAM
 .probe  ldaa 0,x
-        ldab #$55
-        stab 0,x
+        ldab #$55           ; then $AA (COMB sets N)
+.test   stab 0,x
         cmpb 0,x
         bne .end
-        ldab #$AA
-        stab 0,x
-        cmpb 0,x
-        bne .end
+        comb
+        bmi .test
         staa 0,x            ; as it was
         stx RAMTOP
         ldd RAMTOP

@@ -4,48 +4,49 @@
 ; pushed to REGCC..REGPC and S from before it to REGSP. Changes D and X.
 swi_save subroutine
         tsx                 ; X -> this call's return address, the frame above
-        ldaa 2,x
-        staa REGCC
-        ldaa 3,x
-        staa REGB
-        ldaa 4,x
-        staa REGA
-        ldd 5,x
-        std REGX
-        ldd 7,x
-        std REGPC
+        ldd 2,x             ; the frame's seven bytes, in its order
+        std REGCC
+        ldd 4,x
+        std REGA
+        ldd 6,x
+        std REGX+1
+        ldaa 8,x
+        staa REGPC+1
+        ldab #8             ; S before the SWI: above the frame's last byte
+        abx
         stx REGSP
-        ldd REGSP
-        addd #8
-        std REGSP
         rts
+        if REGB != REGCC+1 || REGA != REGB+1 || REGX != REGA+1 || REGPC != REGX+2
+        echo "swi_save copies the frame to REGCC..REGPC as one block"
+        err
+        endif
 
 ; pr_regs: print the saved registers on one line. Changes X.
 pr_regs subroutine
         psha
         pshb
         ldx #.names         ; each name follows the one before it
-        jsr prstr
         ldd REGPC
-        jsr pr_hex16
-        jsr prstr
+        bsr .word
         ldaa REGA
-        jsr pr_hex8
-        jsr prstr
+        bsr .byte
         ldaa REGB
-        jsr pr_hex8
-        jsr prstr
+        bsr .byte
         ldd REGX
-        jsr pr_hex16
-        jsr prstr
+        bsr .word
         ldd REGSP
-        jsr pr_hex16
-        jsr prstr
+        bsr .word
         ldaa REGCC
-        jsr pr_hex8
+        bsr .byte
         ldaa #CR
         jsr putchar
         pulb
         pula
         rts
+; The name at X (prstr keeps A and B), then the register in A or D (the
+; hexadecimal printers keep X).
+.byte   jsr prstr
+        jmp pr_hex8
+.word   jsr prstr
+        jmp pr_hex16
 .names  dc.b "PC=", 0, " A=", 0, " B=", 0, " X=", 0, " S=", 0, " CC=", 0

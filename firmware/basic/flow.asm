@@ -107,15 +107,11 @@ st_return subroutine
         ldaa 0,x
         cmpa #FR_GOSUB
         beq .found
-        stx T0              ; a FOR frame: closed
-        ldd T0
-        subd #FORLEN-1
-        DTOX
+        ldd #FORLEN-1       ; a FOR frame: closed
+        bsr xback
         bra .frame
-.found  stx T0
-        ldd T0
-        subd #GOSUBLEN-1
-        DTOX
+.found  ldd #GOSUBLEN-1
+        bsr xback
         stx CSP
         ; falls through
 ; resume: run on from the place a frame keeps at X: [text 2][line 2]
@@ -129,6 +125,15 @@ resume  ldd 0,x
         jmp newstt
 .none   ldaa #E_RG
         jmp error
+
+; xback: X = X - D (a frame's first byte from its last). Uses T0.
+xback   subroutine
+        std T0
+        stx XT
+        ldd XT
+        subd T0
+        DTOX
+        rts
 
 ; ON n GOTO|GOSUB line, line...: the n-th line; past the list when there
 ; is none (n 0 or too large).
@@ -255,10 +260,8 @@ st_for  subroutine
         ldaa 0,x
         cmpa #FR_FOR
         bne .push
-        stx T0
-        ldd T0
-        subd #FORLEN-1
-        DTOX
+        ldd #FORLEN-1
+        jsr xback
         ldd 0,x
         subd FORVAR
         bne .scanf
@@ -321,29 +324,28 @@ st_next subroutine
         bra .frame
 .this   ldx T0
         ldx 0,x             ; variable + step
-        jsr fld
+        jsr fld             ; (fld and fst keep X)
+        pshx
         ldx T0
         ldab #7
         abx
         jsr fadd
+        pulx
         bcs .fperr
-        ldx T0
-        ldx 0,x
         jsr fst
         ldx T0
         inx
         inx
-        jsr fcmp            ; against the limit
-        ldx T0
-        tsta
+        jsr fcmp            ; against the limit (X kept, Z and N from A)
         beq .again          ; equal: once more
-        eora 12,x           ; above with a step up, below with one down
+        eora 12-2,x         ; above with a step up, below with one down
         bpl .done
-.again  ldab #13            ; the loop's place
+.again  ldab #13-2          ; the loop's place
         abx
         jmp resume
-.done   ldaa 12,x           ; a step of 0 never ends (A was not 0)
+.done   ldaa 12-2,x         ; a step of 0 never ends (A was not 0)
         beq .again
+        ldx T0
         stx CSP             ; the loop is over
         jsr comma
         beq .var

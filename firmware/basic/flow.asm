@@ -56,13 +56,13 @@ st_gosub subroutine
         bsr lineref
         ; falls through
 ; gosubx: GOSUB the line at X, returning to TXTPTR.
-gosubx  stx T0
+gosubx  pshx                ; (on the stack: the collector uses T0-T3)
         ldd #GOSUBLEN
         bsr pushframe       ; X = the frame
         bsr keepplace
         ldaa #FR_GOSUB
         staa 6,x
-        ldx T0
+        pulx
         jmp golinex
 
 ; keepplace: the place of the statement running (TXTPTR, its line and
@@ -77,15 +77,21 @@ keepplace subroutine
         rts
 
 ; pushframe: D bytes more on the control stack (collecting garbage when
-; memory is short). Out: X = their first byte. Uses T1.
+; memory is short). Out: X = their first byte. Uses T1, and T0-T3 when
+; it collects.
 pushframe subroutine
         std T1
         addd CSP
         bcs .om
         subd STRBOT
         bls .room
+        ldd T1              ; the size kept over the collection (its T1)
+        pshb
+        psha
         jsr collect
-        ldd T1
+        pula
+        pulb
+        std T1
         addd CSP
         subd STRBOT
         bhi .om

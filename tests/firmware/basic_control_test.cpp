@@ -33,6 +33,15 @@ TEST_F(BasicControl, NestingIsLimitedByMemoryOnly) {
     }
 }
 
+// A FOR or GOSUB that finds the free memory taken by dead strings collects
+// them and goes on, its frame and the line it goes to intact.
+TEST_F(BasicControl, FramesFindRoomByCollectingGarbage) {
+    start(0);
+    run("10 DIM A(2700)\r20 FOR I=1 TO 300:A$=\"ABCDEFGHIJ\"+STR$(I):GOSUB 50:NEXT\r"
+        "30 PRINT A$;J:END\r50 FOR J=1 TO 2:NEXT J:RETURN\r");
+    EXPECT_EQ(tail(2), (Lines{"ABCDEFGHIJ 300 3", "OK"}));
+}
+
 // Loops keep running while arrays and variables are made inside them,
 // which moves the control stack and the arrays.
 TEST_F(BasicControl, FramesSurviveMemoryMovingUnderThem) {

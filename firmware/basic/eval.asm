@@ -38,8 +38,8 @@ opchars dc.b 2+1, 0+1, 0, 1+1, 0, 3+1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
 evalnum subroutine
         bsr eval
         ; falls through
-; isnum: the value must be a number.
-isnum   tst VALTYPE
+; isnum: the value must be a number. Changes A.
+isnum   ldaa VALTYPE
         bmi tmerr
         rts
 
@@ -47,8 +47,8 @@ isnum   tst VALTYPE
 evalstr subroutine
         bsr eval
         ; falls through
-; isstr: the value must be a string.
-isstr   tst VALTYPE
+; isstr: the value must be a string. Changes A.
+isstr   ldaa VALTYPE
         bpl tmerr
         rts
 

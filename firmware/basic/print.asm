@@ -59,8 +59,7 @@ print   subroutine
         bsr outch           ; (outch keeps the printer's column)
         inx
         bra .digits
-.numend ldaa #SPACE
-        bsr outch
+.numend bsr .sp
         bra .items
 .string ldab SACC
         ldx SACC+1
@@ -69,7 +68,7 @@ print   subroutine
 .comma  bsr getcol          ; to the next zone
         andb #[256-ZONE]
         addb #ZONE
-        tst OUTDEV
+        ldaa OUTDEV
         bne .zone
         cmpb #COLS
         bcs .zone
@@ -82,7 +81,7 @@ print   subroutine
         bne .item
         rts
 .tab    bsr .arg            ; TAB(n): to column n, when not past it
-        tst OUTDEV
+        ldaa OUTDEV
         bne .to
         andb #COLS-1
 .to     bsr .padto
@@ -90,8 +89,7 @@ print   subroutine
 .spc    bsr .arg            ; SPC(n): n spaces
         tstb
         beq .items2
-.space  ldaa #SPACE
-        jsr outch
+.space  bsr .sp
         decb
         bne .space
 .items2 jmp .items
@@ -100,10 +98,12 @@ print   subroutine
 .pad    jsr getcol
         cmpb T0
         bcc .padded
-        ldaa #SPACE
-        jsr outch
+        bsr .sp
         bra .pad
 .padded rts
+; .sp: a space out.
+.sp     ldaa #SPACE
+        jmp outch
 
 ; B = the argument of TAB( or SPC(, the token passed; ")" after it.
 .arg    jsr getc

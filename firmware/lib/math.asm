@@ -16,7 +16,9 @@
 ;   fsin, fcos, ftan
 ;           of FAC in radians. The argument is reduced with pi/2 held to
 ;           80 bits, exactly for |FAC| up to about 1.6E+06 (SIN(1E6) is
-;           within one unit in the last place) and meaningfully beyond.
+;           within one unit in the last place), to about six digits up to
+;           1E+07 and fewer beyond; FE_FC from 2^32 (4.29E+09) on, where
+;           no digit of the result would be right.
 ;   fatn    FAC = the arc tangent of FAC, in -pi/2..pi/2.
 ;   frnd    FAC = a random number in (0, 1): the next one for FAC > 0,
 ;           the last one again for FAC = 0; for FAC < 0 the generator is
@@ -601,7 +603,11 @@ TRIGS   equ FNS+1                ; the argument's sign
 TRIGQ   equ FNS+2                ; n mod 4
 
 trig    subroutine
-        stab TRIGF
+        ldaa FACE               ; 2^32 and beyond: no meaningful value
+        cmpa #$A1
+        bcs .go
+        jmp fe_fc
+.go     stab TRIGF
         ldaa FACS
         staa TRIGS
         clr FACS

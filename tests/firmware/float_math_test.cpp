@@ -108,6 +108,12 @@ TEST_P(FloatMath, FunctionEdgeCases) {
     EXPECT_EQ(unpack(floatUnary("fexp", num(-89)).value), 0);
     EXPECT_EQ(floatUnary("flog", num(0)).error, floatIllegal);
     EXPECT_EQ(floatUnary("flog", num(-2)).error, floatIllegal);
+    // From 2^32 on no digit of a sine would be right: an error, not a value
+    // (once beyond 1 in magnitude).
+    for (long double x : {4294967296.0L, -1e12L, 1e30L}) {
+        EXPECT_EQ(floatUnary("fsin", num(x)).error, floatIllegal) << (double)x;
+        EXPECT_EQ(floatUnary("fcos", num(x)).error, floatIllegal) << (double)x;
+    }
     int failures = 0;
     // 200.5 and 201 take 128 quarter turns off: the largest count of the short reduction
     for (long double x : {1e6L, -1e6L, 3.14159265L, 1.5707963L, 1e-10L, 0.785398163L, 710.0L, 200.5L, 201.0L, -201.0L})

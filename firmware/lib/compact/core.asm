@@ -6,7 +6,7 @@
 ; includes core.asm, text.asm and math.asm of this folder in place of
 ; float.asm, float_text.asm and math.asm.
 ;
-; Size: 3159 bytes (core 1141, text 773, math 1245) against the full
+; Size: 3168 bytes (core 1141, text 773, math 1254) against the full
 ; library's 4.9 KB. The 8K image's budget is 2300 bytes: this build does
 ; not fit it yet. tests/firmware/float_compact_harness.asm prints the size
 ; and stops the build when it grows.
@@ -29,7 +29,7 @@
 ;   the last digit only within 2^-38 of a half.
 ; - EXP, LOG, SIN, COS, ATN and non-integer powers are within a few ulp
 ;   (1 on the tests' ranges) rather than one; SIN and COS reduce their
-;   argument exactly up to about 1.6E+06 only.
+;   argument exactly up to about 1.6E+06 only, and give FE_FC from 2^32 on.
 ; - no ftan and no fpow (the 8K BASIC has no TAN and calls fpowr); xld,
 ;   xst, xadd, xsub, xmul, xdiv, fround and xtoint exist for this build's
 ;   own use, with the full library's meaning.

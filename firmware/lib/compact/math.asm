@@ -305,7 +305,11 @@ TRIGS   equ FNS                 ; the result's sign
 TRIGF   equ FNS+1               ; 0 sin, 1 cos
 
 trig    subroutine
-        stab TRIGF
+        ldaa FACE               ; 2^32 and beyond: no meaningful value
+        cmpa #$A1
+        bcs .go
+        jmp fe_fc
+.go     stab TRIGF
         ldaa FACS
         clr FACS
         tstb

@@ -9,9 +9,9 @@
 ;           not a number gives 0 with X at it. E and H may be in lower
 ;           case, ASCII or the keyboard's ($C1-$DA). FE_OV when the value is
 ;           beyond 1.7E+38; below 2.9E-39 it is 0. Correctly rounded (to
-;           nearest, ties to even) for any number of up to 10 significant
-;           digits whose digits fit in 32 bits; further digits are
-;           dropped.
+;           nearest, ties to even) for any number of up to 12 significant
+;           digits (whose digits fit in 40 bits); further digits are
+;           dropped, leaving an error far below the last bit.
 ;   fstr    FBUF = FAC as the BASIC prints it, 0 at the end; X = FBUF. A
 ;           blank or a minus sign, then the correctly rounded number to 9
 ;           significant digits without trailing zeros: .3, 12.5, 100,
@@ -87,11 +87,11 @@ powten  subroutine
 ; BGS signed (negative: BGB is shifted instead). The two numbers are
 ; BIGN-byte little-endian integers on the stack.
 BG      equ FT1                 ; FT1..FT3, 18 bytes
-BGA     equ BG                  ; 32 bits
-BGB     equ BG+4                ; 40 bits
-BGPA    equ BG+9
-BGPB    equ BG+10
-BGS     equ BG+11               ; 16 bits
+BGA     equ BG                  ; 40 bits
+BGB     equ BG+5                ; 40 bits
+BGPA    equ BG+10
+BGPB    equ BG+11
+BGS     equ BG+12               ; 16 bits
 BGK     equ FW+16               ; multiplier
 BGC     equ FW+17               ; carry
 BGN     equ FW+18               ; count
@@ -105,12 +105,14 @@ bigcmp  subroutine
         decb
         bne .clr
         tsx                     ; X: the first number, X+BIGN the second
-        ldd BGA+2
+        ldd BGA+3
         stab 0,x
         staa 1,x
-        ldd BGA
+        ldd BGA+1
         stab 2,x
         staa 3,x
+        ldaa BGA
+        staa 4,x
         ldaa BGB+4
         staa BIGN,x
         ldd BGB+2
@@ -247,18 +249,24 @@ bigshl  subroutine
 ; ---------------------------------------------------------------------
 ; Text to number
 ; ---------------------------------------------------------------------
-TXM      equ FT1                 ; the digits' value, 32 bits
-TXE      equ FT1+4               ; the decimal exponent, 16 bits
-TXF  equ FPSAVE              ; bit 7: negative, bit 0: point seen
+; The digits are gathered in 40 bits, twelve of them at least, so that a
+; number typed with more digits than a number keeps (3.14159265358979) is
+; still read to its last bit; the digits past the 40 bits are dropped.
+TXM      equ FT1                 ; the digits' value, 40 bits
+TXE      equ FPSAVE+3            ; the decimal exponent, 16 bits
+TXF  equ FPSAVE              ; bit 7: negative, bit 0: point seen, bit 1: a
+                                 ; digit dropped (so are the later ones),
+                                 ; bit 2: one of them was not 0
 TXX    equ FPSAVE+1            ; the exponent after E, 16 bits
 TXP      equ FT2                 ; TXM*10 + digit (TXP-TXM: an index offset)
-TXC      equ FT2+4               ; carry
+TXC      equ FT2+5               ; carry
 
 fval    subroutine
         sts FERRSP
         ldd #0
         std TXM
         std TXM+2
+        staa TXM+4
         std TXE
         staa TXF
         std TXX
@@ -291,12 +299,19 @@ fval    subroutine
         cmpa #9
         bhi .epart
         inx
-        jsr vmtimes10           ; kept when it fits in 32 bits
-        bne .full
+        ldab TXF
+        bitb #2
+        bne .drop               ; once one is dropped, so are the others
+        psha
+        jsr vmtimes10           ; kept when it fits in 40 bits
+        pula                    ; (the flags are vmtimes10's)
+        bne .drop
         ldd TXP
         std TXM
         ldd TXP+2
         std TXM+2
+        ldaa TXP+4
+        staa TXM+4
         ldab TXF
         lsrb
         bcc .digit
@@ -304,8 +319,13 @@ fval    subroutine
         subd #1
         std TXE
         bra .digit
-.full   ldab TXF             ; dropped: before the point it counts
-        lsrb
+.drop   ldab TXF
+        orab #2
+        tsta
+        beq .zero
+        orab #4                 ; the number is above the digits kept
+.zero   stab TXF
+        lsrb                    ; before the point a dropped digit counts
         bcs .digit
         ldd TXE
         addd #1
@@ -366,8 +386,9 @@ fval    subroutine
         std FACM
         ldd TXM+2
         std FACM+2
-        clr FACM+4
-        ldaa #$A0
+        ldaa TXM+4
+        staa FACM+4
+        ldaa #$A8
         staa FACE
         ldaa TXF
         staa FACS
@@ -375,7 +396,7 @@ fval    subroutine
         ldaa FACE
         beq .done
         ldd TXE
-        beq .done               ; an integer
+        beq .round              ; an integer: rounded from its 40 bits
         bmi .neg
         subd #39
         blt .mul
@@ -430,19 +451,19 @@ fval    subroutine
         bhi .hend
 .haf    adda #10
 .hok    inx
-        ldab TXM
+        ldab TXM+1              ; 32 bits at most, in the low four bytes
         andb #$F0
         beq .h4
         jmp fe_ov
 .h4     ldab #4
-.hsh    asl TXM+3
+.hsh    asl TXM+4
+        rol TXM+3
         rol TXM+2
         rol TXM+1
-        rol TXM
         decb
         bne .hsh
-        oraa TXM+3
-        staa TXM+3
+        oraa TXM+4
+        staa TXM+4
         bra .hdig
 .hend   jmp .conv
 
@@ -477,9 +498,12 @@ valcheck subroutine
         jsr bigcmp
         beq .tie                ; A: the comparison's sign
         bmi .below
-        ldaa #$81
+.above  ldaa #$81
         bra .set
-.tie    ldaa #$80
+.tie    ldaa TXF                ; dropped digits not 0: above the middle
+        bita #4
+        bne .above
+        ldaa #$80
         bra .set
 .below  ldaa #1
 .set    staa FACM+4
@@ -763,29 +787,31 @@ strcheck subroutine
         ldd #0
         std TXM
         std TXM+2
+        staa TXM+4
         ldx #PRD
 .dig    ldaa 0,x
         jsr vmtimes10
-        ldd TXP
-        std TXM
-        ldd TXP+2
-        std TXM+2
+        ldd TXP+1               ; nine digits: below 2^30, the top byte 0
+        std TXM+1
+        ldd TXP+3
+        std TXM+3
         inx
         cpx #PRD+9
         bne .dig
-        ldd TXM+2                ; BGB = 2*digits + 1, below 2^31
+        ldd TXM+3                ; BGB = 2*digits + 1, below 2^31
         asld
         orab #1
         std BGB+3
-        ldd TXM
+        ldd TXM+1
         rolb
         rola
         std BGB+1
         clr BGB
-        ldd PRX+1                ; BGA = x's mantissa
-        std BGA
+        clr BGA                 ; BGA = x's mantissa
+        ldd PRX+1
+        std BGA+1
         ldd PRX+3
-        std BGA+2
+        std BGA+3
         clr BGPA                ; x*5^P*2^s against 2*digits+1, P = 8-PRK,
         clr BGPB                ; s = FACE - 151 - PRK
         ldaa #8
@@ -808,11 +834,12 @@ strcheck subroutine
         std BGS
         jmp bigcmp
 
-; vmtimes10: TXP = TXM*10 + A; A = what goes past 32 bits, with Z. Keeps X.
+; vmtimes10: TXP = TXM*10 + A (40 bits); A = what goes past them, with Z.
+; Keeps X.
 vmtimes10 subroutine
         pshx
         staa TXC
-        ldx #TXM+3
+        ldx #TXM+4
 .times  ldaa 0,x
         ldab #10
         mul

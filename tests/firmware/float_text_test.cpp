@@ -119,6 +119,42 @@ TEST_P(FloatText, ReadingIsCorrectlyRounded) {
     EXPECT_GT(ties, 50);
 }
 
+// More digits than a number keeps, as programs type pi or big counts. The
+// full library gathers twelve digits: up to twelve it reads correctly
+// rounded, beyond within one unit in the last place (the dropped digits
+// only matter within a few thousandths of a unit of a rounding boundary).
+// The compact build keeps ten digits.
+TEST_P(FloatText, LongDigitStringsAreReadToTheLastBits) {
+    struct Case {
+        std::string text;
+        int ulps;
+    };
+    auto tolerance = [&](int digits) { return compact() ? 8 : digits <= 12 ? 0 : 1; };
+    std::vector<Case> cases = {{"4294967299", tolerance(10)},        {"42949672991", tolerance(11)},
+                               {"123456789012", tolerance(12)},      {"99999999999.5", tolerance(12)},
+                               {"3.14159265358979", tolerance(15)},  {"429496729912345", tolerance(15)},
+                               {"2.718281828459045", tolerance(16)}, {"1.00000000000001E-30", tolerance(15)},
+                               {"0.000000000012345678901234", tolerance(14)}};
+    OperandGenerator gen(4711);
+    for (int i = 0; i < 400; ++i) {  // 10 to 16 significant digits anywhere in the range
+        uint64_t r = gen.next();
+        int digits = 10 + int(r % 7);
+        std::string mantissa = std::to_string(1 + (r >> 8) % 9);
+        for (int d = 1; d < digits; ++d) mantissa += char('0' + gen.next() % 10);
+        std::string text = mantissa.substr(0, 1) + "." + mantissa.substr(1) + "E" + std::to_string(int(gen.next() % 70) - 35);
+        cases.push_back({text, tolerance(digits)});
+    }
+    int failures = 0;
+    for (const Case& c : cases) {
+        FloatResult want = exactDecimal(c.text);
+        ReadResult got = readNumber(c.text);
+        if (got.number.error != want.error || std::llabs(ulpDistance(got.number.value, want.value)) > c.ulps) {
+            if (++failures <= 10)
+                ADD_FAILURE() << c.text << ": " << hex(got.number.value) << ", want " << hex(want.value);
+        }
+    }
+}
+
 TEST_P(FloatText, WritesAsTheBasicPrints) {
     struct Case {
         long double value;

@@ -68,8 +68,16 @@ protected:
         platform.setControlText(platform.context, shell.debuggerWindow, debugBreakAddress, address);
         child<QCheckBox>(dialog, "Exec")->setChecked(true);
         dialog->findChildren<QRadioButton*>().at(0)->click();  // Normal
+        // The machine may already wait at the address when the window
+        // opens: the run has stopped once it has run and shows the address.
+        const RunClock before = machine.clock;
         child<QPushButton>(dialog, messageText(159))->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pcList(dialog)->item(0)->text().startsWith(address); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return machine.clock.sliceCycles != before.sliceCycles &&
+                       pcList(dialog)->item(0)->text().startsWith(address);
+            },
+            3000));
     }
 };
 

@@ -37,6 +37,7 @@ IRQ_ENTRY
         include "basic/eval.asm"
         include "basic/vars.asm"
         include "basic/list.asm"
+        include "basic/print.asm"
 
         PLACE $D52B
 RESET_ENTRY
@@ -56,7 +57,6 @@ NMI_ENTRY
         jmp warm
         include "basic/tokens.asm"
         include "basic/crunch.asm"
-        include "basic/print.asm"
         include "basic/strings.asm"
         include "basic/input.asm"
         include "basic/funcs.asm"

@@ -531,7 +531,7 @@ expi    subroutine
         jsr st1
         ldx #pexp
         jsr xpoly
-        ldab FNS                 ; times 2^n
+expn    ldab FNS                 ; times 2^n (exp2i goes on here)
         clra
         tstb
         bpl .pos
@@ -542,7 +542,13 @@ expi    subroutine
 
 ; log x = k*ln 2 + log m, x = m*2^k with m in [1/sqrt 2, sqrt 2);
 ; log m = s*Q(s*s), s = (m-1)/(m+1).
+; log2i: the same in base 2, for the powers (which then need neither
+; k*ln 2 here nor the change of base in EXP).
+log2i   ldaa #1
+        bra logb
 logi    subroutine
+        clra
+logb    staa FNS+1              ; 1: base 2
         ldaa FACE
         beq .fc
         tst FACS
@@ -576,20 +582,49 @@ logi    subroutine
         inc FACE                ; the table holds Q/2
         ldx #FT1
         jsr xmul                ; log m
-        ldab FNS
+        tst FNS+1
+        beq .nat
+        ldx #clog2e             ; log2 m
+        jsr xmul
+.nat    ldab FNS
         beq .ret
         jsr st3
         ldab FNS                ; + k*ln 2: ln 2 to 40 bits is enough, the
         stab FACS               ; sum being no less than a third of it
-        tba
+        tba                     ; (+ k itself in base 2)
         bpl .k
         nega
 .k      jsr fbyte
+        tst FNS+1
+        bne .sum
         ldx #cln2x
         jsr xmul
-        ldx #FT3
+.sum    ldx #FT3
         jmp xadd
 .ret    rts
+
+; exp2i: FAC = 2^FAC, for the powers: n the nearest integer, 2^n times
+; 2^f, f = FAC - n, by EXP's polynomial in r = f*ln 2 rewritten in f
+; (pexp2). From 128 on in magnitude beyond the range (0 below).
+exp2i   subroutine
+        ldaa FACE
+        cmpa #$88
+        blo .go
+        tst FACS
+        bmi .zero
+        jmp fe_ov
+.zero   jmp fzero
+.go     ldx #FT2
+        jsr xst                 ; w
+        jsr xnint
+        stab FNS
+        com FACS
+        ldx #FT2
+        jsr xadd                ; f = w - n
+        jsr st1
+        ldx #pexp2
+        jsr xpoly
+        jmp expn
 
 ; ---------------------------------------------------------------------
 ; SIN, COS, TAN
@@ -839,10 +874,10 @@ powi    subroutine
         tst FACS
         bpl .pos
         jmp fe_fc               ; a negative number to a fraction
-.pos    jsr logi
+.pos    jsr log2i               ; x^y = 2^(y*log2 x)
         tsx
         jsr xmul
-        jsr expi
+        jsr exp2i
 .done   tsx
         ldab #6
         abx
@@ -957,6 +992,18 @@ pexp dc.b 8
         dc.b $1F, $FF, $FF, $FF, $FF   ; 0.499999999998
         dc.b $3F, $FF, $FF, $FF, $FA   ; 0.999999999978
         dc.b $40, $00, $00, $00, $00   ; 1.0
+; the same polynomial in f = r/ln 2, for 2^f (each coefficient times
+; ln 2 to its power): 2^f within 2^-39 on [-0.5, 0.5]
+pexp2 dc.b 8
+        dc.b $00, $00, $05, $8F, $5B   ; 1.32560256707e-06
+        dc.b $00, $00, $40, $38, $50   ; 1.53112340956e-05
+        dc.b $00, $02, $86, $11, $51   ; 0.000154034528157
+        dc.b $00, $15, $D8, $73, $E2   ; 0.00133334461965
+        dc.b $00, $9D, $95, $5B, $8D   ; 0.00961812916249
+        dc.b $03, $8D, $61, $1B, $BB   ; 0.0555041094588
+        dc.b $0F, $5F, $DE, $FF, $C1   ; 0.240226506957
+        dc.b $2C, $5C, $85, $FD, $F0   ; 0.693147180545
+        dc.b $40, $00, $00, $00, $00   ; 1
 ; sin degree 5 on [0.0, 0.641771]: error 1.08e-14 = 2^-46.4
 psin dc.b 5
         dc.b $FF, $FF, $FF, $E5, $6E   ; -2.47446868845e-8

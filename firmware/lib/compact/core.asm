@@ -79,20 +79,27 @@ xld     ldab 5,x
         std FACM+2
         rts
 
-; ldarg: ARG = the number at X; xldarg: the extended number. Keep X.
+; ldarg: ARG = the number at X; xldarg: the extended number. Keep X and
+; FAC (loaded through it).
 ldarg   subroutine
-        clrb
-        bra .load
-xldarg  ldab 5,x
-.load   stab ARGM+4
-        ldaa 0,x
-        staa ARGE
-        ldd 1,x
-        staa ARGS
-        oraa #$80
-        std ARGM
-        ldd 3,x
-        std ARGM+2
+        bsr fswap
+        bsr fld
+        bra fswap
+xldarg  bsr fswap
+        bsr xld
+
+; fswap: exchange FAC and ARG. Keeps X.
+fswap   subroutine
+        pshx
+        ldx #FACE
+.byte   ldaa 0,x
+        ldab ARGE-FACE,x
+        stab 0,x
+        staa ARGE-FACE,x
+        inx
+        cpx #ARGE
+        bne .byte
+        pulx
         rts
 
 ; fst: the number at X = FAC (its top 32 bits); xst: the extended number,
@@ -121,23 +128,12 @@ xst     bsr fst
         staa 5,x
         rts
 
-; fswap: exchange FAC and ARG.
-fswap   subroutine
-        ldx #FACE
-.byte   ldaa 0,x
-        ldab ARGE-FACE,x
-        stab 0,x
-        staa ARGE-FACE,x
-        inx
-        cpx #ARGE
-        bne .byte
-        rts
-
-; fzero: FAC = 0.
+; fzero: FAC = 0 (its guard byte too, so that fround leaves it 0).
 fzero   subroutine
         clra
         staa FACE
         staa FACS
+        staa FACM+4
         rts
 
 ; ---------------------------------------------------------------------
@@ -150,8 +146,8 @@ fzero   subroutine
 ; FE_OV when rounding carries past the largest exponent.
 fround  subroutine
         ldaa FACM+4
-        bpl .done
-        cmpa #$80
+        asla
+        bcc .done
         bne .up
         ldaa FACM+3
         lsra
@@ -164,22 +160,12 @@ fround  subroutine
         inx
         stx FACM
         bne .done
-        tst FACE
-        beq .done               ; 0 stays 0, whatever its mantissa
         sec
         ror FACM                ; all ones before: now 1000...
         inc FACE
         bne .done
         jmp fe_ov
 .done   clr FACM+4
-        rts
-
-; ror5: the five bytes at X one place right, C in at the top.
-ror5    ror 0,x
-        ror 1,x
-        ror 2,x
-        ror 3,x
-        ror 4,x
         rts
 
 ; facshl: FAC's mantissa one place left, 0 in; facrol: C in.
@@ -259,8 +245,9 @@ xsub    subroutine
 xadd    jsr xldarg
 
 ; addcore: FAC = FAC + ARG on 40-bit mantissas. ARG is aligned to FAC's
-; exponent; what falls off its guard byte is jammed into the guard's bit
-; 0, enough for the rounding that follows.
+; exponent a place at a time; what falls off its guard byte is jammed into
+; the guard's bit 0, enough for the rounding that follows. A difference
+; adds ARG's two's complement: no carry out means |ARG| was the larger.
 addcore subroutine
         ldab ARGE
         bne .y
@@ -275,83 +262,73 @@ addcore subroutine
         jsr fswap
         pula
 .aligned
-        clrb                    ; B gathers the lost bits
-        cmpa #42
-        blo .bytes
+        cmpa #41
+        bls .right
         ldaa #41                ; all of ARG below the guard byte: sticky
-.bytes  cmpa #8
-        blo .bits
-        orab ARGM+4
-        ldx ARGM+2
-        stx ARGM+3
-        ldx ARGM
-        stx ARGM+1
-        clr ARGM
-        suba #8
-        bra .bytes
-.right  ldx #ARGM
-        clc
-        jsr ror5
-        bcc .kept
-        orab #1
-.kept   deca
-        bne .right
-        bra .jam
-.bits   tsta
-        bne .right
-.jam    tstb
+.right  tsta
         beq .op
-        ldaa ARGM+4
-        oraa #1
-        staa ARGM+4
+        ldx #ARGM
+        clc
+        bsr ror5
+        deca
+        bra .right
 .op     ldaa FACS
         eora ARGS
         bmi .sub
-        ldaa FACM+4
-        adda ARGM+4
-        staa FACM+4
-        ldd FACM+2
-        adcb ARGM+3
-        adca ARGM+2
-        std FACM+2
-        ldd FACM
-        adcb ARGM+1
-        adca ARGM
-        std FACM
+        bsr add5
         bcc .x
-        ldx #FACM               ; carry out: one place right, the bit
-        jsr ror5                ; falling off jammed
-        bcc .inc
-        ldaa FACM+4
-        oraa #1
-        staa FACM+4
-.inc    inc FACE
-        beq .ovf
-        rts
-.ovf    jmp fe_ov
-.sub    ldaa FACM+4
-        suba ARGM+4
-        staa FACM+4
-        ldd FACM+2
-        sbcb ARGM+3
-        sbca ARGM+2
-        std FACM+2
-        ldd FACM
-        sbcb ARGM+1
-        sbca ARGM
-        std FACM
-        bcc .norm
+        ldx #FACM               ; carry out: one place right
+        bsr ror5
+        inc FACE
+        bne .x
+        jmp fe_ov
+.sub    ldx #ARGM+5
+        bsr neg5
+        bsr add5
+        bcs .norm
         com FACS                ; |ARG| was the larger: negate
         ldx #FACM+5
+        bsr neg5
+.norm   jmp fnorm
+
+; ror5: the five bytes at X one place right, C in at the top; the bit
+; that falls out is jammed into the lowest (kept as a sticky bit). Keeps A.
+ror5    subroutine
+        ror 0,x
+        ror 1,x
+        ror 2,x
+        ror 3,x
+        ror 4,x
+        bcc .ret
+        ldab #1
+        orab 4,x
+        stab 4,x
+.ret    rts
+
+; add5: FAC's mantissa + ARG's, C out.
+add5    subroutine
+        ldx #FACM+4
         ldab #5
         clc
-.neg    dex
+.byte   ldaa 0,x
+        adca ARGM-FACM,x
+        staa 0,x
+        dex
+        decb
+        bne .byte
+        rts
+
+; neg5: the five bytes before X negated (two's complement).
+neg5    subroutine
+        ldab #5
+        clc
+.byte   dex
         ldaa #0
         sbca 0,x
         staa 0,x
         decb
-        bne .neg
-.norm   jmp fnorm
+        bne .byte
+        rts
 
 ; ---------------------------------------------------------------------
 ; Multiplication

@@ -610,12 +610,12 @@ fabs    subroutine
 fsgn    subroutine
         ldaa FACE
         beq .ret
-        ldd #$8180
-        staa FACE
-        stab FACM
-        ldd #0
-        std FACM+1
-        std FACM+3
+        ldab FACS
+        pshb
+        ldx #fone
+        jsr fld
+        pulb
+        stab FACS
 .ret    clc
         rts
 
@@ -672,49 +672,45 @@ fitof1  std FACM
 ; fftou / fftoi: D = FAC truncated toward 0.
 fftou   subroutine
         sts FERRSP
-        ldaa FACE
-        cmpa #$81
-        blo .zero               ; |FAC| < 1
+        bsr absint
         tst FACS
-        bmi .range
-        cmpa #$90
-        bhi .range
-        bra .shift
+        bpl .ok
+        std FEXPW               ; below 0: only a fraction
+        bne .range
+.ok     clc
+        rts
 fftoi   sts FERRSP
 ; xtoint: the same for the library's functions (FERRSP kept).
-xtoint  ldaa FACE
-        cmpa #$81
-        blo .zero
-        cmpa #$90
-        blo .shift
-        bhi .range
-        tst FACS                ; 2^15 <= |FAC| < 2^16: only -32768
-        bpl .range
-        ldd FACM
-        subd #$8000
-        bne .range
-        ldd #$8000
-        clc
-        rts
-.shift  ldab #$90
-        subb FACE
-        stab FCNT               ; places to shift, 0..15
+xtoint  bsr absint
+        tst FACS
+        bpl .pos
+        coma
+        comb
+        addd #1
+        beq .ok                 ; 0, or -1..-32768: bit 15 set
+        tsta
+        bmi .ok
+.range  jmp fe_range
+.pos    tsta
+        bpl .ok
+        bra .range
+
+; absint: D = |FAC| truncated, FE_RANGE from 65536 on.
+absint  ldab #$90
+        subb FACE               ; places to shift, 0..15
+        bcs .range
+        cmpb #16
+        bhs .zero               ; |FAC| < 1
+        stab FCNT
         ldd FACM
         bra .count
 .sh     lsrd
 .count  dec FCNT
         bpl .sh
-        tst FACS
-        bpl .ok
-        coma
-        comb
-        addd #1
-.ok     clc
         rts
 .zero   clra
         clrb
         rts
-.range  jmp fe_range
 
 c2p31   dc.b $A0, 0, 0, 0, 0, 0 ; 2^31, extended
 fone    dc.b $81, 0, 0, 0, 0, 0 ; 1, extended

@@ -254,7 +254,8 @@ fval    subroutine
 SK      equ FT1                 ; K
 SN      equ FT1+1               ; the significant digits, 1-9
 SI      equ FT1+2               ; the next digit to write
-SC      equ FT1+3               ; count
+SC      equ FT1+3               ; the places to write
+SP      equ FT1+4               ; the digits before the point
 BCD     equ FW+12               ; y in decimal, 5 bytes, 10 digits
 
 fstr    subroutine
@@ -336,34 +337,37 @@ fstr    subroutine
         clr SI
         ldd #FBUF+1
         std FPTR
-        ldaa SK
+        ldaa SK                 ; P, the digits before the point:
+        ldab #1                 ; 1 in E notation,
         cmpa #-2
-        blt .enote
+        blt .p
         cmpa #8
-        bgt .enote
-        tsta
-        bmi .small
-        inca                    ; the digits before the point: K+1
-        staa SC
-.int    bsr .digit
-        dec SC
-        bne .int
-        bsr .frac
-        bra .end
-.small  ldaa #'.                ; .0ddd
+        bgt .p
+        tab                     ; else K+1
+        incb
+.p      stab SP
+        tstb                    ; the first digit's place: below the
+        bmi .first              ; point, zeros first (.0ddd)
+        clrb
+.first  stab SI
+        ldaa SN                 ; the places written: P or SN, the more
+        cmpa SP
+        bge .last
+        ldaa SP
+.last   staa SC
+.place  ldaa SI
+        cmpa SP
+        bne .dig
+        ldaa #'.
         bsr .put
-        ldaa SK
-.zeros  inca
-        beq .some
-        psha
-        ldaa #'0
-        bsr .put
-        pula
-        bra .zeros
-.some   bsr .rest
-        bra .end
-.enote  bsr .digit
-        bsr .frac
+.dig    bsr .digit
+        ldaa SI
+        cmpa SC
+        blt .place
+        ldab SK                 ; in E notation, the exponent
+        incb
+        cmpb SP
+        beq .end
         ldaa #'E
         bsr .put
         ldaa #'+
@@ -393,18 +397,8 @@ fstr    subroutine
         ldx #FBUF
         clc
         rts
-; .frac: a point and the digits left, if any
-.frac   ldaa SI
-        cmpa SN
-        bhs .ret
-        ldaa #'.
-        bsr .put
-.rest   bsr .digit
-        ldaa SI
-        cmpa SN
-        blo .rest
-.ret    rts
-; .digit: the next digit, 0 past the significant ones
+; .digit: the next digit, 0 outside the significant ones (before them too:
+; SI then counts up from below 0)
 .digit  ldab SI
         inc SI
         clra

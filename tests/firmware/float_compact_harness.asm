@@ -15,7 +15,7 @@
         include "lib/compact/text.asm"
         include "lib/compact/math.asm"
         echo "  the compact number library:", [* - $C800]d, "bytes"
-COMPACT_LIMIT equ 3065
+COMPACT_LIMIT equ 3050
         if * - $C800 > COMPACT_LIMIT
         echo "  the compact number library is over", [COMPACT_LIMIT]d, "bytes by", [* - $C800 - COMPACT_LIMIT]d
         err

@@ -6,17 +6,18 @@
 ; includes core.asm, text.asm and math.asm of this folder in place of
 ; float.asm, float_text.asm and math.asm.
 ;
-; Size: 3168 bytes (core 1141, text 773, math 1254) against the full
-; library's 4.9 KB. The 8K image's budget is 2300 bytes: this build does
-; not fit it yet. tests/firmware/float_compact_harness.asm prints the size
-; and stops the build when it grows.
+; Size: 3091 bytes (core 1093, text 759, math 1239) against the full
+; library's 4.9 KB. The 8K image leaves the library about 1880 bytes: this
+; build does not fit it yet. tests/firmware/float_compact_harness.asm
+; prints the size and stops the build when it grows.
 ;
 ; What it gives up against the full library:
 ; - speed, measured in emulated cycles on the routine tests' operands:
-;   + and - about 1.25 times the full library's, * 2.3 (the product row
-;   by row with MUL in a loop), / 4 (bit by bit), INT 6.6 (two or three
-;   additions of 2^31), SQR 7.6 (bit by bit), number to text 3.1, text to
-;   number 3.5 (each digit a multiplication), the functions 2 to 2.4.
+;   + and - about 1.8 times the full library's (ARG aligned a byte, then
+;   a place at a time), * 2.2 (the product row by row with MUL in a
+;   loop), / 4 (bit by bit), INT 8 (two or three additions of 2^31), SQR
+;   7.2 (bit by bit), number to text 4, text to number 3.4 (each digit a
+;   multiplication), the functions 3.4 to 4.4.
 ; - fval is correctly rounded whenever the power of ten is 10^0..10^13
 ;   (one rounding of exact operands); beyond, the power is a product of
 ;   rounded ones and the result within 1 ulp. A digit is taken while
@@ -28,7 +29,8 @@
 ;   power of ten is exact (1E-05 <= |x| < 1E+22), elsewhere one off in
 ;   the last digit only within 2^-38 of a half.
 ; - EXP, LOG, SIN, COS, ATN and non-integer powers are within a few ulp
-;   (1 on the tests' ranges) rather than one; SIN and COS reduce their
+;   (1 on the tests' ranges) rather than one, on polynomials of degree 7,
+;   4 (in s*s), 5 and 3 (in r*r and t*t); SIN and COS reduce their
 ;   argument exactly up to about 1.6E+06 only, and give FE_FC from 2^32 on.
 ; - no ftan and no fpow (the 8K BASIC has no TAN and calls fpowr); xld,
 ;   xst, xadd, xsub, xmul, xdiv, fround and xtoint exist for this build's
@@ -79,18 +81,25 @@ xld     ldab 5,x
         std FACM+2
         rts
 
-; ldarg: ARG = the number at X; xldarg: the extended number. Keep X and
-; FAC (loaded through it).
+; ldarg: ARG = the number at X; xldarg: the extended number. Keep X.
 ldarg   subroutine
-        bsr fswap
-        bsr fld
-        bra fswap
-xldarg  bsr fswap
-        bsr xld
+        clrb
+        bra .load
+xldarg  ldab 5,x
+.load   stab ARGM+4
+        ldaa 0,x
+        staa ARGE
+        ldd 1,x
+        staa ARGS
+        oraa #$80
+        std ARGM
+        ldd 3,x
+        std ARGM+2
+        rts
 
-; fswap: exchange FAC and ARG. Keeps X.
+
+; fswap: exchange FAC and ARG.
 fswap   subroutine
-        pshx
         ldx #FACE
 .byte   ldaa 0,x
         ldab ARGE-FACE,x
@@ -99,7 +108,6 @@ fswap   subroutine
         inx
         cpx #ARGE
         bne .byte
-        pulx
         rts
 
 ; fst: the number at X = FAC (its top 32 bits); xst: the extended number,
@@ -245,7 +253,7 @@ xsub    subroutine
 xadd    jsr xldarg
 
 ; addcore: FAC = FAC + ARG on 40-bit mantissas. ARG is aligned to FAC's
-; exponent a place at a time; what falls off its guard byte is jammed into
+; exponent, a byte and then a place at a time; what falls off its guard byte is jammed into
 ; the guard's bit 0, enough for the rounding that follows. A difference
 ; adds ARG's two's complement: no carry out means |ARG| was the larger.
 addcore subroutine
@@ -263,8 +271,22 @@ addcore subroutine
         pula
 .aligned
         cmpa #41
-        bls .right
+        bls .bytes
         ldaa #41                ; all of ARG below the guard byte: sticky
+.bytes  cmpa #8                 ; whole bytes first, the guard byte jammed
+        blo .right              ; into the next
+        ldab ARGM+4
+        beq .byte
+        ldab #1
+        orab ARGM+3
+        stab ARGM+3
+.byte   ldx ARGM+2
+        stx ARGM+3
+        ldx ARGM
+        stx ARGM+1
+        clr ARGM
+        suba #8
+        bra .bytes
 .right  tsta
         beq .op
         ldx #ARGM

@@ -80,17 +80,34 @@ std::vector<std::string> FirmwareMachine::screen() {
 
 int FirmwareMachine::cursor() { return machine.bus.ram[0xFC] << 8 | machine.bus.ram[0xFD]; }
 
-uint16_t FirmwareMachine::symbol(const std::string& image, const std::string& name) {
+namespace {
+
+bool findSymbol(const std::string& image, const std::string& name, uint16_t& address) {
     std::ifstream file(std::string(FIRMWARE_DIR) + "/" + image + ".sym");
     std::string line;
     while (std::getline(file, line)) {
         std::istringstream fields(line);
         std::string label;
         unsigned value = 0;
-        if (fields >> label >> std::hex >> value && label == name) return uint16_t(value);
+        if (fields >> label >> std::hex >> value && label == name) {
+            address = uint16_t(value);
+            return true;
+        }
     }
-    ADD_FAILURE() << "no symbol " << name << " in " << image;
-    return 0;
+    return false;
+}
+
+}  // namespace
+
+uint16_t FirmwareMachine::symbol(const std::string& image, const std::string& name) {
+    uint16_t address = 0;
+    if (!findSymbol(image, name, address)) ADD_FAILURE() << "no symbol " << name << " in " << image;
+    return address;
+}
+
+bool FirmwareMachine::hasSymbol(const std::string& image, const std::string& name) {
+    uint16_t address = 0;
+    return findSymbol(image, name, address);
 }
 
 CallResult FirmwareMachine::callRoutine(uint16_t address, uint8_t A, uint8_t B, uint16_t X, long budget) {

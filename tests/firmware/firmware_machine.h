@@ -49,6 +49,8 @@ struct FirmwareMachine : ::testing::Test {
     // A label's address in an image's symbol table ("basic14k", "basic8k",
     // "monitor"); the test fails when it is missing.
     static uint16_t symbol(const std::string& image, const std::string& name);
+    // Whether the image's symbol table has that label.
+    static bool hasSymbol(const std::string& image, const std::string& name);
 
     // Calls a routine from where the firmware waits (registers as given),
     // back at its RTS; the machine then waits as before.

@@ -228,4 +228,17 @@ TEST_F(FirmwareMonitor, EscapeStopsTheSearch) {
     EXPECT_EQ(rows[cursor() / 64 - 1], "BREAK");
 }
 
+// MON at the BASIC's prompt enters the monitor, and B comes back to it.
+using FirmwareMonitorEntry = FirmwareMachine;
+
+TEST_F(FirmwareMonitorEntry, MonAtThePromptEntersTheMonitorAndBComesBack) {
+    boot(0, 1);
+    typeText("MON\r");
+    EXPECT_EQ(screen()[cursor() / 64], ">");
+    typeText("B\r");
+    Rows rows = screen();
+    EXPECT_EQ(rows[cursor() / 64 - 2], ">B");
+    EXPECT_EQ(rows[cursor() / 64 - 1], "OK");
+}
+
 }  // namespace

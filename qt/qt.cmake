@@ -33,6 +33,7 @@ if(qt_test_sources)
   include(GoogleTest)
   add_executable(tests_qt ${qt_test_sources})
   target_link_libraries(tests_qt PRIVATE zorbanex_qt Qt6::Test GTest::gtest)
+  target_include_directories(tests_qt PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(tests_qt DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()

@@ -45,6 +45,14 @@ struct TempFolder {
     std::string file(const std::string& name) const { return (path / name).string(); }
 };
 
+// A TempFolder that is the current folder while it lives: the program
+// keeps its settings, printer file and screenshots in the current folder.
+struct WorkingTempFolder : TempFolder {
+    std::filesystem::path previous = std::filesystem::current_path();
+    WorkingTempFolder() { std::filesystem::current_path(path); }
+    ~WorkingTempFolder() { std::filesystem::current_path(previous); }
+};
+
 inline void writeBytes(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

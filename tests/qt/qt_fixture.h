@@ -18,6 +18,8 @@
 #include <unistd.h>
 
 #include "files/settings_file.h"
+#include "files/settings_writer.h"
+#include "files/temp_folder.h"
 #include "core/machine.h"
 #include "devices/devices.h"
 #include "qt/application.h"
@@ -28,36 +30,23 @@
 
 class QtAppTest : public testing::Test {
 protected:
-    std::filesystem::path folder;
-    std::filesystem::path previous;
+    WorkingTempFolder scratch;
+    const std::filesystem::path& folder = scratch.path;
     MainWindow* window = nullptr;
 
     void SetUp() override {
         resetMachine();
         resetDevices();
         resetShell();
-        previous = std::filesystem::current_path();
-        char pattern[] = "/tmp/zorbanex-qt-XXXXXX";
-        folder = mkdtemp(pattern);
-        std::filesystem::current_path(folder);
     }
 
     void TearDown() override {
         finish();
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
         resetDevices();
         resetMachine();
     }
 
-    void writeSettings(int language) {
-        MachineConfig config;
-        config.language = language;
-        const auto header = settingsHeader(config);
-        std::ofstream file(folder / "zorbanex.ini", std::ios::binary);
-        file.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
-        file.put(0);
-    }
+    void writeSettings(int language) { writeSettingsFile(folder / "zorbanex.ini", language); }
 
     // The end of the program inside its event loop, as a user's close: the
     // window's end quits the loop. (Run outside a loop, a quit would leave

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include "files/settings_file.h"
+#include "files/settings_writer.h"
+#include "files/temp_folder.h"
 #include "core/machine.h"
 #include "devices/devices.h"
 #include "shell/fake_platform.h"
@@ -18,8 +20,8 @@
 
 class ShellTest : public testing::Test {
 protected:
-    std::filesystem::path folder;
-    std::filesystem::path previous;
+    WorkingTempFolder scratch;
+    const std::filesystem::path& folder = scratch.path;
 
     // Back to the program-start state, in the same folder.
     void freshProgram() {
@@ -32,28 +34,15 @@ protected:
 
     void SetUp() override {
         freshProgram();
-        previous = std::filesystem::current_path();
-        char pattern[] = "/tmp/zorbanex-shell-XXXXXX";
-        folder = mkdtemp(pattern);
-        std::filesystem::current_path(folder);
     }
 
     void TearDown() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
         resetDevices();
         resetMachine();
     }
 
     // A settings file with the given language, the rest defaults.
-    void writeSettings(int language) {
-        MachineConfig config;
-        config.language = language;
-        const auto header = settingsHeader(config);
-        std::ofstream file(folder / "zorbanex.ini", std::ios::binary);
-        file.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
-        file.put(0);
-    }
+    void writeSettings(int language) { writeSettingsFile(folder / "zorbanex.ini", language); }
 
     std::string readFile(const std::filesystem::path& path) {
         std::ifstream file(path, std::ios::binary);

@@ -95,7 +95,7 @@ TEST_F(Basic8K, MonitorEnteredWithMonLeavesTheProgramWithB) {
     type("B\r");
     EXPECT_EQ(tail(1), (Lines{"OK"}));
     type("PRINT X\rRUN\r");
-    EXPECT_EQ(tail(4), (Lines{" 7", "OK", "BACK 0", "OK"}));
+    EXPECT_EQ(tail(5), (Lines{" 7", "OK", "RUN", "BACK 0", "OK"}));
     EXPECT_NE(inMonitor.back(), "OK");
 }
 

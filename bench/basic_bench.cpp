@@ -1,11 +1,14 @@
-// The classic BASIC benchmarks in the 14K BASIC: the Rugg/Feldman BM1 to
-// BM8 (BM8 with 1000 passes) and Ahl's benchmark, each typed into the
-// machine and started with RUN exactly as `zorbanex-run --type FILE --keys
-// 'RUN\r' --until-idle --cycles --speed 890` does it, timed from the
-// emulated cycles at 890 kHz. Prints our times beside the reference
-// figures and their ratios, and Ahl's accuracy and randomness figures as
-// the program printed them. The exit status is 0 when every target is met.
+// The classic BASIC benchmarks in the 14K BASIC and in the 8K one: the
+// Rugg/Feldman BM1 to BM8 (BM8 with 1000 passes) and Ahl's benchmark, each
+// typed into the machine and started with RUN exactly as `zorbanex-run
+// --type FILE --keys 'RUN\r' --until-idle --cycles --speed 890` does it,
+// timed from the emulated cycles at 890 kHz. Prints both BASICs' times
+// beside the reference figures and the 14K BASIC's ratios to them, and
+// Ahl's accuracy and randomness figures as each BASIC printed them. The
+// targets are the 14K BASIC's (the 8K one gave speed for room); the exit
+// status is 0 when every target is met and the 8K BASIC ran every program.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -61,10 +64,11 @@ struct Result {
     std::vector<std::string> screen;
 };
 
-Result runBenchmark(const Benchmark& b, const std::filesystem::path& folder) {
+Result runBenchmark(const Benchmark& b, int basicOption, const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / (std::string(b.name) + ".bas");
     std::ofstream(file) << b.program;
     HeadlessOptions options;
+    options.basicOption = basicOption;
     options.typeFile = file.string();
     options.keys = "RUN\\r";  // the --keys text: \\r is RETURN
     options.speedKHz = clockKHz;
@@ -85,34 +89,49 @@ Result runBenchmark(const Benchmark& b, const std::filesystem::path& folder) {
     return result;
 }
 
+double secondsOf(const Result& r) { return double(r.cycles) / (clockKHz * 1000.0); }
+
+// Ahl's program prints its accuracy figure, then its randomness figure, on
+// the two rows above the last prompt. False when the screen holds no such
+// figures.
+bool printAhlFigures(const char* basic, const std::vector<std::string>& screen) {
+    if (screen.size() < 3) return false;
+    const std::string& accuracy = screen[screen.size() - 3];
+    const std::string& randomness = screen[screen.size() - 2];
+    char* end = nullptr;
+    double value = std::strtod(accuracy.c_str(), &end);
+    bool accurate = end != accuracy.c_str() && value < 1e-4;
+    std::printf("%s: Ahl's accuracy figure %s (below 1E-4: %s), randomness figure %s\n", basic, accuracy.c_str(),
+                accurate ? "yes" : "NO", randomness.c_str());
+    return accurate;
+}
+
 }  // namespace
 
 int main() {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zorbanex-basic-bench";
     std::filesystem::create_directories(folder);
-    std::printf("The 14K BASIC at %d kHz: seconds from RUN to the prompt, from the emulated cycles\n\n", clockKHz);
-    std::printf("%-5s %12s %9s %11s %7s  %s\n", "", "cycles", "seconds", "reference", "ratio", "reference measured on");
+    std::printf("The 14K and the 8K BASIC at %d kHz: seconds from RUN to the prompt, from the emulated cycles\n\n",
+                clockKHz);
+    std::printf("%-5s %12s %9s %9s %11s %7s  %s\n", "", "14K cycles", "14K s", "8K s", "reference", "ratio",
+                "reference measured on");
     bool allMet = true;
-    std::vector<std::string> ahlScreen;
+    std::vector<std::string> ahlScreen14k, ahlScreen8k;
     for (const Benchmark& b : benchmarks) {
-        Result r = runBenchmark(b, folder);
-        double seconds = double(r.cycles) / (clockKHz * 1000.0);
-        bool met = r.ok && seconds <= b.reference;
-        allMet = allMet && met;
-        std::printf("%-5s %12lld %9.2f %11.1f %7.2f  %s%s\n", b.name, r.cycles, seconds, b.reference,
-                    seconds / b.reference, b.measured, met ? "" : "  (NOT MET)");
-        if (std::string(b.name) == "Ahl") ahlScreen = r.screen;
+        Result r14 = runBenchmark(b, 1, folder);
+        Result r8 = runBenchmark(b, 0, folder);
+        bool met = r14.ok && secondsOf(r14) <= b.reference;
+        allMet = allMet && met && r8.ok;
+        std::printf("%-5s %12lld %9.2f %9.2f %11.1f %7.2f  %s%s\n", b.name, r14.cycles, secondsOf(r14), secondsOf(r8),
+                    b.reference, secondsOf(r14) / b.reference, b.measured, met ? "" : "  (NOT MET)");
+        if (std::string(b.name) == "Ahl") {
+            ahlScreen14k = r14.screen;
+            ahlScreen8k = r8.screen;
+        }
     }
-    // Ahl's program prints its accuracy figure, then its randomness figure,
-    // on the two rows above the last prompt.
-    if (ahlScreen.size() >= 3) {
-        const std::string& accuracy = ahlScreen[ahlScreen.size() - 3];
-        const std::string& randomness = ahlScreen[ahlScreen.size() - 2];
-        bool accurate = std::stod(accuracy) < 1e-4;
-        allMet = allMet && accurate;
-        std::printf("\nAhl's accuracy figure:  %s (below 1E-4: %s)\n", accuracy.c_str(), accurate ? "yes" : "NO");
-        std::printf("Ahl's randomness figure: %s\n", randomness.c_str());
-    }
+    std::printf("\n");
+    allMet = printAhlFigures("14K", ahlScreen14k) && allMet;
+    allMet = printAhlFigures("8K ", ahlScreen8k) && allMet;
     std::printf("\n%s\n", allMet ? "Every target met." : "Some targets NOT met.");
     std::filesystem::remove_all(folder);
     return allMet ? 0 : 1;

@@ -21,13 +21,18 @@
 ; A name is its first two characters: a letter, then a letter, a digit or
 ; 0. A string's second byte has bit 7 set; a DEF FN entry's first byte.
 
-KBUFLEN  equ 192
+KBUFLEN  equ 192        ; the tokenised line: long enough for any line typed
+
+; FASTPATHS: the 14K BASIC's ways of running faster (numbers converted
+; as lines are entered, line addresses cached); the 8K BASIC, short of
+; room, does the same work the plain way.
+FASTPATHS equ BASIC14K
 
 ; DTOX: X = D (through XT). Keeps D.
         mac DTOX
         std XT
         ldx XT
-        endm        ; the tokenised line: long enough for any line typed
+        endm
 
         seg.u basiczp
         org $00

@@ -12,8 +12,18 @@
 ; digits stay, and the interpreter reads them when it meets them (slower,
 ; the same value).
 
+; LREFOFF: the numbers that follow are not line numbers (kept track of
+; only where numbers are converted).
+        mac LREFOFF
+        if FASTPATHS
+        clr LREFMODE
+        endif
+        endm
+
+        if FASTPATHS
 ; The keywords after which numbers are line numbers.
 lrefkw  dc.b T_GOTO, T_GOSUB, T_THEN, T_ELSE, T_RUN, T_RESTORE, 0
+        endif
 
 ; crunch: tokenise the text at X, ending in 0, into KBUF.
 ; Out: B = length of the tokens, their final 0 included. Uses T0 (text),
@@ -27,10 +37,12 @@ crunch  subroutine
 .ended  stx T2
         ldd MEMTOP
         std T1
+        if FASTPATHS
         addd #KBUFLEN-1     ; room kept for the final 0
         std T3
         clra
         staa LREFMODE
+        endif
 .name0  clr NAMECHAR
 .next   ldx T0
         ldaa 0,x
@@ -39,8 +51,8 @@ crunch  subroutine
         beq .string
         cmpa #''
         beq .rest1
-        cmpa #SPACE
-        beq .space
+        cmpa #SPACE         ; GOTO 100: spaces keep the line numbers
+        beq .comma
         cmpa #'.
         beq .numj
         cmpa #'&
@@ -53,12 +65,12 @@ crunch  subroutine
         bcs .digj
 .other  tsta                ; a code of 128 on (a graphic) would be read
         bmi .high           ; as a keyword: only strings, DATA, remarks
+        if FASTPATHS
         cmpa #',            ; GOTO 100, 200: the line numbers go on
         beq .comma
         clr LREFMODE
+        endif
 .comma  jsr .emitin
-        bra .name0
-.space  jsr .emitin         ; GOTO 100: spaces keep the line numbers
         bra .name0
 .numj   jmp .number
 .high   jmp synerr
@@ -81,7 +93,7 @@ crunch  subroutine
         bsr .emitin
         cmpa #QUOTE
         bne .instr
-        clr LREFMODE
+        LREFOFF
         bra .name0
 
 
@@ -89,7 +101,7 @@ crunch  subroutine
         bcc .keyword
         ldaa #1             ; a name: digits after it belong to it
         staa NAMECHAR
-        clr LREFMODE
+        LREFOFF
         ldx T0
         ldaa 0,x
         bsr .emitin
@@ -97,12 +109,12 @@ crunch  subroutine
 .keyword
         stx T0
         bsr .emit
-        clr NAMECHAR
-        clr LREFMODE
-        cmpa #T_REM
+        LREFOFF
+        cmpa #T_REM         ; (every way on passes .name0)
         beq .rest
         cmpa #T_DATA
         beq .data
+        if FASTPATHS
         ldx #lrefkw
 .lref   tst 0,x
         beq .nx
@@ -111,7 +123,8 @@ crunch  subroutine
         inx
         bra .lref
 .lines  inc LREFMODE
-.nx     jmp .next
+        endif
+.nx     jmp .name0
 
 .data   ldx T0              ; as typed up to a colon outside quotes
         jsr skipdata
@@ -139,13 +152,13 @@ crunch  subroutine
 
 ; A number: its value, then the shortest form that lists as typed. The
 ; 8K BASIC, short of room, keeps every number as typed (as the 14K one
-; does when a line is too long), and reads it when it runs.
+; does when a line is too long), and reads it when it runs (FASTPATHS).
 .number jsr fval            ; FAC = the number, X past it
         bcs .asis
         stx T4
         cpx T0
         beq .asis           ; a point or & that starts no number
-        if !BASIC14K
+        if !FASTPATHS
         bra .typed
         else
         ldx #NUMBUF+2

@@ -20,6 +20,7 @@ lineref subroutine
         jsr gotc
         cmpa #T_LINE
         bne .other
+        if FASTPATHS
         ldd 3,x             ; found before?
         bne .known
         stx LREFP
@@ -36,10 +37,19 @@ lineref subroutine
         stx TXTPTR
         ldx T0
         rts
+        else
+        ldd 1,x             ; no cache: the line is looked for each time
+        pshb
+        ldab #5             ; past the token
+        abx
+        pulb
+        stx TXTPTR
+        bra .find
+        endif
 .other  jsr evalnum
         jsr fftou
         bcs .undef
-        jsr findline
+.find   jsr findline
         bcs .undef
         rts
 .undef  ldaa #E_UL

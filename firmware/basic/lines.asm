@@ -4,7 +4,8 @@
 ; A line is [link 2][number 2][tokens][0]; the link is the address of the
 ; next line, and the program ends with a link of 0 (VARTAB is just after
 ; it). Line pointers that GOTO and its kin cache in their T_LINE tokens
-; are cleared once after any change (LINKSOK), before anything runs.
+; are cleared once after any change (LINKSOK), before anything runs;
+; the 8K BASIC caches none (FASTPATHS) and leaves them as they are.
 
 ; findline: the line numbered D, or where it would go.
 ; Out: X = that line, or the first line with a greater number, or the end
@@ -97,6 +98,7 @@ skipdata subroutine
         pulb
         rts
 
+        if FASTPATHS
 ; clearptrs: forget the line addresses cached in the program's T_LINE
 ; tokens, after the program changed. Changes D and X.
 clearptrs subroutine
@@ -118,6 +120,7 @@ clearptrs subroutine
 .done   ldaa #1
         staa LINKSOK
         rts
+        endif
 
 ; relink: rebuild the links of the lines from PROGRAM (as loaded from tape)
 ; by walking their tokens, and set VARTAB after the end mark. The program
@@ -148,7 +151,9 @@ relink  subroutine
 .end    inx
         inx
         stx VARTAB
+        if FASTPATHS
         clr LINKSOK
+        endif
         clc
         rts
 
@@ -239,7 +244,10 @@ enterline subroutine
         clra
         std T2
         bsr movmem
-.done   clr LINKSOK
+.done
+        if FASTPATHS
+        clr LINKSOK
+        endif
         jmp clearvars
 
 ; movmem: copy T2 bytes from T0 to T1; the two may overlap. The stack

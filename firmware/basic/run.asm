@@ -23,7 +23,9 @@ scratch subroutine
         stx PROGRAM
         ldx #PROGRAM+2
         stx VARTAB
+        if FASTPATHS
         clr LINKSOK
+        endif
         ; falls through
 
 ; clearvars: no variables, no arrays, no strings, no FOR or GOSUB; DATA
@@ -98,9 +100,11 @@ ready   lds #STACKTOP
         stx TXTPTR
         ldx CSP
         stx DIRCSP
+        if FASTPATHS
         ldaa LINKSOK
         bne .run
         jsr clearptrs
+        endif
 .run    bra newstt
 .badnum jmp synerr
 

@@ -65,11 +65,10 @@ evalp   subroutine
         bcc .deep
         ldaa #E_CX
         jmp error
-.deep   pshb                ; the floor, at S+1 while the loop runs
-        jsr primary
-        bra .op
 .done   pulb
         rts
+.deep   pshb                ; the floor, at S+1 while the loop runs
+        jsr primary
 .op     jsr gotc            ; an operator next? (most often not)
         ldab #OP_POW
         cmpa #'^
@@ -266,8 +265,10 @@ parstr  subroutine
         subroutine
 .token  cmpa #T_NOT
         beq .not
+        if BASIC14K
         cmpa #T_FN
         beq .fn
+        endif
         cmpa #T_SGN
         bcs .syntax
         cmpa #T_LAST+1
@@ -287,7 +288,9 @@ parstr  subroutine
         jsr 0,x
         bcs fperr
         rts
+        if BASIC14K
 .fn     jmp fncall
+        endif
 .not    ldab #P_NOT
         bsr .unary
         bsr ftoint16
@@ -377,20 +380,12 @@ primary jsr gotc
         pulx
         jmp setstr
 
-.other  cmpa #'&            ; digits, a point or &H left as typed
-        beq .number
-        cmpa #'.
-        beq .number
-        cmpa #'0
-        bcs .syn
-        cmpa #'9+1
-        bcc .syn
-.number dex
+.other  dex                 ; digits, a point or &H left as typed
         stx T0
         jsr fval            ; FAC = the number at X, X past it
         bcs .fperr
         cpx T0
-        beq .syn            ; "&" with no digits
+        beq .syn            ; no number there ("&" with no digits)
         stx TXTPTR
         rts
 .syn    jmp synerr

@@ -89,15 +89,10 @@ ZEROVAL dc.b 0, 0, 0, 0, 0
 newvar  subroutine
         ldd #7
         ldx ARYTAB
-        bsr makeroom
+        bsr makeroom        ; (cleared)
         ldx ARYTAB
         ldd VARNAME
         std 0,x
-        clra
-        clrb
-        std 2,x
-        std 4,x
-        staa 6,x
         ldd ARYTAB
         addd #7
         std ARYTAB
@@ -106,9 +101,9 @@ newvar  subroutine
         stx VARPTR
         rts
 
-; makeroom: D bytes at X (ARYTAB or ARYEND): what lies from X to CSP
-; moves up. Garbage is collected when the free memory is short; out of
-; memory is an error. Uses T0-T3.
+; makeroom: D bytes at X (ARYTAB or ARYEND), cleared: what lies from X
+; to CSP moves up. Garbage is collected when the free memory is short;
+; out of memory is an error. Uses T0-T3.
 makeroom subroutine
         std MSIZE
         stx MPLACE
@@ -129,6 +124,11 @@ makeroom subroutine
         subd MPLACE
         std T2
         jsr movmem
+        ldx T0              ; (movmem keeps T0-T2)
+.clear  clr 0,x             ; 0 or "", whatever the room will hold
+        inx
+        cpx T1
+        bne .clear
         ldd ARYEND
         addd MSIZE
         std ARYEND
@@ -282,7 +282,8 @@ verror  jmp error
 
 ; makearray: the array VARNAME (VALTYPE), of NDIMS dimensions, at ARYEND.
 ; The counts: the subscripts plus 1 in DIM (SUBFLAG 2), else 11 each;
-; the subscripts are at SUBBASE, the last first. Elements are 0 or "".
+; the subscripts are at SUBBASE, the last first. Elements are 0 or "",
+; as makeroom leaves them.
 ; Out: X = the array. Uses T1, T3-T5.
 makearray subroutine
         ldd #1
@@ -349,13 +350,7 @@ makearray subroutine
         ldx T3
         dec ACNT
         bne .counts
-        ldx T4              ; the elements, cleared up to the new ARYEND
-.clear  cpx ARYEND
-        beq .done
-        clr 0,x
-        inx
-        bra .clear
-.done   ldx MPLACE
+        ldx MPLACE          ; (the elements are cleared)
         rts
 ; D = the count for the subscript at X.
 .bound  ldaa SUBFLAG

@@ -5,6 +5,8 @@
 // out; the screen is cleared before RUN, so it starts "OK", "RUN").
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -48,4 +50,45 @@ struct BasicMachine : FirmwareMachine {
     // The printer's file and the tape image, as text or bytes.
     std::string printed() const;
     std::string tapePath() const;
+};
+
+// A configuration a BASIC test runs on: the BASIC (1: 14K, 0: 8K) and the
+// RAM (1: 32K, 0: 16K); `name` names the test's instance.
+struct BasicConfiguration {
+    const char* name;
+    int basicOption;
+    int ramOption;
+};
+
+// The tests of the language both BASICs share run on each of these.
+inline constexpr BasicConfiguration everyConfiguration[] = {
+    {"Basic14K", 1, 1}, {"Basic8K32K", 0, 1}, {"Basic8K16K", 0, 0}};
+// Tests written for the small memory (collections, running out of room).
+inline constexpr BasicConfiguration everyBasicAt16K[] = {{"Basic14K16K", 1, 0}, {"Basic8K16K", 0, 0}};
+// Tests that choose the memory sizes themselves (startAt).
+inline constexpr BasicConfiguration everyBasic[] = {{"Basic14K", 1, 1}, {"Basic8K", 0, 1}};
+
+std::string configurationName(const ::testing::TestParamInfo<BasicConfiguration>& info);
+
+// A 14K message as the 8K BASIC prints it: an error's words become its two
+// letters and " ERROR" ("NEXT WITHOUT FOR IN 20" is "NF ERROR IN 20");
+// anything else is left as it is.
+std::string in8K(const std::string& message);
+
+// A BASIC test on the configuration it is instantiated with. The 8K
+// instances are skipped while the 8K image holds the stand-in for its BASIC.
+struct BasicTest : BasicMachine, ::testing::WithParamInterface<BasicConfiguration> {
+    void SetUp() override;
+
+    bool is14K() const { return GetParam().basicOption == 1; }
+    bool at32K() const { return GetParam().ramOption == 1; }
+    // The image whose symbols are the running BASIC's.
+    const char* image() const { return is14K() ? "basic14k" : "basic8k"; }
+
+    // The configuration started (at another memory size with startAt).
+    void start(bool tape = false) { startAt(GetParam().ramOption, tape); }
+    void startAt(int ramOption, bool tape = false) { BasicMachine::start(ramOption, tape, GetParam().basicOption); }
+
+    // A 14K message as this configuration prints it.
+    std::string error(const std::string& in14K) const { return is14K() ? in14K : in8K(in14K); }
 };

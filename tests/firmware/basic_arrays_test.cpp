@@ -6,14 +6,14 @@
 
 namespace {
 
-using BasicArrays = BasicMachine;
+using BasicArrays = BasicTest;
 
-TEST_F(BasicArrays, DimensionsDefaultsAndStrings) {
+TEST_P(BasicArrays, DimensionsDefaultsAndStrings) {
     start();
     EXPECT_EQ(run(program("arrays")), expected("arrays"));
 }
 
-TEST_F(BasicArrays, SubscriptsAreChecked) {
+TEST_P(BasicArrays, SubscriptsAreChecked) {
     struct Case {
         const char* command;
         const char* message;
@@ -32,10 +32,14 @@ TEST_F(BasicArrays, SubscriptsAreChecked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         type(std::string("CLEAR\r") + c.command + "\r");
-        EXPECT_EQ(tail(2), (Lines{c.message, "OK"}));
+        EXPECT_EQ(tail(2), (Lines{error(c.message), "OK"}));
     }
-    type("DIM A(5000):A(5000)=7:PRINT A(5000);FRE(0)>4000\r");  // 25 KB of array
+    // An array of most of the memory: 25 KB at 32K, 10 KB at 16K.
+    type(at32K() ? "DIM A(5000):A(5000)=7:PRINT A(5000);FRE(0)>4000\r"
+                 : "DIM A(2000):A(2000)=7:PRINT A(2000);FRE(0)>2000\r");
     EXPECT_EQ(tail(2), (Lines{" 7 -1", "OK"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(, BasicArrays, testing::ValuesIn(everyConfiguration), configurationName);
 
 }  // namespace

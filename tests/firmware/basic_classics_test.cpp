@@ -6,19 +6,20 @@
 
 namespace {
 
-using BasicClassics = BasicMachine;
+using BasicClassics = BasicTest;
+using BasicClassicsAt16K = BasicTest;
 
-TEST_F(BasicClassics, PrimeSieve) {
+TEST_P(BasicClassics, PrimeSieve) {
     start();
     EXPECT_EQ(run(program("sieve")), expected("sieve"));
 }
 
-TEST_F(BasicClassics, NumberGuessingFedByInput) {
+TEST_P(BasicClassics, NumberGuessingFedByInput) {
     start();
     EXPECT_EQ(run(program("guess"), "L\\rH\\rQ\\rY\\r"), expected("guess"));
 }
 
-TEST_F(BasicClassics, TextAdventureParser) {
+TEST_P(BasicClassics, TextAdventureParser) {
     start();
     Lines shown = run(program("adventure"),
                       "GO SOUTH\\rGO NORTH\\rDANCE\\rTAKE\\rTAKE LAMP\\rLOOK\\rGO SOUTH\\rQUIT\\r");
@@ -27,9 +28,12 @@ TEST_F(BasicClassics, TextAdventureParser) {
     EXPECT_EQ(tail(lines.size()), lines);
 }
 
-TEST_F(BasicClassics, SortOfAStringArray) {
-    start(0);
+TEST_P(BasicClassicsAt16K, SortOfAStringArray) {
+    start();
     EXPECT_EQ(run(program("sort")), expected("sort"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, BasicClassics, testing::ValuesIn(everyConfiguration), configurationName);
+INSTANTIATE_TEST_SUITE_P(, BasicClassicsAt16K, testing::ValuesIn(everyBasicAt16K), configurationName);
 
 }  // namespace

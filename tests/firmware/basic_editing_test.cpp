@@ -7,9 +7,10 @@
 
 namespace {
 
-using BasicEditing = BasicMachine;
+using BasicEditing = BasicTest;
+using BasicEditingAt16K = BasicTest;
 
-TEST_F(BasicEditing, LinesKeptInOrderReplacedAndDeleted) {
+TEST_P(BasicEditing, LinesKeptInOrderReplacedAndDeleted) {
     start();
     type("30 PRINT 3\r10 PRINT 1\r20 PRINT 2\r20 PRINT \"TWO\"\r30\r40\rCLS\rLIST\r");
     EXPECT_EQ(shown(), (Lines{"OK", "LIST", "10 PRINT 1", "20 PRINT \"TWO\"", "OK"}));
@@ -17,7 +18,7 @@ TEST_F(BasicEditing, LinesKeptInOrderReplacedAndDeleted) {
     EXPECT_EQ(tail(3), (Lines{"OK", "LIST", "OK"}));
 }
 
-TEST_F(BasicEditing, ListRanges) {
+TEST_P(BasicEditing, ListRanges) {
     start();
     type("10 REM A\r20 REM B\r30 REM C\r40 REM D\r");
     struct Case {
@@ -43,7 +44,7 @@ TEST_F(BasicEditing, ListRanges) {
 
 // Whatever is typed lists back: keywords in any case and where they meet
 // names, numbers in every form, strings, remarks and DATA as they are.
-TEST_F(BasicEditing, ListShowsLinesAsTyped) {
+TEST_P(BasicEditing, ListShowsLinesAsTyped) {
     struct Case {
         const char* typed;
         const char* listed;
@@ -69,7 +70,7 @@ TEST_F(BasicEditing, ListShowsLinesAsTyped) {
 
 // A line of many numbers does not fit converted: the numbers left as
 // typed still run, and list the same.
-TEST_F(BasicEditing, LongLineOfNumbersStaysAsTyped) {
+TEST_P(BasicEditing, LongLineOfNumbersStaysAsTyped) {
     start();
     std::string line = "10 PRINT 1.5";
     while (line.size() < 120) line += "+1.5";
@@ -78,8 +79,8 @@ TEST_F(BasicEditing, LongLineOfNumbersStaysAsTyped) {
 }
 
 // Lines use memory, NEW gives it back.
-TEST_F(BasicEditing, FreeMemoryFollowsTheProgram) {
-    start(0);
+TEST_P(BasicEditingAt16K, FreeMemoryFollowsTheProgram) {
+    start();
     type("CLS\rPRINT FRE(0)\r");
     const std::string empty = shown()[2];
     type("10 PRINT \"HELLO\"\rCLS\rPRINT FRE(0)\r");
@@ -87,5 +88,8 @@ TEST_F(BasicEditing, FreeMemoryFollowsTheProgram) {
     type("NEW\rCLS\rPRINT FRE(0)\r");
     EXPECT_EQ(shown()[2], empty);
 }
+
+INSTANTIATE_TEST_SUITE_P(, BasicEditing, testing::ValuesIn(everyConfiguration), configurationName);
+INSTANTIATE_TEST_SUITE_P(, BasicEditingAt16K, testing::ValuesIn(everyBasicAt16K), configurationName);
 
 }  // namespace

@@ -7,63 +7,65 @@
 
 namespace {
 
-using BasicErrors = BasicMachine;
+using BasicErrors = BasicTest;
 
-TEST_F(BasicErrors, ProgramErrorsNameTheirLine) {
+TEST_P(BasicErrors, ProgramErrorsNameTheirLine) {
     struct Case {
         const char* program;
         const char* message;
+        bool both;  // false: 14K only
     };
     const Case cases[] = {
-        {"10 X=1\r20 NEXT\r", "NEXT WITHOUT FOR IN 20"},
-        {"10 FOR I=1 TO 2:GOSUB 20\r20 NEXT I\r", "NEXT WITHOUT FOR IN 20"},  // not across a GOSUB
-        {"10 RETURN\r", "RETURN WITHOUT GOSUB IN 10"},
-        {"10 GOTO 50\r", "UNDEFINED LINE IN 10"},
-        {"10 READ A\r", "OUT OF DATA IN 10"},
-        {"10 READ A\r20 DATA 1X\r", "SYNTAX ERROR IN 20"},  // bad DATA: its own line
-        {"10 DIM A(5):A(6)=1\r", "SUBSCRIPT OUT OF RANGE IN 10"},
-        {"10 A(1,2)=1:A(1)=1\r", "SUBSCRIPT OUT OF RANGE IN 10"},
-        {"10 DIM A(5):DIM A(3)\r", "DUPLICATE DEFINITION IN 10"},
-        {"10 PRINT FNA(1)\r", "UNDEFINED FUNCTION IN 10"},
-        {"10 A$=\"X\":FOR I=1 TO 9:A$=A$+A$:NEXT\r", "STRING TOO LONG IN 10"},
-        {"10 ON -1 GOTO 10\r", "ILLEGAL FUNCTION CALL IN 10"},
-        {"10 PRINT 1\r20 THIS IS NOT BASIC\r", "SYNTAX ERROR IN 20"},
-        {"10 PRINT 1:NEXT:GOTO\r", "NEXT WITHOUT FOR IN 10"},
-        {"10 MON\r", "SYNTAX ERROR IN 10"},  // the 14K configuration has no monitor
+        {"10 X=1\r20 NEXT\r", "NEXT WITHOUT FOR IN 20", true},
+        {"10 FOR I=1 TO 2:GOSUB 20\r20 NEXT I\r", "NEXT WITHOUT FOR IN 20", true},  // not across a GOSUB
+        {"10 RETURN\r", "RETURN WITHOUT GOSUB IN 10", true},
+        {"10 GOTO 50\r", "UNDEFINED LINE IN 10", true},
+        {"10 READ A\r", "OUT OF DATA IN 10", true},
+        {"10 READ A\r20 DATA 1X\r", "SYNTAX ERROR IN 20", true},  // bad DATA: its own line
+        {"10 DIM A(5):A(6)=1\r", "SUBSCRIPT OUT OF RANGE IN 10", true},
+        {"10 A(1,2)=1:A(1)=1\r", "SUBSCRIPT OUT OF RANGE IN 10", true},
+        {"10 DIM A(5):DIM A(3)\r", "DUPLICATE DEFINITION IN 10", true},
+        {"10 PRINT FNA(1)\r", "UNDEFINED FUNCTION IN 10", false},  // the 8K BASIC has no FN
+        {"10 A$=\"X\":FOR I=1 TO 9:A$=A$+A$:NEXT\r", "STRING TOO LONG IN 10", true},
+        {"10 ON -1 GOTO 10\r", "ILLEGAL FUNCTION CALL IN 10", true},
+        {"10 PRINT 1\r20 THIS IS NOT BASIC\r", "SYNTAX ERROR IN 20", true},
+        {"10 PRINT 1:NEXT:GOTO\r", "NEXT WITHOUT FOR IN 10", true},
+        {"10 MON\r", "SYNTAX ERROR IN 10", false},  // the 14K configuration has no monitor
     };
     start();
     for (const Case& c : cases) {
+        if (!c.both && !is14K()) continue;
         SCOPED_TRACE(c.program);
         type("NEW\r");
         run(c.program);
-        EXPECT_EQ(tail(2), (Lines{c.message, "OK"}));
+        EXPECT_EQ(tail(2), (Lines{error(c.message), "OK"}));
     }
 }
 
 // After an error the program and its variables are still there.
-TEST_F(BasicErrors, ProgramAndVariablesSurviveAnError) {
+TEST_P(BasicErrors, ProgramAndVariablesSurviveAnError) {
     start();
     run("10 A=5:B$=\"KEPT\"\r20 C=A/0\r");
-    EXPECT_EQ(tail(2), (Lines{"DIVISION BY ZERO IN 20", "OK"}));
+    EXPECT_EQ(tail(2), (Lines{error("DIVISION BY ZERO IN 20"), "OK"}));
     type("PRINT A;B$\rLIST\r");
     EXPECT_EQ(tail(6), (Lines{" 5 KEPT", "OK", "LIST", "10 A=5:B$=\"KEPT\"", "20 C=A/0", "OK"}));
     type("CONT\r");
-    EXPECT_EQ(tail(2), (Lines{"CAN'T CONTINUE", "OK"}));
+    EXPECT_EQ(tail(2), (Lines{error("CAN'T CONTINUE"), "OK"}));
 }
 
-TEST_F(BasicErrors, StopAndContinue) {
+TEST_P(BasicErrors, StopAndContinue) {
     start();
     run("10 FOR I=1 TO 3:PRINT \"A\";I:IF I=2 THEN STOP\r20 NEXT:PRINT \"END\"\r");
     EXPECT_EQ(tail(4), (Lines{"A 1", "A 2", "BREAK IN 10", "OK"}));
     type("PRINT I:I=I+5\rCONT\r");  // variables may change before going on
     EXPECT_EQ(tail(5), (Lines{" 2", "OK", "CONT", "END", "OK"}));
     type("CONT\r");  // after the end there is nothing to continue
-    EXPECT_EQ(tail(2), (Lines{"CAN'T CONTINUE", "OK"}));
+    EXPECT_EQ(tail(2), (Lines{error("CAN'T CONTINUE"), "OK"}));
 }
 
 // Escape stops a running program where it is; CONT carries on, until a
 // change to the program makes that impossible.
-TEST_F(BasicErrors, EscapeBreaksAndContContinues) {
+TEST_P(BasicErrors, EscapeBreaksAndContContinues) {
     start();
     type("10 N=N+1:GOTO 10\r");
     type("RUN\r", 0);
@@ -76,41 +78,45 @@ TEST_F(BasicErrors, EscapeBreaksAndContContinues) {
     type("PRINT N>A\r");
     EXPECT_EQ(tail(2), (Lines{"-1", "OK"}));
     type("20 REM\rCONT\r");
-    EXPECT_EQ(tail(2), (Lines{"CAN'T CONTINUE", "OK"}));
+    EXPECT_EQ(tail(2), (Lines{error("CAN'T CONTINUE"), "OK"}));
 }
 
-TEST_F(BasicErrors, DirectModeRefusesWhatNeedsAProgram) {
+TEST_P(BasicErrors, DirectModeRefusesWhatNeedsAProgram) {
     start();
     type("INPUT A\r");
-    EXPECT_EQ(tail(2), (Lines{"ILLEGAL DIRECT", "OK"}));
-    type("DEF FNA(X)=X\r");
-    EXPECT_EQ(tail(2), (Lines{"ILLEGAL DIRECT", "OK"}));
+    EXPECT_EQ(tail(2), (Lines{error("ILLEGAL DIRECT"), "OK"}));
+    if (is14K()) {  // the 8K BASIC has no DEF FN
+        type("DEF FNA(X)=X\r");
+        EXPECT_EQ(tail(2), (Lines{"ILLEGAL DIRECT", "OK"}));
+    }
     type("FOR I=1 TO 3:PRINT I;:NEXT:PRINT \"!\"\r");  // loops work in direct mode
     EXPECT_EQ(tail(2), (Lines{" 1  2  3 !", "OK"}));
     type("CONT\r");
-    EXPECT_EQ(tail(2), (Lines{"CAN'T CONTINUE", "OK"}));
+    EXPECT_EQ(tail(2), (Lines{error("CAN'T CONTINUE"), "OK"}));
     type("NEXT\r");  // the direct line's loop went with it
-    EXPECT_EQ(tail(2), (Lines{"NEXT WITHOUT FOR", "OK"}));
+    EXPECT_EQ(tail(2), (Lines{error("NEXT WITHOUT FOR"), "OK"}));
 }
 
 // An error leaves no statement half done: names read afterwards are read,
 // not made (nor dimensioned), whichever statement failed.
-TEST_F(BasicErrors, AnErrorLeavesNothingHalfDone) {
+TEST_P(BasicErrors, AnErrorLeavesNothingHalfDone) {
     struct Case {
         const char* failing;
         const char* message;
+        bool both;  // false: 14K only
     };
     const Case cases[] = {
-        {"FOR 5=1 TO 2", "SYNTAX ERROR"},
-        {"DIM A(1),5", "SYNTAX ERROR"},
-        {"DIM A(1):DIM A(1)", "DUPLICATE DEFINITION"},
-        {"10 DEF FNA(5)=1\rRUN", "SYNTAX ERROR IN 10"},
+        {"FOR 5=1 TO 2", "SYNTAX ERROR", true},
+        {"DIM A(1),5", "SYNTAX ERROR", true},
+        {"DIM A(1):DIM A(1)", "DUPLICATE DEFINITION", true},
+        {"10 DEF FNA(5)=1\rRUN", "SYNTAX ERROR IN 10", false},  // the 8K BASIC has no DEF FN
     };
     start();
     for (const Case& c : cases) {
+        if (!c.both && !is14K()) continue;
         SCOPED_TRACE(c.failing);
         type(std::string("NEW\r") + c.failing + "\r");
-        EXPECT_EQ(tail(2), (Lines{c.message, "OK"}));
+        EXPECT_EQ(tail(2), (Lines{error(c.message), "OK"}));
         type("PRINT FRE(0)\r");
         const int before = std::stoi(tail(2)[0]);
         // Y is only read; B, never dimensioned, gets the default bound 10
@@ -123,12 +129,14 @@ TEST_F(BasicErrors, AnErrorLeavesNothingHalfDone) {
 
 // A code of 128 or more (a graphic) outside a string, a remark or DATA
 // would be stored as a keyword's token: the line is refused instead.
-TEST_F(BasicErrors, GraphicsOutsideStringsAreRefused) {
+TEST_P(BasicErrors, GraphicsOutsideStringsAreRefused) {
     start();
     type("10 PRINT \xA0;1\r20 PRINT \xC0\r");
-    EXPECT_EQ(tail(2), (Lines{"SYNTAX ERROR", "OK"}));
+    EXPECT_EQ(tail(2), (Lines{error("SYNTAX ERROR"), "OK"}));
     type("30 A$=\"\xA0\":PRINT ASC(A$):REM \xA0\r40 DATA \xA1\r50 READ B$:PRINT ASC(B$)\rCLS\rLIST 10-20\rRUN\r");
     EXPECT_EQ(shown(), (Lines{"OK", "LIST 10-20", "OK", "RUN", " 160", " 161", "OK"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(, BasicErrors, testing::ValuesIn(everyConfiguration), configurationName);
 
 }  // namespace

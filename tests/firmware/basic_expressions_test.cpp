@@ -11,27 +11,30 @@ namespace {
 struct Case {
     const char* command;
     const char* printed;
+    bool both = true;  // false: 14K only
 };
 
-using BasicExpressions = BasicMachine;
+using BasicExpressions = BasicTest;
 
 // Types each command on a cleared screen and checks the row below it
-// (below its two rows when it is long).
-void check(BasicMachine& m, const std::vector<Case>& cases) {
+// (below its two rows when it is long); an error as the configuration
+// names it.
+void check(BasicTest& m, const std::vector<Case>& cases) {
     m.start();
     for (const Case& c : cases) {
+        if (!c.both && !m.is14K()) continue;
         SCOPED_TRACE(c.command);
         m.type("CLS\r");
         m.type(std::string(c.command) + "\r");
         Lines lines = m.shown();
         size_t row = 1 + (std::string(c.command).size() + 63) / 64;  // below the command's rows
         ASSERT_GT(lines.size(), row);
-        EXPECT_EQ(lines[row], c.printed);
+        EXPECT_EQ(lines[row], m.error(c.printed));
         EXPECT_EQ(lines.back(), "OK");
     }
 }
 
-TEST_F(BasicExpressions, PrecedenceAndGrouping) {
+TEST_P(BasicExpressions, PrecedenceAndGrouping) {
     check(*this, {
                      {"PRINT 2+3*4;(2+3)*4", " 14  20"},
                      {"PRINT 10-4-3;24/4/2;2^3^2", " 3  3  64"},  // from the left
@@ -45,7 +48,7 @@ TEST_F(BasicExpressions, PrecedenceAndGrouping) {
                  });
 }
 
-TEST_F(BasicExpressions, NumbersAsPrintShowsThem) {
+TEST_P(BasicExpressions, NumbersAsPrintShowsThem) {
     check(*this, {
                      {"PRINT 0.1+0.2;1/3*3;2/4", " .3  1  .5"},
                      {"PRINT 1/3;-2/3;1E9;123456789", " .333333333 -.666666667  1E+09  123456789"},
@@ -57,21 +60,23 @@ TEST_F(BasicExpressions, NumbersAsPrintShowsThem) {
                  });
 }
 
-TEST_F(BasicExpressions, Functions) {
+TEST_P(BasicExpressions, Functions) {
     check(*this, {
                      {"PRINT INT(-2.5);INT(2.5);ABS(-3);SGN(-5);SGN(0);SGN(9)", "-3  2  3 -1  0  1"},
                      {"PRINT SQR(9);SQR(2);2^3;10^8", " 3  1.41421356  8  100000000"},
-                     {"PRINT SIN(0);COS(0);TAN(0);ATN(1)*4;LOG(EXP(1))", " 0  1  0  3.14159265  1"},
+                     {"PRINT SIN(0);COS(0);ATN(1)*4;LOG(EXP(1))", " 0  1  3.14159265  1"},
+                     {"PRINT TAN(0)", " 0", false},  // the 8K BASIC has no TAN
                      {"PRINT LEN(\"HELLO\");ASC(\"A\");VAL(\"-12.5E1\");VAL(\"X\")", " 5  65 -125  0"},
                      {"PRINT CHR$(72);LEFT$(\"HELLO\",2);RIGHT$(\"HELLO\",3);MID$(\"HELLO\",2,3)", "HHELLOELL"},
                      {"PRINT MID$(\"HELLO\",4);MID$(\"HELLO\",9);LEFT$(\"AB\",9);\"/\"", "LO" "AB/"},
-                     {"PRINT STR$(12.5);STR$(-1);HEX$(255);HEX$(0);HEX$(-1)", " 12.5-1FF0FFFF"},
+                     {"PRINT STR$(12.5);STR$(-1)", " 12.5-1"},
+                     {"PRINT HEX$(255);HEX$(0);HEX$(-1)", "FF0FFFF", false},  // nor HEX$
                      {"POKE 12288,171:PRINT PEEK(12288);PEEK(12288) AND 15", " 171  11"},
                      {"X=RND(-3):A=RND(1):B=RND(1):PRINT A>0;A<1;A<>B", "-1 -1 -1"},
                  });
 }
 
-TEST_F(BasicExpressions, ErrorsOfExpressions) {
+TEST_P(BasicExpressions, ErrorsOfExpressions) {
     check(*this, {
                      {"PRINT 1/0", "DIVISION BY ZERO"},
                      {"PRINT 1E38*10", "OVERFLOW"},
@@ -89,14 +94,16 @@ TEST_F(BasicExpressions, ErrorsOfExpressions) {
 
 // A formula nested deeper than the processor stack allows is refused with
 // an error, and the machine carries on.
-TEST_F(BasicExpressions, FormulaTooDeepIsAnError) {
+TEST_P(BasicExpressions, FormulaTooDeepIsAnError) {
     start();
     std::string deep;  // each level leaves a number waiting on the stack
     for (int i = 0; i < 30; ++i) deep += "1+(";
     type("PRINT " + deep + "1" + std::string(30, ')') + "\r");
-    EXPECT_EQ(tail(2), (Lines{"FORMULA TOO COMPLEX", "OK"}));
+    EXPECT_EQ(tail(2), (Lines{error("FORMULA TOO COMPLEX"), "OK"}));
     type("PRINT 1+1\r");
     EXPECT_EQ(tail(2), (Lines{" 2", "OK"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(, BasicExpressions, testing::ValuesIn(everyConfiguration), configurationName);
 
 }  // namespace

@@ -7,16 +7,16 @@
 
 namespace {
 
-using BasicInput = BasicMachine;
+using BasicInput = BasicTest;
 
-TEST_F(BasicInput, PromptSeveralVariablesAndRedo) {
+TEST_P(BasicInput, PromptSeveralVariablesAndRedo) {
     start();
     Lines shown = run("10 INPUT \"NAME\";N$:INPUT A,B:PRINT N$;A+B;LEN(N$)\r",
                       "Bob\\r1,X\\r3\\r4\\r");
     EXPECT_EQ(shown, (Lines{"OK", "RUN", "NAME? Bob", "? 1,X", "?REDO FROM START", "? 3", "?? 4", "Bob 7  3", "OK"}));
 }
 
-TEST_F(BasicInput, StringItemsExtraItemsAndEscape) {
+TEST_P(BasicInput, StringItemsExtraItemsAndEscape) {
     start();
     Lines shown = run("10 INPUT A$,B$,C:PRINT \"[\";A$;\"][\";B$;\"]\";C\r20 INPUT X\r30 PRINT X\r",
                       "\"X, Y\" ,  Z Z ,-2.5E1,9\\r");
@@ -27,9 +27,11 @@ TEST_F(BasicInput, StringItemsExtraItemsAndEscape) {
     EXPECT_EQ(tail(4), (Lines{"CONT", "? 7", " 7", "OK"}));
 }
 
-TEST_F(BasicInput, ReadDataAndRestore) {
+TEST_P(BasicInput, ReadDataAndRestore) {
     start();
     EXPECT_EQ(run(program("data")), expected("data"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, BasicInput, testing::ValuesIn(everyConfiguration), configurationName);
 
 }  // namespace

@@ -9,15 +9,16 @@
 
 namespace {
 
-using BasicMachineAccess = BasicMachine;
+using BasicMachineAccess = BasicTest;
+using BasicMachineAccess14K = BasicMachine;  // what the 8K BASIC leaves out
 
-TEST_F(BasicMachineAccess, UserFunctions) {
+TEST_F(BasicMachineAccess14K, UserFunctions) {
     start();
     run("10 DEF FNA(X)=X*X+1:DEF FNB(X)=FNA(X)*2:X=5\r20 PRINT FNA(3);FNB(2);X;FNA(X);FNA(FNA(1))\r");
     EXPECT_EQ(tail(2), (Lines{" 10  10  5  26  5", "OK"}));  // the parameter is given back
 }
 
-TEST_F(BasicMachineAccess, CallPeekAndPoke) {
+TEST_P(BasicMachineAccess, CallPeekAndPoke) {
     start();
     // LDAA #$42, STAA $3100, RTS
     run("10 FOR I=0 TO 5:READ B:POKE 12288+I,B:NEXT:DATA 134,66,183,49,0,57\r"
@@ -25,7 +26,7 @@ TEST_F(BasicMachineAccess, CallPeekAndPoke) {
     EXPECT_EQ(tail(2), (Lines{" 66  134", "OK"}));
 }
 
-TEST_F(BasicMachineAccess, InkeyNeverWaits) {
+TEST_F(BasicMachineAccess14K, InkeyNeverWaits) {
     start();
     type("10 A$=INKEY$:IF A$=\"\" THEN N=N+1:GOTO 10\r20 PRINT A$;N>10;INKEY$=\"\"\r");
     type("RUN\r", 0);
@@ -33,7 +34,7 @@ TEST_F(BasicMachineAccess, InkeyNeverWaits) {
     EXPECT_EQ(tail(2), (Lines{"Q-1 -1", "OK"}));
 }
 
-TEST_F(BasicMachineAccess, RunFromALineAndClear) {
+TEST_P(BasicMachineAccess, RunFromALineAndClear) {
     start();
     run("10 PRINT \"TEN\"\r20 PRINT \"TWENTY\";A\r30 A=1:CLEAR:PRINT A:B=2\r40 PRINT B\r");
     EXPECT_EQ(tail(5), (Lines{"TEN", "TWENTY 0", " 0", " 2", "OK"}));  // CLEAR in a program goes on
@@ -42,7 +43,7 @@ TEST_F(BasicMachineAccess, RunFromALineAndClear) {
 }
 
 // The PANIC key stops the program; program and variables stay.
-TEST_F(BasicMachineAccess, PanicKeepsProgramAndVariables) {
+TEST_P(BasicMachineAccess, PanicKeepsProgramAndVariables) {
     start();
     type("10 A=7:B$=\"HI\"\r20 GOTO 20\r");
     type("RUN\r", 0);
@@ -51,5 +52,7 @@ TEST_F(BasicMachineAccess, PanicKeepsProgramAndVariables) {
     type("PRINT A;B$\rLIST 10\r");
     EXPECT_EQ(shown(), (Lines{"OK", "PRINT A;B$", " 7 HI", "OK", "LIST 10", "10 A=7:B$=\"HI\"", "OK"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(, BasicMachineAccess, testing::ValuesIn(everyConfiguration), configurationName);
 
 }  // namespace

@@ -10,21 +10,23 @@
 
 namespace {
 
-struct BasicTape : BasicMachine {
-    static Bytes tapeBytes() { return Bytes(tape.data.get(), tape.data.get() + tape.length); }
-    static void rewind() { tape.position = 0; }
-    static Bytes ram(int address, int count) {
-        return Bytes(machine.bus.ram.begin() + address, machine.bus.ram.begin() + address + count);
-    }
-};
+using BasicTape = BasicTest;
+using BasicTapeMemory = BasicTest;
+using BasicTape14K = BasicMachine;  // what the 8K BASIC leaves out
+
+Bytes tapeBytes() { return Bytes(tape.data.get(), tape.data.get() + tape.length); }
+void rewind() { tape.position = 0; }
+Bytes ram(int address, int count) {
+    return Bytes(machine.bus.ram.begin() + address, machine.bus.ram.begin() + address + count);
+}
 
 const char* const smallProgram = "10 PRINT \"SAVED\";1.5*2\r20 GOTO 40\r30 PRINT \"NOT HERE\"\r40 END\r";
 
-TEST_F(BasicTape, ProgramRecordOnTheTapeAndBack) {
-    start(1, true);
+TEST_P(BasicTape, ProgramRecordOnTheTapeAndBack) {
+    start(true);
     type(smallProgram);
     type("SAVE \"PROG\"\r");
-    const int length = peekWord(symbol("basic14k", "VARTAB")) - 0x0800;
+    const int length = peekWord(symbol(image(), "VARTAB")) - 0x0800;
     Bytes expected(40, 0);
     for (char c : std::string("TZPROG\r")) expected.push_back(uint8_t(c));
     Bytes header = {0, 0, 0, uint8_t(length >> 8), uint8_t(length)};
@@ -44,8 +46,8 @@ TEST_F(BasicTape, ProgramRecordOnTheTapeAndBack) {
 
 // A program saved at 32K loads at 16K when it fits; one that does not
 // leaves the program that was there.
-TEST_F(BasicTape, ThirtyTwoKProgramsAtSixteenK) {
-    start(1, true);
+TEST_P(BasicTapeMemory, ThirtyTwoKProgramsAtSixteenK) {
+    startAt(1, true);
     std::string big;
     for (int line = 1; line <= 145; ++line) big += std::to_string(line) + " REM " + std::string(96, 'X') + "\r";
     type(big);
@@ -54,9 +56,9 @@ TEST_F(BasicTape, ThirtyTwoKProgramsAtSixteenK) {
     type("SAVE \"SMALL\"\r");
     ASSERT_TRUE(tapeWriteBack());
 
-    start(0, true);
+    startAt(0, true);
     type("10 REM OLD\rLOAD \"BIG\"\r");
-    EXPECT_EQ(tail(3), (Lines{"FOUND BIG", "OUT OF MEMORY", "OK"}));
+    EXPECT_EQ(tail(3), (Lines{"FOUND BIG", error("OUT OF MEMORY"), "OK"}));
     type("CLS\rLIST\rLOAD \"SMALL\"\rCLS\rRUN\r");
     EXPECT_EQ(shown(), (Lines{"OK", "RUN", "SAVED 3", "OK"}));
     rewind();
@@ -64,8 +66,8 @@ TEST_F(BasicTape, ThirtyTwoKProgramsAtSixteenK) {
     EXPECT_EQ(shown(), (Lines{"OK", "LIST 145", "OK"}));  // the old program stayed
 }
 
-TEST_F(BasicTape, SkippedNamesBadRecordsAndTheTapesEnd) {
-    start(1, true);
+TEST_P(BasicTape, SkippedNamesBadRecordsAndTheTapesEnd) {
+    start(true);
     type(smallProgram);
     type("SAVE \"ONE\"\rSAVE \"TWO\"\r");
     rewind();
@@ -80,7 +82,7 @@ TEST_F(BasicTape, SkippedNamesBadRecordsAndTheTapesEnd) {
     EXPECT_EQ(shown(), (Lines{"OK", "LOAD", "FOUND TWO", "OK", "RUN", "SAVED 3", "OK"}));
 }
 
-TEST_F(BasicTape, MemoryBlocksAndDirectory) {
+TEST_F(BasicTape14K, MemoryBlocksAndDirectory) {
     start(1, true);
     poke(0x3000, {1, 2, 3, 4, 5, 6, 7, 8});
     type("SAVE \"P\"\rSAVEM \"BLOCK\",12288,12295\r");
@@ -106,5 +108,8 @@ TEST_F(BasicTape, MemoryBlocksAndDirectory) {
     type("LOADM \"BLOCK\",32761\r");  // its last byte would be $8000
     EXPECT_EQ(tail(2), (Lines{"ILLEGAL FUNCTION CALL", "OK"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(, BasicTape, testing::ValuesIn(everyConfiguration), configurationName);
+INSTANTIATE_TEST_SUITE_P(, BasicTapeMemory, testing::ValuesIn(everyBasic), configurationName);
 
 }  // namespace

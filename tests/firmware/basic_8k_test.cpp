@@ -1,10 +1,10 @@
-// The 8K BASIC (basicOption 0, with the monitor image): the programs of
-// the 14K BASIC's tests that keep to the language both share leave the
-// same screens at either memory size; errors are named by two letters;
-// what the 8K BASIC leaves out is a syntax error; MON and the monitor's B
-// keep the program; tapes cross over between the two BASICs. Until the 8K
-// image holds the interpreter (it holds a stand-in that echoes lines, for
-// want of room) these tests are skipped.
+// The 8K BASIC (basicOption 0, with the monitor image) on its own: its
+// banner, errors named by two letters, what it leaves out a syntax error;
+// MON and the monitor's B keep the program; tapes cross over between the
+// two BASICs. The language both share is tested on the 8K configurations
+// by the other BASIC tests (BasicTest). Until the 8K image holds the
+// interpreter (it holds a stand-in that echoes lines, for want of room)
+// these tests are skipped.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,40 +19,6 @@ struct Basic8K : BasicMachine {
         if (!hasSymbol("basic8k", "crunch")) GTEST_SKIP() << "the 8K image holds the stand-in for its BASIC";
     }
 };
-
-struct SharedProgram {
-    const char* name;
-    const char* keys;
-    bool lastRowsOnly;  // the expected screen is the last rows, above the prompt
-};
-
-const SharedProgram sharedPrograms[] = {
-    {"control", "", false},
-    {"arrays", "", false},
-    {"data", "", false},
-    {"gc", "", false},
-    {"sieve", "", false},
-    {"sort", "", false},
-    {"guess", "L\\rH\\rQ\\rY\\r", false},
-    {"adventure", "GO SOUTH\\rGO NORTH\\rDANCE\\rTAKE\\rTAKE LAMP\\rLOOK\\rGO SOUTH\\rQUIT\\r", true},
-};
-
-TEST_F(Basic8K, SharedProgramsLeaveTheSameScreens) {
-    for (int ram : {1, 0}) {
-        for (const SharedProgram& p : sharedPrograms) {
-            SCOPED_TRACE(std::string(p.name) + (ram ? " at 32K" : " at 16K"));
-            start(ram, false, 0);
-            Lines shownLines = run(program(p.name), p.keys);
-            Lines lines = expected(p.name);
-            if (p.lastRowsOnly) {
-                lines.push_back("OK");
-                EXPECT_EQ(tail(lines.size()), lines);
-            } else {
-                EXPECT_EQ(shownLines, lines);
-            }
-        }
-    }
-}
 
 TEST_F(Basic8K, BannerErrorsAndWhatItLeavesOut) {
     start(0, false, 0);

@@ -83,7 +83,8 @@ st_input subroutine
 ; Out: C set: a bad number, nothing assigned. Else C clear, X past the
 ; item and the comma after it, Z set when there was one. Uses T0-T3.
 putitem subroutine
-        stab T0             ; the second end
+        ldaa #',
+        std T0              ; the item's ends: a comma, B or the 0
         tst VALTYPE
         bmi .string
         stx T1
@@ -91,18 +92,38 @@ putitem subroutine
         bcs .done
         cpx T1
         bne .end
-        ldab T0             ; no number at all: only DATA takes it
+        ldab T0+1           ; no number at all: only DATA takes it
         cmpb #':
         bne .bad
 .end    jsr skipsp
         beq .number
-        cmpa #',
-        beq .number
         cmpa T0
+        beq .number
+        cmpa T0+1
         beq .number
 .bad    sec
 .done   rts
-.string bsr itemstr         ; SACC, X past the item
+.string ldaa 0,x
+        cmpa #QUOTE
+        bne .plain
+        staa T0             ; quoted: only the closing quote ends it
+        staa T0+1
+        inx
+.plain  stx SACC+1
+        clrb
+.char   ldaa 0,x
+        beq .ended
+        cmpa T0
+        beq .ended
+        cmpa T0+1
+        beq .ended
+        inx
+        incb
+        bra .char
+.ended  cmpa #QUOTE
+        bne .text
+        inx                 ; past the closing quote
+.text   jsr setlen          ; SACC = the B characters from SACC+1
         pshx
         ldx INDEST
         jsr strassign       ; (copied when it lives in LINEBUF)
@@ -117,42 +138,6 @@ putitem subroutine
         inx                 ; past the comma
         clra                ; (Z set)
 .last   clc
-        rts
-
-; itemstr: SACC = the string item at X (after its spaces): quoted, or up
-; to a comma, B (a second end: colon in DATA, comma again in INPUT) or
-; the end. Out: X past it (on the comma or end). Keeps the text.
-itemstr subroutine
-        stab T0
-        ldaa 0,x
-        cmpa #QUOTE
-        beq .quoted
-        stx SACC+1
-        clrb
-.plain  ldaa 0,x
-        beq .end
-        cmpa #',
-        beq .end
-        cmpa T0
-        beq .end
-        inx
-        incb
-        bra .plain
-.quoted inx
-        stx SACC+1
-        clrb
-.inq    ldaa 0,x
-        beq .end
-        inx
-        cmpa #QUOTE
-        beq .closed
-        incb
-        bra .inq
-.closed jsr skipsp
-.end    stab SACC
-        clr SACC+3
-        ldaa #$FF
-        staa VALTYPE
         rts
 
 ; DATA: skipped when met.

@@ -393,9 +393,10 @@ strres  subroutine
         jmp poptemp
 
 ; setstr: SACC = the string of B bytes at X, the value a string. Changes A.
+; setlen: the same with the address already in SACC+1.
 setstr  subroutine
-        stab SACC
         stx SACC+1
+setlen  stab SACC
         clr SACC+3
         ldaa #$FF
         staa VALTYPE

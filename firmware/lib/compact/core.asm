@@ -48,24 +48,12 @@ FE_DIV0  equ 2
 FE_FC    equ 3
 FE_RANGE equ 4
 
-; The error return: back to the caller of the public entry with the error
-; number in B and carry set. Each $8C (CPX #) swallows the next LDAB.
-fe_fc   ldab #FE_FC
-        dc.b $8C
-fe_range ldab #FE_RANGE
-        dc.b $8C
-fe_div0 ldab #FE_DIV0
-        dc.b $8C
-fe_ov   ldab #FE_OV
-ferror  lds FERRSP
-        sec
-        rts
-
 ; ---------------------------------------------------------------------
 ; Loading and storing
 ; ---------------------------------------------------------------------
 
-; fld: FAC = the number at X; xld: the extended number. Keep X.
+; fld: FAC = the number at X; xld: the extended number. Keep X; fld
+; clears carry.
 fld     subroutine
         clrb
         bra .load
@@ -82,24 +70,15 @@ xld     ldab 5,x
         rts
 
 ; ldarg: ARG = the number at X; xldarg: the extended number. Keep X.
-ldarg   subroutine
-        clrb
-        bra .load
-xldarg  ldab 5,x
-.load   stab ARGM+4
-        ldaa 0,x
-        staa ARGE
-        ldd 1,x
-        staa ARGS
-        oraa #$80
-        std ARGM
-        ldd 3,x
-        std ARGM+2
-        rts
+ldarg   bsr fswap
+        bsr fld
+        bra fswap
+xldarg  bsr fswap
+        bsr xld
 
-
-; fswap: exchange FAC and ARG.
+; fswap: exchange FAC and ARG. Keeps X.
 fswap   subroutine
+        pshx
         ldx #FACE
 .byte   ldaa 0,x
         ldab ARGE-FACE,x
@@ -108,6 +87,7 @@ fswap   subroutine
         inx
         cpx #ARGE
         bne .byte
+        pulx
         rts
 
 ; fst: the number at X = FAC (its top 32 bits); xst: the extended number,
@@ -136,164 +116,57 @@ xst     bsr fst
         staa 5,x
         rts
 
-; fzero: FAC = 0 (its guard byte too, so that fround leaves it 0).
-fzero   subroutine
-        clra
-        staa FACE
-        staa FACS
-        staa FACM+4
-        rts
-
-; ---------------------------------------------------------------------
-; Rounding and normalisation
-; ---------------------------------------------------------------------
-
-; fround: FAC's 40-bit mantissa rounded to 32 bits, to nearest and ties to
-; even: the guard byte holds the bits below, any further ones jammed into
-; its bit 0, so $80 is an exact tie. Clears the guard byte and carry;
-; FE_OV when rounding carries past the largest exponent.
-fround  subroutine
-        ldaa FACM+4
-        asla
-        bcc .done
-        bne .up
-        ldaa FACM+3
-        lsra
-        bcc .done
-.up     ldx FACM+2
-        inx
-        stx FACM+2
-        bne .done
-        ldx FACM
-        inx
-        stx FACM
-        bne .done
-        sec
-        ror FACM                ; all ones before: now 1000...
-        inc FACE
-        bne .done
-        jmp fe_ov
-.done   clr FACM+4
-        rts
-
-; facshl: FAC's mantissa one place left, 0 in; facrol: C in.
-facshl  clc
-facrol  rol FACM+4
-        rol FACM+3
-        rol FACM+2
-        rol FACM+1
-        rol FACM
-        rts
-
-; fnorm: FAC's mantissa shifted left until its leading bit is 1, the
-; exponent lowered to match; 0 when the mantissa is 0 or the exponent
-; falls below 1.
-fnorm   subroutine
-.byte   ldaa FACM               ; whole bytes first
-        bne .bits
-        ldab FACE
-        subb #8
-        bls .zero
-        stab FACE
-        ldx FACM+1
-        stx FACM
-        ldx FACM+3
-        stx FACM+2
-        clr FACM+4
-        ldaa FACM+1
-        oraa FACM+2
-        oraa FACM+3
-        bne .byte
-        tst FACM
-        bne .bits
-.zero   bra fzero
-.bit    dec FACE
-        beq .zero
-        bsr facshl
-.bits   tst FACM
-        bpl .bit
-        rts
-
-; fexpset: FAC's exponent from the 16-bit exponent in D; 0 below 1, FE_OV
-; above 255.
-fexpset subroutine
-        tsta
-        bne .out
-        stab FACE
-        tstb
-        beq .zero
-        rts
-.out    bpl .ovf
-.zero   jmp fzero
-.ovf    jmp fe_ov
-
 ; ---------------------------------------------------------------------
 ; Addition and subtraction
 ; ---------------------------------------------------------------------
+; a - b as -(-a + b), which rounds the same (ties to even is symmetric).
 
 fsub    subroutine
-        sts FERRSP
-        jsr ldarg
-        com ARGS
-        bra fadd1
-fsubr   sts FERRSP
-        jsr ldarg
-        com FACS
-        bra fadd1
+        bsr fsubr
+; negfac: FAC = -FAC, carry kept.
+negfac  ldaa FACS
+        eora #$80
+        staa FACS
+        rts
+fsubr   bsr negfac
 fadd    sts FERRSP
         jsr ldarg
-fadd1   bsr addcore
+        bsr addcore
         jmp fround
 
 ; xadd, xsub: FAC = FAC + or - the extended number at X, unrounded.
 xsub    subroutine
-        jsr xldarg
-        com ARGS
-        bra addcore
+        bsr negfac
+        bsr xadd
+        bra negfac
 xadd    jsr xldarg
 
 ; addcore: FAC = FAC + ARG on 40-bit mantissas. ARG is aligned to FAC's
-; exponent, a byte and then a place at a time; what falls off its guard byte is jammed into
+; exponent a place at a time; what falls off its guard byte is jammed into
 ; the guard's bit 0, enough for the rounding that follows. A difference
 ; adds ARG's two's complement: no carry out means |ARG| was the larger.
 addcore subroutine
         ldab ARGE
-        bne .y
-.x      rts                     ; x + 0
-.y      ldaa FACE
-        bne .both
-        jmp fswap               ; 0 + y
-.both   sba
+        beq .x                  ; x + 0
+        ldaa FACE
+        beq fswap               ; 0 + y
+        sba
         bcc .aligned
         nega                    ; ARG is the larger: swap
         psha
-        jsr fswap
+        bsr fswap
         pula
 .aligned
         cmpa #41
-        bls .bytes
+        bls .count
         ldaa #41                ; all of ARG below the guard byte: sticky
-.bytes  cmpa #8                 ; whole bytes first, the guard byte jammed
-        blo .right              ; into the next
-        ldab ARGM+4
-        beq .byte
-        ldab #1
-        orab ARGM+3
-        stab ARGM+3
-.byte   ldx ARGM+2
-        stx ARGM+3
-        ldx ARGM
-        stx ARGM+1
-        clr ARGM
-        suba #8
-        bra .bytes
-.right  tsta
+.count  tsta
         beq .op
-        ldx #ARGM
+.right  ldx #ARGM
         clc
         bsr ror5
         deca
-        bra .right
+        bne .right
 .op     ldaa FACS
         eora ARGS
         bmi .sub
@@ -302,30 +175,17 @@ addcore subroutine
         ldx #FACM               ; carry out: one place right
         bsr ror5
         inc FACE
-        bne .x
-        jmp fe_ov
+        beq .ov
+.x      rts
+.ov     jmp fe_ov
 .sub    ldx #ARGM+5
         bsr neg5
         bsr add5
         bcs .norm
-        com FACS                ; |ARG| was the larger: negate
+        bsr negfac              ; |ARG| was the larger: negate
         ldx #FACM+5
         bsr neg5
-.norm   jmp fnorm
-
-; ror5: the five bytes at X one place right, C in at the top; the bit
-; that falls out is jammed into the lowest (kept as a sticky bit). Keeps A.
-ror5    subroutine
-        ror 0,x
-        ror 1,x
-        ror 2,x
-        ror 3,x
-        ror 4,x
-        bcc .ret
-        ldab #1
-        orab 4,x
-        stab 4,x
-.ret    rts
+.norm   bra fnorm
 
 ; add5: FAC's mantissa + ARG's, C out.
 add5    subroutine
@@ -352,17 +212,114 @@ neg5    subroutine
         bne .byte
         rts
 
-; ---------------------------------------------------------------------
-; Multiplication
-; ---------------------------------------------------------------------
-; The 40x40-bit product row by row: each byte of ARG, from the lowest,
-; times FAC's five bytes is added into the top six bytes of the product P,
-; which then move down a byte, the byte below or-ed into PS.
+; ror5: the five bytes at X one place right, C in at the top; the bit
+; that falls out is jammed into the lowest (kept as a sticky bit). Keeps
+; A and X.
+ror5    subroutine
+        ror 0,x
+        ror 1,x
+        ror 2,x
+        ror 3,x
+        ror 4,x
+        bcc .ret
+        ldab #1
+        orab 4,x
+        stab 4,x
+.ret    rts
 
-P       equ FW                  ; 6 bytes
-PB      equ FW+6                ; the multiplier byte
-PC      equ FW+7                ; the carry of a column
-PS      equ FW+8                ; whatever fell below P
+; ---------------------------------------------------------------------
+; Normalisation, rounding and the errors
+; ---------------------------------------------------------------------
+
+; fnorm: FAC's mantissa shifted left until its leading bit is 1, the
+; exponent lowered to match; 0 when the mantissa is 0 (still no leading 1
+; after 40 places) or the exponent falls below 1.
+fnorm   subroutine
+        ldab #41
+.bit    tst FACM
+        bmi .ret
+        decb
+        beq fzero
+        dec FACE
+        beq fzero
+        bsr facshl
+        bra .bit
+.ret    rts
+
+; fzero: FAC = 0 (its guard byte too, so that fround leaves it 0).
+fzero   subroutine
+        clra
+        staa FACE
+        staa FACS
+        staa FACM+4
+        rts
+
+; The error return: back to the caller of the public entry with the error
+; number in B and carry set. Each $8C (CPX #) swallows the next LDAB.
+fe_fc   ldab #FE_FC
+        dc.b $8C
+fe_range ldab #FE_RANGE
+        dc.b $8C
+fe_div0 ldab #FE_DIV0
+        dc.b $8C
+fe_ov   ldab #FE_OV
+ferror  lds FERRSP
+        sec
+        rts
+
+; fexpset: FAC's exponent from the 16-bit exponent in D; 0 below 1, FE_OV
+; above 255.
+fexpset subroutine
+        tsta
+        bmi fzero
+        bne fe_ov
+        stab FACE
+        beq fzero
+        rts
+
+; fround: FAC's 40-bit mantissa rounded to 32 bits, to nearest and ties to
+; even: the guard byte holds the bits below, any further ones jammed into
+; its bit 0, so $80 is an exact tie; guard + $7F + the lowest bit carries
+; exactly when the mantissa goes up. Clears the guard byte and carry;
+; FE_OV when rounding carries past the largest exponent.
+fround  subroutine
+        ldaa FACM+3
+        anda #1
+        adda #$7F
+        adda FACM+4
+        bcc .done
+        ldx FACM+2
+        inx
+        stx FACM+2
+        bne .done
+        ldx FACM
+        inx
+        stx FACM
+        bne .done
+        sec
+        ror FACM                ; all ones before: now 1000...
+        inc FACE
+        beq fe_ov
+.done   clr FACM+4
+        rts
+
+; facshl: FAC's mantissa one place left, 0 in; facrol: C in. Keep A, B, X.
+facshl  clc
+facrol  rol FACM+4
+        rol FACM+3
+        rol FACM+2
+        rol FACM+1
+        rol FACM
+        rts
+
+; ---------------------------------------------------------------------
+; Multiplication and division
+; ---------------------------------------------------------------------
+
+; The 40x40-bit product bit by bit: the multiplier Q, FAC's mantissa moved
+; to FW, gives its bits from the lowest; for each one ARG's mantissa is
+; added into P (FAC's mantissa, cleared); then C:P:Q moves a place right.
+; P ends with the 40 bits on top, Q with those below.
 
 fmul    subroutine
         sts FERRSP
@@ -378,89 +335,61 @@ mulcore subroutine
         ldab FACE
         beq .ret                ; 0 * y
         ldaa ARGE
-        bne .go
-        jmp fzero
-.ret    rts
-.go     ldaa FACS
-        eora ARGS
-        staa FACS
-        clra
-        addb ARGE
-        adca #0
+        beq fzero
+        bsr muldiv
         subd #$80
         std FEXPW
-        ldd #0
-        std P
-        std P+2
-        std P+4
-        staa PS
-        ldaa #5
+        ldx #FACM               ; Q = FAC's mantissa, P = 0
+.move   ldaa 0,x
+        staa FW-FACM,x
+        clr 0,x
+        inx
+        cpx #FACM+5
+        bne .move
+        ldaa #40
         staa FCNT
-.row    ldab ARGM+4
-        stab PB
-        ldx ARGM+2              ; the next byte of ARG down
-        stx ARGM+3
-        ldx ARGM
-        stx ARGM+1
-        tstb
-        beq .next
-        clr PC
-        ldx #FACM+4
-.col    ldaa 0,x
-        ldab PB
-        mul
-        addb PC
-        adca #0
-        addb P+1-FACM,x
-        adca #0
-        stab P+1-FACM,x
-        staa PC
-        dex
-        cpx #FACM-1
-        bne .col
-        staa P
-.next   dec FCNT
-        beq .done
-        ldaa P+5                ; P a byte down
-        oraa PS
-        staa PS
-        ldx P+3
-        stx P+4
-        ldx P+1
-        stx P+2
-        ldaa P
-        staa P+1
-        clr P
-        bra .row
-.done   ldd P
-        std FACM
-        ldd P+2
-        std FACM+2
-        ldaa P+4
-        staa FACM+4
+.bit    ldab FW+4
+        lsrb
+        bcc .shift              ; (C clear)
+        jsr add5
+.shift  ror FACM
+        ror FACM+1
+        ror FACM+2
+        ror FACM+3
+        ror FACM+4
+        ror FW
+        ror FW+1
+        ror FW+2
+        ror FW+3
+        ror FW+4
+        dec FCNT
+        bne .bit
         tst FACM
         bmi .norm               ; in [1/4, 1): one place at most
-        asl P+5
-        jsr facrol
+        asl FW
+        bsr facrol
         ldx FEXPW
         dex
         stx FEXPW
-.norm   ldaa P+5
-        oraa PS
-        beq .exact
-        ldaa FACM+4
-        oraa #1
-        staa FACM+4
-.exact  ldd FEXPW
-        jmp fexpset
+.norm   ldab #5                 ; Q, what is below: jammed
+        bra mdend
+.ret    rts
 
-; ---------------------------------------------------------------------
-; Division
-; ---------------------------------------------------------------------
-; Bit by bit: with R = N (or 2N, the exponent one down, when N < D) the
-; quotient R/D lies in [1, 2); each step takes D from R when it goes, the
-; bit showing whether it went, and doubles R. Forty bits, and a remainder
-; left over jammed into the lowest.
+; muldiv: the sign of a product or quotient; D = FACE + ARGE, 16 bits.
+muldiv  subroutine
+        ldaa FACS
+        eora ARGS
+        staa FACS
+        clra
+        ldab FACE
+        addb ARGE
+        adca #0
+        rts
+
+; Division bit by bit: with R = N (or 2N, the exponent one down, when N < D)
+; the quotient R/D lies in [1, 2); each step takes D from R when it goes,
+; the bit showing whether it went, and doubles R. Forty bits, and a
+; remainder left over jammed into the lowest.
 
 R       equ FW                  ; 6 bytes, the first holding the bit above
 T       equ FW+6                ; R - D, 6 bytes
@@ -484,31 +413,27 @@ divcore subroutine
         bne .nz
         jmp fe_div0
 .nz     ldab FACE
-        bne .go
-        rts                     ; 0 / y
-.go     ldaa FACS
-        eora ARGS
-        staa FACS
-        clra
-        subb ARGE
-        sbca #0
-        addd #$81
+        beq .ret                ; 0 / y
+        ldab ARGE               ; D = FACE - ARGE + $81
+        negb
+        stab ARGE
+        bsr muldiv
+        addd #$81-$100
         std FEXPW
         clr R
-        ldd FACM
-        std R+1
-        ldd FACM+2
-        std R+3
-        ldaa FACM+4
-        staa R+5
+        ldx #FACM               ; R = N
+.move   ldaa 0,x
+        staa R+1-FACM,x
+        inx
+        cpx #FACM+5
+        bne .move
         bsr .trial
         bcc .digits             ; N >= D
         bsr .double
         ldx FEXPW
         dex
         stx FEXPW
-.digits ldx #FACM
-.byte   ldaa #8
+.digits ldaa #40
         staa FCNT
 .bit    bsr .trial
         bcs .no
@@ -518,19 +443,19 @@ divcore subroutine
         std R+2
         ldd T+4
         std R+4
-.no     rol 0,x                 ; C: it did not go (the bits come in inverted)
+.no     tpa                     ; C: it did not go; the bit is the other
+        eora #1
+        tap
+        jsr facrol
         bsr .double
         dec FCNT
         bne .bit
-        com 0,x
-        inx
-        cpx #FACM+5
-        bne .byte
-        ldx #R
-.left   ldaa 0,x                ; anything left: jammed
+        ldab #6                 ; anything left: jammed
+mdend   ldx #FW
+.left   ldaa 0,x
         bne .jam
         inx
-        cpx #R+6
+        decb
         bne .left
         bra .exp
 .jam    ldaa FACM+4
@@ -538,6 +463,7 @@ divcore subroutine
         staa FACM+4
 .exp    ldd FEXPW
         jmp fexpset
+.ret    rts
 ; .trial: T = R - D, C set when D does not go
 .trial  ldd R+4
         subd ARGM+3
@@ -628,18 +554,12 @@ fabs    subroutine
         clr FACS
         rts
 
-; fsgn: FAC = -1, 0 or 1.
+; fsgn: FAC = -1, 0 or 1, through the integer ftst gives.
 fsgn    subroutine
-        ldaa FACE
-        beq .ret
-        ldab FACS
-        pshb
-        ldx #fone
-        jsr fld
-        pulb
-        stab FACS
-.ret    clc
-        rts
+        bsr ftst
+        tab
+        asra
+        jmp fitof
 
 ; fint: FAC = the greatest integer not above FAC (40 bits). 2^31 added to
 ; |FAC| leaves the units in the mantissa's lowest bit and the fraction in
@@ -658,8 +578,9 @@ fint    subroutine
         bpl .whole
         tst FACM+4
         beq .whole
-        ldx #fone
-        jsr xadd
+        ldaa #$FF               ; negative with a fraction: one further
+        staa FACM+4             ; down, through fround's carry
+        jsr fround
 .whole  clr FACM+4
         ldx #c2p31
         jsr xsub

@@ -69,6 +69,22 @@ VX      equ FT2+4               ; the exponent after E, 16 bits
 VF      equ FT3                 ; $80 negative, $40 E negative, 1 the point seen
 
 ; The digits are gathered in FAC, exactly: FAC*10 (or 16) + the digit.
+; vdig10: FAC = FAC*10 + A, the product as (FAC*4 + FAC)*2 (exact below
+; 2^36). Keeps X.
+vdig10  subroutine
+        psha
+        pshx
+        ldab FACE
+        beq .add                ; 0
+        ldx #FW                 ; ARG = FAC
+        jsr xst
+        jsr xldarg
+        inc FACE
+        inc FACE
+        jsr addcore
+        inc FACE
+.add    pulx
+        pula
 ; vdigit: FAC = FAC + A (0-15), FAC >= 0. Keeps X.
 vdigit  subroutine
         pshx
@@ -126,13 +142,7 @@ fval    subroutine
         ldab FACE               ; from 2^29 on, the digits are dropped
         cmpb #$9E
         bhs .drop
-        psha
-        pshx
-        ldx #tentab
-        jsr xmul
-        pulx
-        pula
-        bsr vdigit
+        jsr vdig10
         ldab VF
         lsrb
         bcc .digit

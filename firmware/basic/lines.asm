@@ -158,7 +158,7 @@ relink  subroutine
         rts
 
 ; fixlinks: add D to the links of the lines from X on (all but the end
-; mark's 0). Uses T5.
+; mark's 0). Uses T5, where D stays.
 fixlinks subroutine
         std T5
 .next   ldd 0,x
@@ -183,63 +183,49 @@ enterline subroutine
         ldd 0,x
         subd LPOS
 .sized  std LOLD            ; the old line's size, 0 when none
-        ldab LTOK
-        cmpb #1
-        beq .delete
         clra
-        addd #4
+        ldab LTOK
+        decb                ; tokens of just the 0: no new line, size 0
+        beq .size
+        addd #5             ; link, number, tokens
         std LSIZE
         addd VARTAB         ; the program with the line, and room to run
         subd LOLD
         addd #64
         bcs .full
         subd MEMTOP
-        bls .delete
+        bls .move
 .full   jmp omerr
-.delete ldd LOLD
-        beq .insert
-        ldx LPOS            ; [next line, VARTAB) down over it
-        ldd 0,x
-        std T0
-        stx T1
+.size   std LSIZE
+.move   ldd LPOS            ; the lines after the old one move to just
+        addd LOLD           ; after the new one: [LPOS + LOLD, VARTAB)
+        std T0              ; to LPOS + LSIZE
+        ldd LPOS
+        addd LSIZE
+        std T1
         ldd VARTAB
         subd T0
         std T2
         bsr movmem
-        ldd VARTAB
+        ldd LSIZE           ; their links and VARTAB follow them
         subd LOLD
-        std VARTAB
-        ldd #0
-        subd LOLD
-        ldx LPOS
-        bsr fixlinks
-.insert ldab LTOK
-        cmpb #1
-        beq .done
-        ldd LPOS            ; [LPOS, VARTAB) up by the new line's size
-        std T0
-        addd LSIZE
-        std T1
-        ldd VARTAB
-        subd LPOS
-        std T2
-        bsr movmem
         ldx T1              ; (movmem keeps T0-T2)
-        ldd LSIZE
-        jsr fixlinks
+        bsr fixlinks
         ldd VARTAB
-        addd LSIZE
+        addd T5             ; (the change, as fixlinks leaves it)
         std VARTAB
-        ldx LPOS            ; the line's link and number
-        ldd T1              ; (fixlinks keeps it)
+        ldd LSIZE
+        beq .done
+        ldx LPOS            ; the new line's link and number
+        ldd T1
         std 0,x
         ldd LNUM
         std 2,x
-        ldx MEMTOP          ; and its tokens
+        ldab #4             ; and its tokens
+        abx
+        stx T1
+        ldx MEMTOP
         stx T0
-        ldd LPOS
-        addd #4
-        std T1
         ldab LTOK
         clra
         std T2

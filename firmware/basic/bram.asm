@@ -58,13 +58,10 @@ TEMPPT   ds 2           ; first free entry of the string temporaries
 VARNAME  ds 2           ; the name being looked up
 VARPTR   ds 2           ; the variable (or element) found
 SUBFLAG  ds 1           ; 0: reading (nothing made), 1: assigning, 2: DIM
-LINKSOK  ds 1           ; 0: line addresses cached in the program are stale
 PRNCOL   ds 1           ; the printer's column
 RELOP    ds 1           ; relations being read: 1 <, 2 =, 4 >
 OPPREC   ds 1           ; the operator found: its precedence
 OPCODE   ds 1           ;   and number
-LREFMODE ds 1           ; the tokeniser: numbers here are line numbers
-NAMECHAR ds 1           ; the tokeniser: a digit now continues a name
 SAVESP   ds 2           ; movmem: the stack pointer, while S copies
 MSIZE    ds 2           ; makeroom: bytes wanted
 MPLACE   ds 2           ;   and where
@@ -78,14 +75,21 @@ SLEN     ds 1           ; stralloc: the length wanted
 SNEW     ds 2           ;   and the block
 SLEN2    ds 1           ; string functions: the result's length
 SNEW2    ds 2           ;   its block
-SNEW3    ds 2
 SCHAR    ds 1           ;   a start, a character
 SDEST    ds 2           ; strassign: the descriptor assigned
-G0       ds 2           ; the garbage collector's pointers
-G1       ds 2
+G1       ds 2           ; the garbage collector's pointers
 G2       ds 2
 INPTR    ds 2           ; INPUT: the next item in LINEBUF
 INDEST   ds 2           ; INPUT, READ: the variable assigned
+INSTMT   ds 2           ; INPUT: its statement
+LNUM     ds 2           ; enterline: the line's number
+LPOS     ds 2           ;   where it goes
+LOLD     ds 2           ;   the size of the line it replaces
+LSIZE    ds 2           ;   its own size
+LTOK     ds 1           ;   its tokens' length
+LISTLO   ds 2           ; LIST: the range
+LISTHI   ds 2
+ONKIND   ds 1           ; ON: GOTO or GOSUB
 LREFP    ds 2           ; lineref: the T_LINE token
 FORVAR   ds 2           ; FOR, NEXT: the loop's variable
 FORLIM   ds 5           ; FOR: its limit
@@ -104,22 +108,18 @@ NUMBUF   ds 7           ; the tokeniser: a number's tokens
         echo "  the BASIC's direct page ends at", *
 
 ; Page 1: the string temporaries (values being combined), 4 bytes each
-; like SACC, and the variables of the statements that run seldom. The
+; like SACC, and the variables of the statements that run seldom or that
+; only instructions without a direct mode (CLR, TST, INC, DEC) use. The
 ; number library has $01E0-$01FF.
         seg.u basicpage1
         org REGSP+2
 TEMPST   ds 4*8
 TEMPEND
-INSTMT   ds 2           ; INPUT: its statement
-LNUM     ds 2           ; enterline: the line's number
-LPOS     ds 2           ;   where it goes
-LOLD     ds 2           ;   the size of the line it replaces
-LSIZE    ds 2           ;   its own size
-LTOK     ds 1           ;   its tokens' length
-LISTLO   ds 2           ; LIST: the range
-LISTHI   ds 2
+LINKSOK  ds 1           ; 0: line addresses cached in the program are stale
+LREFMODE ds 1           ; the tokeniser: numbers here are line numbers
+NAMECHAR ds 1           ; the tokeniser: a digit now continues a name
+G0       ds 1           ; the garbage collector's phase: 0 before the slide
 ONCOUNT  ds 1           ; ON: the count
-ONKIND   ds 1           ;   GOTO or GOSUB
 ONLINE   ds 2           ;   the line taken
 FNPARAM  ds 2           ; DEF FN: the parameter
         if * > $01E0

@@ -40,8 +40,7 @@ crunch  subroutine
         if FASTPATHS
         addd #KBUFLEN-1     ; room kept for the final 0
         std T3
-        clra
-        staa LREFMODE
+        clr LREFMODE
         endif
 .name0  clr NAMECHAR
 .next   ldx T0
@@ -99,8 +98,7 @@ crunch  subroutine
 
 .letter jsr kwmatch
         bcc .keyword
-        ldaa #1             ; a name: digits after it belong to it
-        staa NAMECHAR
+        inc NAMECHAR        ; a name: digits after it belong to it
         LREFOFF
         ldx T0
         ldaa 0,x

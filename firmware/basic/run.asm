@@ -199,7 +199,9 @@ newstt  subroutine
         jsr 0,x
         ; falls through to stmtend
 ; stmtend: a statement's routine returned: its end must follow.
-stmtend ldx TXTPTR
+stmtend
+        if FASTPATHS
+        ldx TXTPTR
 .space  ldaa 0,x
         inx
         cmpa #SPACE
@@ -212,6 +214,14 @@ stmtend ldx TXTPTR
         beq eol1
         cmpa #''
         beq eol1
+        else
+        jsr endst           ; 0, colon, ELSE (after THEN's statements: the
+        bne .syntax         ; rest is skipped) or apostrophe
+        cmpa #':
+        bne eol
+        inx
+        bra .check
+        endif
 .syntax jmp synerr
 .key    jsr chkesc          ; another key stays for INKEY$
         bcc .stmt

@@ -371,8 +371,8 @@ strcopy subroutine
         stx SACC+1
         rts
 
-; copyto: B bytes from X to T1 (the two may overlap). Uses T0, T2, T3;
-; keeps T1.
+; copyto: B bytes from X to T1 (the two may overlap). Uses T0, T2 (the
+; count is left there), T3; keeps T1.
 copyto  subroutine
         stx T0
         clra

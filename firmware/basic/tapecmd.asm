@@ -21,21 +21,16 @@ tapename subroutine
         cmpb #5
         bls .len
         ldab #5
-.len    ldx #TAPENAME       ; B characters: the CR after them, then
-        abx                 ; they are copied from the last down
+.len    ldx #TAPENAME       ; B characters, then the CR
+        stx T1
+        ldx SACC+1
+        jsr copyto
+        ldx #TAPENAME
+        ldab T2+1           ; (copyto leaves the count there)
+        abx
         ldaa #CR
         staa 0,x
-.copy   tstb
-        beq .done
-        decb
-        ldx SACC+1
-        abx
-        ldaa 0,x
-        ldx #TAPENAME
-        abx
-        staa 0,x
-        bra .copy
-.done   rts
+        rts
 .none   clrb
         bra .len
 

@@ -29,8 +29,7 @@ getname subroutine
         ldaa VARNAME+1
         oraa #$80
         staa VARNAME+1
-        ldaa #$FF
-        staa VALTYPE
+        com VALTYPE         ; $FF: a string
         inx
         ldaa 0,x
 .done   stx TXTPTR

@@ -317,7 +317,7 @@ facrol  rol FACM+4
 ; ---------------------------------------------------------------------
 
 ; The 40x40-bit product bit by bit: the multiplier Q, FAC's mantissa moved
-; to FW, gives its bits from the lowest; for each one ARG's mantissa is
+; to FW+1, gives its bits from the lowest; for each one ARG's mantissa is
 ; added into P (FAC's mantissa, cleared); then C:P:Q moves a place right.
 ; P ends with the 40 bits on top, Q with those below.
 
@@ -339,16 +339,10 @@ mulcore subroutine
         bsr muldiv
         subd #$80
         std FEXPW
-        ldx #FACM               ; Q = FAC's mantissa, P = 0
-.move   ldaa 0,x
-        staa FW-FACM,x
-        clr 0,x
-        inx
-        cpx #FACM+5
-        bne .move
+        bsr fwmove              ; Q = FAC's mantissa, P = 0
         ldaa #40
         staa FCNT
-.bit    ldab FW+4
+.bit    ldab FW+5
         lsrb
         bcc .shift              ; (C clear)
         jsr add5
@@ -357,23 +351,34 @@ mulcore subroutine
         ror FACM+2
         ror FACM+3
         ror FACM+4
-        ror FW
         ror FW+1
         ror FW+2
         ror FW+3
         ror FW+4
+        ror FW+5
         dec FCNT
         bne .bit
         tst FACM
         bmi .norm               ; in [1/4, 1): one place at most
-        asl FW
+        asl FW+1
         bsr facrol
         ldx FEXPW
         dex
         stx FEXPW
-.norm   ldab #5                 ; Q, what is below: jammed
-        bra mdend
+.norm   bra mdend               ; Q, what is below: jammed
 .ret    rts
+
+; fwmove: FW = 0, FW+1..FW+5 = FAC's mantissa, which becomes 0.
+fwmove  subroutine
+        clr FW
+        ldx #FACM
+.move   ldaa 0,x
+        staa FW+1-FACM,x
+        clr 0,x
+        inx
+        cpx #FACM+5
+        bne .move
+        rts
 
 ; muldiv: the sign of a product or quotient; D = FACE + ARGE, 16 bits.
 muldiv  subroutine
@@ -420,13 +425,7 @@ divcore subroutine
         bsr muldiv
         addd #$81-$100
         std FEXPW
-        clr R
-        ldx #FACM               ; R = N
-.move   ldaa 0,x
-        staa R+1-FACM,x
-        inx
-        cpx #FACM+5
-        bne .move
+        bsr fwmove              ; R = N
         bsr .trial
         bcc .digits             ; N >= D
         bsr .double
@@ -450,8 +449,8 @@ divcore subroutine
         bsr .double
         dec FCNT
         bne .bit
-        ldab #6                 ; anything left: jammed
-mdend   ldx #FW
+mdend   ldab #6                 ; anything left: jammed
+        ldx #FW
 .left   ldaa 0,x
         bne .jam
         inx

@@ -68,37 +68,24 @@ VE      equ FT1+4               ; the decimal exponent, 16 bits
 VX      equ FT2+4               ; the exponent after E, 16 bits
 VF      equ FT3                 ; $80 negative, $40 E negative, 1 the point seen
 
-; The digits are gathered in FAC, exactly: FAC*10 (or 16) + the digit.
-; vdig10: FAC = FAC*10 + A, the product as (FAC*4 + FAC)*2 (exact below
-; 2^36). Keeps X.
-vdig10  subroutine
-        psha
-        pshx
-        ldab FACE
-        beq .add                ; 0
-        ldx #FW                 ; ARG = FAC
-        jsr xst
-        jsr xldarg
-        inc FACE
-        inc FACE
-        jsr addcore
-        inc FACE
-.add    pulx
-        pula
-; vdigit: FAC = FAC + A (0-15), FAC >= 0. Keeps X.
+; The digits are gathered in FAC's mantissa as a 40-bit integer (exact:
+; below 2^33), made a number at the end.
+; vdigit: that integer = it * B + A, byte by byte with MUL; what passes 40
+; bits is left in A. Keeps X.
 vdigit  subroutine
         pshx
-        ldab #$84               ; ARG = A/16 * 2^4
-        stab ARGE
-        ldab #16
+        stab FFLG
+        ldx #FACM+5
+.byte   dex
+        staa FCNT               ; the carry into this byte
+        ldaa 0,x
+        ldab FFLG
         mul
-        stab ARGM
-        staa ARGS
-        clrb
-        std ARGM+1
-        std ARGM+3
-        jsr addcore
-        jsr fnorm
+        addb FCNT
+        adca #0
+        stab 0,x
+        cpx #FACM
+        bne .byte
         pulx
         rts
 
@@ -108,8 +95,9 @@ fval    subroutine
         std VE
         std VX
         staa VF
-        staa FACE               ; FAC = 0
-        staa FACS
+        std FACM                ; the integer = 0
+        std FACM+2
+        staa FACM+4
 .blank  ldaa 0,x
         cmpa #' 
         bne .sign
@@ -139,10 +127,13 @@ fval    subroutine
         cmpa #9
         bhi .epart
         inx
-        ldab FACE               ; from 2^29 on, the digits are dropped
-        cmpb #$9E
-        bhs .drop
-        jsr vdig10
+        psha                    ; from 2^29 on, the digits are dropped
+        ldd FACM
+        subd #$0020
+        pula
+        bcc .drop
+        ldab #10
+        bsr vdigit
         ldab VF
         lsrb
         bcc .digit
@@ -203,8 +194,11 @@ fval    subroutine
 .esum   addd VE
         std VE
 .conv   pshx                    ; where the number ends
+        ldaa #$A8               ; the integer as a number
+        staa FACE
         ldaa VF
         staa FACS
+        jsr fnorm
         ldaa FACE
         beq .done
         ldd VE
@@ -244,15 +238,11 @@ fval    subroutine
         bhi .conv
 .haf    adda #10
 .hok    inx
-        ldab FACE               ; FAC*16, past 32 bits an overflow
-        beq .h0
-        cmpb #$9D
-        bhs .hov
-        addb #4
-        stab FACE
-.h0     jsr vdigit
-        bra .hdig
-.hov    jmp fe_ov
+        ldab #16
+        jsr vdigit
+        tst FACM                ; past 32 bits: an overflow
+        beq .hdig
+        jmp fe_ov
 
 ; ---------------------------------------------------------------------
 ; Number to text

@@ -28,10 +28,17 @@ KBUFLEN  equ 192        ; the tokenised line: long enough for any line typed
 ; room, does the same work the plain way.
 FASTPATHS equ BASIC14K
 
-; DTOX: X = D (through XT). Keeps D.
+; DTOX: X = D (through XT, or in the 8K BASIC through the stack: a byte
+; shorter, three cycles slower). Keeps D.
         mac DTOX
+        if FASTPATHS
         std XT
         ldx XT
+        else
+        pshb
+        psha
+        pulx
+        endif
         endm
 
         seg.u basiczp

@@ -145,8 +145,9 @@ resume  ldd 0,x
 ; xback: X = X - D (a frame's first byte from its last). Uses T0.
 xback   subroutine
         std T0
-        stx XT
-        ldd XT
+        pshx                ; D = X
+        pula
+        pulb
         subd T0
         DTOX
         rts

@@ -265,7 +265,8 @@ movmem  subroutine
         txs                 ; S = the destination's last byte
         ldd T0
         addd T2
-        DTOX                ; X = past the source's last byte
+        std XT              ; X = past the source's last byte (not DTOX,
+        ldx XT              ; which may push: S is the copy's pointer)
 .upnext cpx T0
         beq .done
         dex

@@ -166,8 +166,14 @@ getlnum subroutine
 newstt  subroutine
         lds #STACKTOP       ; whatever jumped here left nothing needed
         ldx TXTPTR
-.check  tst KBDFLAG         ; a key: Escape stops the program
+.check                      ; Escape stops the program
+        if FASTPATHS
+        tst KBDFLAG         ; (a key waits: is it Escape?)
         bmi .key
+        else
+        jsr chkesc
+        bcs .stop
+        endif
 .stmt   ldaa 0,x
         inx
         cmpa #SPACE
@@ -223,9 +229,11 @@ stmtend
         bra .check
         endif
 .syntax jmp synerr
+        if FASTPATHS
 .key    jsr chkesc          ; another key stays for INKEY$
         bcc .stmt
-        stx TXTPTR          ; the statement waits; CONT runs it
+        endif
+.stop   stx TXTPTR          ; the statement waits; CONT runs it
         jmp break
 
 ; eol: the line is done: on to the next one. eol1: skip what is left of it.

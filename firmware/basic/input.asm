@@ -85,7 +85,7 @@ st_input subroutine
 putitem subroutine
         ldaa #',
         std T0              ; the item's ends: a comma, B or the 0
-        tst VALTYPE
+        ldaa VALTYPE
         bmi .string
         stx T1
         jsr fval            ; FAC = the number, X past it
@@ -171,7 +171,7 @@ st_read subroutine
 ; error. DATPTR is a position in line DATLPTR: at an item when DATIN is
 ; set, else where the search for the next DATA goes on (0: the start).
 dataitem subroutine
-        tst DATIN
+        ldaa DATIN
         bne .at
         ldx DATPTR
         bne .search

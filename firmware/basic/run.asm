@@ -30,17 +30,18 @@ scratch subroutine
 
 ; clearvars: no variables, no arrays, no strings, no FOR or GOSUB; DATA
 ; from the start; nothing to continue (CLEAR, RUN, any change to the
-; program). Changes X.
+; program). Changes D and X.
 clearvars subroutine
         ldx VARTAB
         stx ARYTAB
         stx ARYEND          ; (nostack sets CSP and DIRCSP from it)
         ldx MEMTOP
         stx STRBOT
-        ldx #0
-        stx DATPTR
-        stx OLDTXT
-        clr DATIN
+        clra
+        clrb
+        std DATPTR
+        std OLDTXT
+        staa DATIN
         ; falls through
 
 ; nostack: no FOR or GOSUB, no string being worked on. Changes X.

@@ -329,7 +329,7 @@ concat  subroutine
         beq .right          ; "" + b
         addb SACC
         bcs .long
-        tst SACC
+        ldaa SACC
         beq .left           ; a + ""
         stab SLEN2
         jsr stralloc
@@ -410,7 +410,7 @@ fn_len  subroutine
         ; falls through
 ; retbyte: the number B is the value.
 retbyte clra
-        clr VALTYPE
+        staa VALTYPE
         jmp futof
 
 fn_asc  subroutine

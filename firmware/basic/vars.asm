@@ -15,8 +15,9 @@ getname subroutine
         ldx TXTPTR
         ldaa 0,x
         staa VARNAME
-        clr VARNAME+1
-        clr VALTYPE
+        clrb
+        stab VARNAME+1
+        stab VALTYPE
         inx
         bsr .namech
         bcs .end
@@ -75,7 +76,7 @@ findsimple
         inx
         stx VARPTR
         rts
-.none   tst SUBFLAG
+.none   ldaa SUBFLAG
         bne newvar
         ldx #ZEROVAL        ; reads as 0 or ""
         rts
@@ -304,9 +305,8 @@ makearray subroutine
         inx
         inx
         dec ACNT
-        bne .count
-        ldd T1              ; bytes: elements * size + 5 + 2 * dimensions
-        ldx #.five
+        bne .count          ; (D = T1)
+        ldx #.five          ; bytes: elements * size + 5 + 2 * dimensions
         tst VALTYPE
         bpl .size
         ldx #.three

@@ -46,13 +46,12 @@ errmsgs dc.b "NEXT WITHOUT FO", 'R|$80
         dc.b "CAN'T CONTINU", 'E|$80
         dc.b "UNDEFINED FUNCTIO", 'N|$80
         else
-errcodes dc.b "N", 'F|$80, "S", 'N|$80, "R", 'G|$80, "O", 'D|$80
+errword dc.b " ERRO", 'R|$80
+errmsgs dc.b "N", 'F|$80, "S", 'N|$80, "R", 'G|$80, "O", 'D|$80
         dc.b "F", 'C|$80, "O", 'V|$80, "O", 'M|$80, "U", 'L|$80
         dc.b "B", 'S|$80, "D", 'D|$80, "/", '0|$80, "I", 'D|$80
         dc.b "T", 'M|$80, "O", 'S|$80, "L", 'S|$80, "C", 'X|$80
         dc.b "C", 'N|$80, "U", 'F|$80
-errword dc.b " ERRO", 'R|$80
-errmsgs
         endif
         dc.b "TAPE ERRO", 'R|$80
         dc.b "NOT FOUN", 'D|$80

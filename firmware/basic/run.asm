@@ -427,22 +427,12 @@ stopmsg subroutine
 
 ; prerror: print error A's message, " IN nnn" when a program runs, CR.
 prerror subroutine
+        ldx #errmsgs
         if BASIC14K
-        ldx #errmsgs
-        else
-        cmpa #E_TAPE
-        bcc .long
-        asla                ; two letters, then " ERROR"
-        tab
-        ldx #errcodes
-        abx
-        bsr prbit7
-        ldx #errword
-        bra .print
-.long   suba #E_TAPE
-        ldx #errmsgs
-        endif
         tsta
+        else
+        tab                 ; (kept for " ERROR" below)
+        endif
 .find   beq .print
 .skip   tst 0,x
         inx
@@ -450,6 +440,13 @@ prerror subroutine
         deca
         bra .find
 .print  bsr prbit7
+        if !BASIC14K
+        cmpb #E_TAPE        ; two letters, then " ERROR"
+        bcc .where
+        ldx #errword
+        bsr prbit7
+.where
+        endif
         ldx CURLIN
         inx
         beq .cr

@@ -260,6 +260,25 @@ parstr  subroutine
         jsr evalstr
         bra closep
 
+; numtok: D = the whole number of token A (T_INT8, T_INT16 or T_LINE),
+; whose bytes follow at X; X past them.
+numtok  subroutine
+        cmpa #T_INT16
+        beq .int16
+        bcs .int8
+        ldd 0,x             ; T_LINE: its number, then its line's address
+        inx
+        inx
+        bra .skip2
+.int16  ldd 0,x
+.skip2  inx
+        inx
+        rts
+.int8   ldab 0,x
+        clra
+        inx
+        rts
+
 ; primary's functions and unary operators, before its entry so that
 ; both sides stay in reach of its branches.
         subroutine
@@ -339,7 +358,9 @@ primary jsr gotc
         jmp setstr
 
 ; The numbers the tokeniser converted, and digits it left as typed.
-.const  cmpa #T_INT16
+.const
+        if FASTPATHS
+        cmpa #T_INT16       ; (numtok's work, without its call)
         beq .int16
         bcs .int8
         cmpa #T_FLOAT
@@ -355,6 +376,11 @@ primary jsr gotc
 .int8   ldab 0,x
         clra
         inx
+        else
+        cmpa #T_FLOAT
+        beq .float
+        jsr numtok
+        endif
 .tofloat
         stx TXTPTR
         jmp futof

@@ -49,20 +49,14 @@ st_list subroutine
 .done   rts
 ; D = a line number written in the range.
 .number jsr gotc
-        cmpa #T_INT8
-        beq .int8
-        cmpa #T_INT16
-        beq .int16
-        jsr getlnum         ; as typed
+        cmpa #T_INT16+1
+        bcc .typed
+        inx                 ; T_INT8 or T_INT16 (not 0: not at the end)
+        jsr numtok
+        bra .past
+.typed  jsr getlnum
         bcc .past
         jmp synerr
-.int16  ldd 1,x
-        inx
-        bra .two
-.int8   ldab 1,x
-        clra
-.two    inx
-        inx
 .past   stx TXTPTR
         rts
 
@@ -121,21 +115,8 @@ listline subroutine
         bra .data
 .const  cmpa #T_FLOAT
         beq .float
-        cmpa #T_INT16
-        beq .int16
-        bcs .int8
-        ldd 0,x             ; T_LINE: the number, then its line's address
-        inx
-        inx
-        bra .two
-.int16  ldd 0,x
-.two    inx
-        inx
-        bra .dec
-.int8   ldab 0,x
-        clra
-        inx
-.dec    jsr pr_dec16
+        jsr numtok
+        jsr pr_dec16        ; (keeps X)
         bra .item
 .float  ldaa 0,x            ; the text as typed, after its length and value
         ldab #6

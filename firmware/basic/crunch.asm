@@ -69,13 +69,13 @@ crunch  subroutine
         beq .comma
         clr LREFMODE
         endif
-.comma  jsr .emitin
+.comma  bsr .emitin
         bra .name0
 .numj   jmp .number
 .high   jmp synerr
 .digj   bra .digit
 
-.end    jsr .emit           ; A = 0
+.end    bsr .emit           ; A = 0
         ldd T1
         subd MEMTOP
         rts
@@ -85,7 +85,7 @@ crunch  subroutine
 .upto   stx T4              ; the text up to X as typed
         jmp .typed
 
-.string jsr .emitin
+.string bsr .emitin
 .instr  ldx T0
         ldaa 0,x
         beq .next

@@ -283,25 +283,25 @@ st_for  subroutine
         subd FORVAR
         bne .scanf
         stx CSP
-.push   ldd #FORLEN
+.push   jsr ftst            ; the step's sign
+        psha
+        ldd #FORLEN
         jsr pushframe       ; (the step stays in FAC)
         stx T0
+        pula
+        staa 12,x
         ldd FORVAR
         std 0,x
         ldab #7
         abx
         jsr fst             ; the step
-        jsr ftst
-        ldx T0
-        staa 12,x
         ldx #FORLIM
         jsr fld
         ldx T0
         inx
         inx
-        jsr fst
-        ldx T0              ; the loop's place
-        ldab #13
+        jsr fst             ; the limit (fst keeps X)
+        ldab #13-2          ; the loop's place
         abx
         jsr keepplace
         ldaa #FR_FOR

@@ -154,7 +154,7 @@ st_read subroutine
         stx INDEST
         bsr dataitem        ; X = the item, after its spaces
         ldab #':
-        jsr putitem
+        bsr putitem
         bcs .bad
         beq .more           ; past a comma: this DATA goes on
         clr DATIN           ; the next READ looks for another DATA

@@ -224,7 +224,10 @@ array   subroutine
         abx
         stx CNTP            ; the first count
         ldd #0
-.dims   beq .first          ; 0 * count: no multiply (one dimension)
+.dims
+        if FASTPATHS
+        beq .first          ; 0 * count: no multiply (one dimension)
+        endif
         ldx CNTP
         jsr umul            ; offset * count + subscript
         ldd MPROD+2
@@ -292,11 +295,9 @@ makearray subroutine
         ldab NDIMS
         stab ACNT
 .count  stx T4
-        jsr .bound
-        std T5
-        ldd T1
-        ldx #T5
-        jsr umul
+        bsr .bound
+        ldx #T1
+        bsr umul
         ldd MPROD
         bne vomerr
         ldd MPROD+2

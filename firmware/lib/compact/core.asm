@@ -500,33 +500,25 @@ fcmp    subroutine
         pshx
         jsr ldarg
         ldaa FACE
-        bne .fs
-        clr FACS                ; 0 counts as positive
-.fs     ldaa ARGE
-        bne .as
-        clr ARGS
-.as     ldaa FACS
-        eora ARGS
-        bmi .larger             ; signs differ: FAC's sign says
-        ldaa FACE               ; magnitudes, from the exponent down
-        cmpa ARGE
-        bne .diff
-        tsta
-        beq .equal              ; both 0
-        ldx #FACM
+        oraa ARGE
+        beq .ret                ; both 0 (whatever their signs): equal
+        ldaa FACS               ; signs differ: FAC's sign says (a 0's
+        eora ARGS               ; sign, whatever it is, says so rightly
+        bmi .larger             ; when the other is not 0)
+        ldx #FACE               ; magnitudes, from the exponent down
 .byte   ldaa 0,x
         cmpa ARGE-FACE,x
         bne .diff
         inx
         cpx #FACM+4
         bne .byte
-.equal  clra
+        clra
         bra .ret
-.diff   bhi .larger
-        ldaa #$FF               ; |FAC| smaller
-        bra .sign
-.larger ldaa #1
-.sign   tst FACS
+.larger clc
+.diff   ldaa #0                 ; $FF when FAC's byte was the lower, else 1
+        sbca #0
+        oraa #1
+        tst FACS
         bpl .ret
         nega
 .ret    pulx
@@ -596,9 +588,9 @@ fitof   subroutine
         staa FACS
         tsta
         bpl fitof1
-        coma
-        comb
-        addd #1
+        nega                    ; D = -D
+        negb
+        sbca #0
         bra fitof1
 futof   clr FACS
 fitof1  std FACM
@@ -607,9 +599,7 @@ fitof1  std FACM
         staa FACM+4
         ldaa #$90
         staa FACE
-        jsr fnorm
-        clc
-        rts
+        jmp fnorm               ; (which clears carry)
 
 ; fftou / fftoi: D = FAC truncated toward 0.
 fftou   subroutine

@@ -276,17 +276,11 @@ fstr    subroutine
 .nz     clr FACS
         ldx #FPSAVE
         jsr xst                 ; |x|
-        ldab FACE
-        subb #129               ; K from below: (FACE-129) * 77/256
-        bcc .kpos
-        negb
-        ldaa #77
+        ldab FACE               ; K from below: (FACE-129) * 77/256,
+        ldaa #77                ; a little over, as FACE*77 - 129*77 + 38
         mul
-        coma
-        bra .kset
-.kpos   ldaa #77
-        mul
-.kset   staa SK
+        subd #129*77-38
+        staa SK
 .try    ldx #FPSAVE
         jsr xld
         ldab #8

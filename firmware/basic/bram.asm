@@ -127,7 +127,6 @@ LREFMODE ds 1           ; the tokeniser: numbers here are line numbers
 NAMECHAR ds 1           ; the tokeniser: a digit now continues a name
 G0       ds 1           ; the garbage collector's phase: 0 before the slide
 ONCOUNT  ds 1           ; ON: the count
-ONLINE   ds 2           ;   the line taken
 FNPARAM  ds 2           ; DEF FN: the parameter
         if * > $01E0
         echo "the BASIC's page 1 runs into the number library's"

@@ -100,10 +100,7 @@ crunch  subroutine
         bcc .keyword
         inc NAMECHAR        ; a name: digits after it belong to it
         LREFOFF
-        ldx T0
-        ldaa 0,x
-        bsr .emitin
-        bra .next
+        bra .asis           ; its letter
 .keyword
         stx T0
         bsr .emit
@@ -129,12 +126,10 @@ crunch  subroutine
         inx
         bra .upto
 
-.digit  tst NAMECHAR        ; A1: a digit in a name
+.digit  tst NAMECHAR        ; A1: a digit in a name, copied
         beq .number
-        bsr .emitin
-        jmp .next
-.asis   ldx T0              ; beyond the numbers: kept as typed, the
-        ldaa 0,x            ; error comes when it runs
+.asis   ldx T0              ; a character as typed (beyond the numbers,
+        ldaa 0,x            ; the error comes when it runs)
         bsr .emitin
         jmp .next
 

@@ -176,12 +176,12 @@ st_on   subroutine
         cmpa #T_GOSUB
         beq .gosub
         jmp golinex
-.gosub  stx ONLINE          ; the rest of the list goes first
+.gosub  pshx                ; the rest of the list goes first
 .rest   jsr comma
         bne .ret
         bsr .pass
         bra .rest
-.ret    ldx ONLINE
+.ret    pulx
         jmp gosubx
 .syntax jmp synerr
 ; .pass: past one line number.

@@ -521,8 +521,7 @@ strarg  subroutine
         bsr strpre
         jmp closep
 ; strpre: strarg without the ")".
-strpre  ldaa #'(
-        jsr expect
+strpre  jsr openp
         jsr evalstr
         jsr pushstr
         ldaa #',

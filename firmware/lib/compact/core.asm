@@ -216,31 +216,16 @@ neg5    subroutine
 ; that falls out is jammed into the lowest (kept as a sticky bit). Keeps
 ; A and X.
 ror5    subroutine
-        pshx
-        ldab #5
-        bsr rorx
-        pulx
+        ror 0,x
+        ror 1,x
+        ror 2,x
+        ror 3,x
+        ror 4,x
         bcc .ret
         ldab #1
         orab 4,x
         stab 4,x
 .ret    rts
-
-; rorx: the B bytes from X on one place right, C in at the top and out
-; at the bottom; X ends past them.
-rorx    ror 0,x
-        inx
-        decb
-        bne rorx
-        rts
-
-; rolx: the B bytes before X+1 one place left, C in at the bottom and out
-; at the top; X ends before them.
-rolx    rol 0,x
-        dex
-        decb
-        bne rolx
-        rts
 
 ; ---------------------------------------------------------------------
 ; Normalisation, rounding and the errors
@@ -318,16 +303,13 @@ fround  subroutine
 .done   clr FACM+4
         rts
 
-; facshl: FAC's mantissa one place left, 0 in; facrol: C in. C out;
-; keep A, B, X.
+; facshl: FAC's mantissa one place left, 0 in; facrol: C in. Keep A, B, X.
 facshl  clc
-facrol  pshx
-        pshb
-        ldx #FACM+4
-        ldab #5
-        bsr rolx
-        pulb
-        pulx
+facrol  rol FACM+4
+        rol FACM+3
+        rol FACM+2
+        rol FACM+1
+        rol FACM
         rts
 
 ; ---------------------------------------------------------------------
@@ -364,12 +346,16 @@ mulcore subroutine
         lsrb
         bcc .shift              ; (C clear)
         jsr add5
-.shift  ldx #FACM
-        ldab #5
-        jsr rorx
-        ldx #FW+1
-        ldab #5
-        jsr rorx
+.shift  ror FACM
+        ror FACM+1
+        ror FACM+2
+        ror FACM+3
+        ror FACM+4
+        ror FW+1
+        ror FW+2
+        ror FW+3
+        ror FW+4
+        ror FW+5
         dec FCNT
         bne .bit
         tst FACM
@@ -379,7 +365,7 @@ mulcore subroutine
         ldx FEXPW
         dex
         stx FEXPW
-.norm   jmp mdend               ; Q, what is below: jammed
+.norm   bra mdend               ; Q, what is below: jammed
 .ret    rts
 
 ; fwmove: FW = 0, FW+1..FW+5 = FAC's mantissa, which becomes 0.
@@ -439,7 +425,6 @@ divcore subroutine
         bsr muldiv
         addd #$81-$100
         std FEXPW
-        clr ARGE                ; the divisor's top byte, for .trial
         bsr fwmove              ; R = N
         bsr .trial
         bcc .digits             ; N >= D
@@ -478,23 +463,32 @@ mdend   ldab #6                 ; anything left: jammed
 .exp    ldd FEXPW
         jmp fexpset
 .ret    rts
-; .trial: T = R - D, C set when D does not go; D is ARGE (0 by now)
-; and ARGM, six bytes as R is
-.trial  ldx #ARGM+4
-        ldab #6
-        clc
-.sub    ldaa FW-ARGE,x
-        sbca 0,x
-        staa T-ARGE,x
-        dex
-        decb
-        bne .sub
+; .trial: T = R - D, C set when D does not go
+.trial  ldd R+4
+        subd ARGM+3
+        std T+4
+        ldd R+2
+        sbcb ARGM+2
+        sbca ARGM+1
+        std T+2
+        ldd R
+        sbcb ARGM
+        sbca #0
+        std T
         rts
 ; .double: R = 2R
-.double ldx #R+5
-        ldab #6
-        clc
-        jmp rolx
+.double ldd R+4
+        asld
+        std R+4
+        ldd R+2
+        rolb
+        rola
+        std R+2
+        ldd R
+        rolb
+        rola
+        std R
+        rts
 
 ; ---------------------------------------------------------------------
 ; Comparison, sign and the integer below

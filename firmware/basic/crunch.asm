@@ -71,7 +71,7 @@ crunch  subroutine
         endif
 .comma  bsr .emitin
         bra .name0
-.numj   jmp .number
+.numj   bra .number
 .high   jmp synerr
 .digj   bra .digit
 

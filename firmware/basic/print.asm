@@ -92,7 +92,7 @@ print   subroutine
 .space  bsr .sp
         decb
         bne .space
-.items2 jmp .items
+.items2 bra .items
 ; .padto: spaces up to column B.
 .padto  stab T0
 .pad    jsr getcol

@@ -255,7 +255,7 @@ golinex ldd 0,x
         ldab #4
         abx
         stx TXTPTR
-        jmp newstt
+        bra newstt
 .direct ldx DIRCSP          ; the direct line's FOR and GOSUB go with it
         stx CSP
         jmp ready

@@ -30,9 +30,14 @@ OP_AND   equ 5
 OP_OR    equ 6
 OP_REL   equ 7
 opprec  dc.b P_ADD, P_ADD, P_MUL, P_MUL, P_POW, P_AND, P_OR, P_REL
+        if FASTPATHS
 ; For the characters "*" to ">": the operator's number + 1, or 0.
 opchars dc.b 2+1, 0+1, 0, 1+1, 0, 3+1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
         dc.b 0, 0, OP_REL+1, OP_REL+1, OP_REL+1
+        else
+; The operators' characters by number, the relations' three last; 0 ends.
+opchars dc.b '+, '-, '*, '/, '^, T_AND, T_OR, '<, '=, '>, 0
+        endif
 
 ; evalnum: a numeric expression into FAC; a string is a type mismatch.
 evalnum subroutine
@@ -70,6 +75,7 @@ evalp   subroutine
 .deep   pshb                ; the floor, at S+1 while the loop runs
         jsr primary
 .op     jsr gotc            ; an operator next? (most often not)
+        if FASTPATHS
         ldab #OP_POW
         cmpa #'^
         beq .found
@@ -89,6 +95,20 @@ evalp   subroutine
         ldab 0,x
         beq .done
         decb
+        else
+        ldx #opchars        ; looked up in turn
+        clrb
+.look   tst 0,x
+        beq .done
+        cmpa 0,x
+        beq .which
+        inx
+        incb
+        bra .look
+.which  cmpb #OP_REL        ; <, = and > are one operator
+        bls .found
+        ldab #OP_REL
+        endif
 .found  ldx #opprec
         abx
         ldaa 0,x

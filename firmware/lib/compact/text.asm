@@ -252,10 +252,7 @@ fval    subroutine
 ; has nine digits; K is estimated from the binary exponent and moved
 ; until it does. y goes to decimal bit by bit with DAA.
 SK      equ FT1                 ; K
-SN      equ FT1+1               ; the significant digits, 1-9
-SI      equ FT1+2               ; the next digit to write
-SC      equ FT1+3               ; the places to write
-SP      equ FT1+4               ; the digits before the point
+SP      equ FT1+1               ; the digits before the point
 BCD     equ FW+12               ; y in decimal, 5 bytes, 10 digits
 
 fstr    subroutine
@@ -322,43 +319,52 @@ fstr    subroutine
         bne .nine
         dec SK
         bra .try
-.nine   ldab #9                 ; trailing zeros go
-.trim   decb
-        jsr sdigit
-        beq .trim
-        incb
-        stab SN
-        clr SI
-        ldd #FBUF+1
-        std FPTR
-        ldaa SK                 ; P, the digits before the point:
-        ldab #1                 ; 1 in E notation,
-        cmpa #-2
-        blt .p
-        cmpa #8
-        bgt .p
-        tab                     ; else K+1
-        incb
+.nine   ldx #BCD+5          ; the ten digits on the stack, the first on
+.unp    dex                     ; top: a 0, then the nine
+        ldaa 0,x
+        tab
+        andb #$0F
+        lsra
+        lsra
+        lsra
+        lsra
+        addb #'0
+        pshb
+        adda #'0
+        psha
+        cpx #BCD
+        bne .unp
+        ldab SK                 ; P, the digits before the point: K+1,
+        incb                    ; or 1 in E notation
+        cmpb #-1
+        blt .enot
+        cmpb #9
+        ble .p
+.enot   ldab #1
 .p      stab SP
-        tstb                    ; the first digit's place: below the
-        bmi .first              ; point, zeros first (.0ddd)
-        clrb
-.first  stab SI
-        ldaa SN                 ; the places written: P or SN, the more
-        cmpa SP
-        bge .last
-        ldaa SP
-.last   staa SC
-.place  ldaa SI
-        cmpa SP
+        ldx #FBUF+1
+        tstb                    ; the places from P (-1: .0ddd, the 0 the
+        bmi .place              ; stack's first) or else from 0, the 0
+        pula                    ; dropped: all nine digits, the point
+        clrb                    ; after the P-th
+.place  cmpb SP
         bne .dig
         ldaa #'.
         bsr .put
-.dig    bsr .digit
-        ldaa SI
-        cmpa SC
-        blt .place
-        ldab SK                 ; in E notation, the exponent
+.dig    cmpb #9
+        beq .strip
+        pula
+        bsr .put
+        incb
+        bra .place
+.strip  dex                     ; trailing zeros go, then a point left last
+        ldaa 0,x
+        cmpa #'0
+        beq .strip
+        cmpa #'.
+        beq .exp
+        inx
+.exp    ldab SK                 ; in E notation, the exponent
         incb
         cmpb SP
         beq .end
@@ -369,57 +375,26 @@ fstr    subroutine
         bpl .esign
         ldaa #'-
         negb
-.esign  pshb
-        bsr .put
-        pulb
+.esign  bsr .put
         clra                    ; |K| in decimal
 .k      adda #1
         daa
         decb
         bne .k
-        psha
+        tab
         lsra
         lsra
         lsra
         lsra
         bsr .putd
-        pula
+        tba
         anda #$0F
         bsr .putd
-.end    clra
-        bsr .put
+.end    clr 0,x                 ; (clears carry)
         ldx #FBUF
-        clc
         rts
-; .digit: the next digit, 0 outside the significant ones (before them too:
-; SI then counts up from below 0)
-.digit  ldab SI
-        inc SI
-        clra
-        cmpb SN
-        bhs .putd
-        bsr sdigit
 .putd   adda #'0
-; .put: A at FPTR, which moves on
-.put    ldx FPTR
-        staa 0,x
+; .put: A at X, which moves on
+.put    staa 0,x
         inx
-        stx FPTR
-        rts
-
-; sdigit: A = digit B (0-8) of the nine in BCD, with Z. Keeps B.
-sdigit  subroutine
-        pshb
-        incb
-        lsrb
-        ldx #BCD
-        abx
-        ldaa 0,x
-        bcs .low
-        lsra
-        lsra
-        lsra
-        lsra
-.low    anda #$0F
-        pulb
         rts

@@ -130,12 +130,6 @@ prtoken subroutine
         psha
         ldx #kwtab
         suba #$80
-.find   beq .print
-.skip   tst 0,x
-        inx
-        bpl .skip
-        deca
-        bra .find
-.print  jsr prbit7
+        jsr prnth
         pula
         rts

@@ -428,18 +428,10 @@ stopmsg subroutine
 ; prerror: print error A's message, " IN nnn" when a program runs, CR.
 prerror subroutine
         ldx #errmsgs
-        if BASIC14K
-        tsta
-        else
+        if !BASIC14K
         tab                 ; (kept for " ERROR" below)
         endif
-.find   beq .print
-.skip   tst 0,x
-        inx
-        bpl .skip
-        deca
-        bra .find
-.print  bsr prbit7
+        bsr prnth
         if !BASIC14K
         cmpb #E_TAPE        ; two letters, then " ERROR"
         bcc .where
@@ -458,6 +450,16 @@ prerror subroutine
         jmp outch
 .in     dc.b " IN ", 0
 
+; prnth: print text A (from 0) of the texts at X, each ending with bit 7
+; set on its last character, as prbit7 does. Keeps B.
+prnth   subroutine
+        tsta
+.find   beq prbit7
+.skip   tst 0,x
+        inx
+        bpl .skip
+        deca
+        bra .find
 ; prbit7: print the text at X up to the character with bit 7 set (shown
 ; without it). X is left past it. Keeps B.
 prbit7  subroutine

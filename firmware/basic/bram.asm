@@ -24,8 +24,9 @@
 KBUFLEN  equ 192        ; the tokenised line: long enough for any line typed
 
 ; FASTPATHS: the 14K BASIC's ways of running faster (numbers converted
-; as lines are entered, line addresses cached); the 8K BASIC, short of
-; room, does the same work the plain way.
+; as lines are entered, line addresses cached, operators found by a table
+; indexed by character, statements' ends and Escape tested in line); the
+; 8K BASIC, short of room, does the same work the shorter, slower way.
 FASTPATHS equ BASIC14K
 
 ; DTOX: X = D (through XT, or in the 8K BASIC through the stack: a byte

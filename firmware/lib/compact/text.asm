@@ -64,9 +64,12 @@ scale10 subroutine
 ; ---------------------------------------------------------------------
 ; Text to number
 ; ---------------------------------------------------------------------
-VE      equ FT1+4               ; the decimal exponent, 16 bits
-VX      equ FT2+4               ; the exponent after E, 16 bits
-VF      equ FT3                 ; $80 negative, $40 E negative, 1 the point seen
+; While the text is read, ARG (free until the scaling) holds the exponents
+; and FAC's sign byte the flags, the sign where the number wants it.
+VF      equ FACS                ; $80 negative, 1 the point seen
+VE      equ ARGE                ; the decimal exponent, 16 bits
+VX      equ ARGE+2              ; the exponent after E, 16 bits
+VS      equ FFLG                ; the character after E (its sign, if any)
 
 ; The digits are gathered in FAC's mantissa as a 40-bit integer (exact:
 ; below 2^33), made a number at the end.
@@ -91,13 +94,12 @@ vdigit  subroutine
 
 fval    subroutine
         sts FERRSP
-        ldd #0
+        ldd #0                  ; the integer, the flags, the exponents 0
+        std FACM
+        std FACM+2
+        std FACM+4              ; (FACM+5 is VF)
         std VE
         std VX
-        staa VF
-        std FACM                ; the integer = 0
-        std FACM+2
-        staa FACM+4
 .blank  ldaa 0,x
         cmpa #' 
         bne .sign
@@ -156,13 +158,10 @@ fval    subroutine
         bne .conv
 .e      inx
         ldaa 0,x
+        staa VS
         cmpa #'-
-        bne .eplus
-        ldaa VF
-        oraa #$40
-        staa VF
-        bra .enext
-.eplus  cmpa #'+
+        beq .enext
+        cmpa #'+
         bne .edig
 .enext  inx
 .edig   ldaa 0,x
@@ -184,9 +183,9 @@ fval    subroutine
         addd VX
         std VX
         bra .edig
-.eend   ldab VF
-        andb #$40
-        beq .eup
+.eend   ldaa VS
+        cmpa #'-
+        bne .eup
         ldd #0
         subd VX
         bra .esum
@@ -196,8 +195,6 @@ fval    subroutine
 .conv   pshx                    ; where the number ends
         ldaa #$A8               ; the integer as a number
         staa FACE
-        ldaa VF
-        staa FACS
         jsr fnorm
         ldaa FACE
         beq .done

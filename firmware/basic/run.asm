@@ -256,9 +256,7 @@ golinex ldd 0,x
         abx
         stx TXTPTR
         bra newstt
-.direct ldx DIRCSP          ; the direct line's FOR and GOSUB go with it
-        stx CSP
-        jmp ready
+.direct jmp enddirect
 
 ; endprog: the program ran past its last line.
 endprog ldx #0
@@ -409,7 +407,10 @@ error   bsr stopmsg
         stx OLDTXT
         ldx ARYEND
         bra .stack
-.direct ldx DIRCSP          ; a direct line's FOR and GOSUB go with it
+.direct
+; enddirect: the direct line is over: its FOR and GOSUB go with it.
+enddirect
+        ldx DIRCSP
 .stack  stx CSP
 .ready  jmp ready
 

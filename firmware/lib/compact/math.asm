@@ -48,10 +48,9 @@ APIO2C  equ 9
 APIO4   equ 10
 APEXP   equ 11
 APSIN   equ 12
-APLOG   equ 13
-APATN   equ 14
+APQ     equ 13
 fargs   dc.w FT1, FT2, FT3, FNS, fone, fhalf, cln2, cpio2a
-        dc.w cpio2b, cpio2c, cpio4, pexp, psin, plog, patn
+        dc.w cpio2b, cpio2c, cpio4, pexp, psin, pq
 
 fcode   subroutine
         pulx
@@ -147,7 +146,7 @@ expi    subroutine
         jmp fexpset
 
 ; log x = k*ln 2 + log m, x = m*2^k with m in [1/sqrt 2, sqrt 2);
-; log m = 2 atanh s = t*Q(t*t), t = 2s = (m-1)/((m+1)/2).
+; log m = 2 atanh s = 2s*Q(s*s), s = (m-1)/(m+1).
 flog    jsr fentry
 logi    subroutine
         ldaa FACE
@@ -164,9 +163,9 @@ logi    subroutine
         decb
 .m      pshb                    ; k + 128
         bsr fc1
-        dc.b FST+A2, FADD+AONE, FMUL+AHALF, FST+A1, FLD+A2, FSUB+AONE
-        dc.b FDIV+A1, FST+A2, FMUL+A2, FST+A1, FPOLY+APLOG, FMUL+A2
-        dc.b FST+A2, 0          ; log m
+        dc.b FST+A2, FADD+AONE, FST+A1, FLD+A2, FSUB+AONE, FDIV+A1
+        dc.b FST+A2, FMUL+A2, FST+A1, FPOLY+APQ, FMUL+A2, FST+A1
+        dc.b FADD+A1, FST+A2, 0 ; log m
         pulb
         clra
         subd #128
@@ -267,7 +266,7 @@ trig    subroutine              ; B: f
 ; ---------------------------------------------------------------------
 ; atan x = pi/2 - atan(1/x) from 1 on; below, with c the nearest of 0,
 ; 1/2 and 1: atan c + atan t, t = (x-c)/(1+c*x) within 1/4, and
-; atan t = t*A(t*t).
+; atan t = t*Q(-t*t).
 fatn    jsr fentry
 atni    subroutine
         ldab FACS               ; the sign, bit 7; bit 0: from 1/x
@@ -284,7 +283,7 @@ atni    subroutine
 .x      bsr fc2
         dc.b FST+A2, FADD+A2, FNINT, FMUL+AHALF, FST+A3
         dc.b FMUL+A2, FADD+AONE, FST+A1, FLD+A2, FSUB+A3, FDIV+A1
-        dc.b FST+A2, FMUL+A2, FST+A1, FPOLY+APATN, FMUL+A2, 0
+        dc.b FST+A2, FMUL+A2, FNEG, FST+A1, FPOLY+APQ, FMUL+A2, 0
         ldab FT3                ; + atan c: c's exponent is 0, $80 or $81
         beq .f
         ldx #catnh
@@ -462,15 +461,11 @@ psin    dc.b $67, $CD, $35, $10, $0D        ; -2.38892710975e-08
         dc.b $7A, $08, $88, $86, $7B        ; 0.00833333142265
         dc.b $7E, $AA, $AA, $AA, $A6        ; -0.166666666389
         dc.b 0
-; atanh(t/2) / (t/2) = 1 + u*P(u), u = t*t in [0, 0.119]: 2^-37.5
-plog    dc.b $75, $71, $C4, $15, $69        ; 0.000461131957455
-        dc.b $78, $12, $1A, $9B, $11        ; 0.00222936902768
-        dc.b $7A, $4C, $CD, $44, $1B        ; 0.012500111113
-        dc.b $7D, $2A, $AA, $AA, $7B        ; 0.0833333319535
-        dc.b 0
-; atan t / t = 1 + u*P(u), u = t*t in [0, 1/16]: 2^-32.5
-patn    dc.b $7D, $49, $70, $DB, $D9        ; 0.0983597923031
-        dc.b $7E, $91, $9E, $65, $FF        ; -0.142205804505
-        dc.b $7E, $4C, $C9, $50, $69        ; 0.199986702344
-        dc.b $7F, $AA, $AA, $A7, $D2        ; -0.33333324848
+; atanh s / s = 1 + v*P(v), v = s*s in [0, 0.0295], and atan t / t,
+; v = -t*t in [-1/16, 0]: 2^-35.3
+pq      dc.b $7D, $2C, $65, $CF, $4D        ; 0.0841785617193
+        dc.b $7D, $63, $7D, $71, $E9        ; 0.111079111026
+        dc.b $7E, $12, $4B, $51, $54        ; 0.142865439169
+        dc.b $7E, $4C, $CC, $D1, $AC        ; 0.20000007258
+        dc.b $7F, $2A, $AA, $AA, $98        ; 0.33333333112
         dc.b 0

@@ -96,11 +96,10 @@ fst     subroutine
         ldaa FACE
         beq .zero
         staa 0,x
-        ldaa FACM
-        anda #$7F
-        ldab FACS
-        andb #$80
-        aba                     ; (no carry: clears C)
+        ldaa FACS               ; FACM's top bit (1) replaced by the sign
+        oraa #$7F
+        anda FACM
+        clc
         ldab FACM+1
         std 1,x
         ldd FACM+2

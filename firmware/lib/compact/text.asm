@@ -136,18 +136,18 @@ fval    subroutine
         bcc .drop
         ldab #10
         bsr vdigit
-        ldab VF
-        lsrb
-        bcc .digit
-        ldd VE                  ; a digit after the point
-        subd #1
-        bra .setve
-.drop   ldab VF                 ; dropped: before the point it counts
-        lsrb
-        bcs .digit
-        ldd VE
-        addd #1
-.setve  std VE
+        clrb                    ; taken: 0; dropped: 1 ($8C skips the LDAB)
+        dc.b $8C
+.drop   ldab #1
+        ldaa VF                 ; less 1 after the point: VE goes down for
+        lsra                    ; a digit taken after it, up for one dropped
+        sbcb #0                 ; before it
+        clra
+        tstb
+        bpl .ve
+        deca
+.ve     addd VE
+        std VE
         bra .digit
 .epart  ldaa 0,x
         cmpa #'E
@@ -206,10 +206,10 @@ fval    subroutine
         jmp fe_ov               ; 1E39 and more
 .neg    addd #64
         bpl .scale
-        jsr fzero               ; below 1E-64
-        bra .done
+        ldab #-64               ; below 1E-64: as 1E-64, which gives 0
+        bra .tiny
 .scale  ldab VE+1
-        jsr scale10
+.tiny   jsr scale10
 .round  jsr fround
 .done   pulx
         clc

@@ -157,18 +157,6 @@ relink  subroutine
         clc
         rts
 
-; fixlinks: add D to the links of the lines from X on (all but the end
-; mark's 0). Uses T5, where D stays.
-fixlinks subroutine
-        std T5
-.next   ldd 0,x
-        beq .done
-        addd T5
-        std 0,x
-        DTOX
-        bra .next
-.done   rts
-
 ; enterline: store the line numbered LNUM with the tokens in KBUF (B
 ; bytes, the final 0 included), replacing one with that number; tokens of
 ; just the 0 delete it. Variables are cleared. Error: out of memory, with
@@ -209,10 +197,16 @@ enterline subroutine
         bsr movmem
         ldd LSIZE           ; their links and VARTAB follow them
         subd LOLD
+        std T5              ; by the change in size
         ldx T1              ; (movmem keeps T0-T2)
-        bsr fixlinks
-        ldd VARTAB
-        addd T5             ; (the change, as fixlinks leaves it)
+.link   ldd 0,x             ; (all but the end mark's 0)
+        beq .linked
+        addd T5
+        std 0,x
+        DTOX
+        bra .link
+.linked ldd VARTAB
+        addd T5
         std VARTAB
         ldd LSIZE
         beq .done

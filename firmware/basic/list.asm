@@ -93,8 +93,12 @@ listline subroutine
 .end    jmp crlf
 .token  cmpa #T_LAST+1
         bcc .char           ; a code typed outside quotes
-        pshx
-        bsr prtoken
+        pshx                ; its keyword
+        psha
+        ldx #kwtab
+        suba #$80
+        jsr prnth
+        pula
         pulx
         cmpa #T_REM
         beq .rest
@@ -124,12 +128,3 @@ listline subroutine
         tab
         jsr strout
         bra .item
-
-; prtoken: print the keyword of token A. Keeps A.
-prtoken subroutine
-        psha
-        ldx #kwtab
-        suba #$80
-        jsr prnth
-        pula
-        rts

@@ -162,7 +162,10 @@ array   subroutine
         clra                ; the count of subscripts, on top
         psha
 .sub    jsr evalnum
-        jsr ftoidx
+        jsr fftoi           ; a subscript: 0-32767
+        bcs .badsub
+        tsta
+        bmi .badsub
         std T5
         pula
         ldx T5
@@ -263,14 +266,6 @@ array   subroutine
         abx
         txs                 ; S = X - 1
         ldx VARPTR
-        rts
-
-; ftoidx: D = FAC as a subscript, 0-32767; else the subscript error.
-ftoidx  subroutine
-        jsr fftoi
-        bcs vbserr
-        tsta
-        bmi vbserr
         rts
 
 ; The errors met here (v for variables).

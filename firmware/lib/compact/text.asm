@@ -69,7 +69,7 @@ scale10 subroutine
 VF      equ FACS                ; $80 negative, 1 the point seen
 VE      equ ARGE                ; the decimal exponent, 16 bits
 VX      equ ARGE+2              ; the exponent after E, 16 bits
-VS      equ FFLG                ; the character after E (its sign, if any)
+VS      equ FFLG                ; the character after E less '-' (0: E-)
 
 ; The digits are gathered in FAC's mantissa as a 40-bit integer (exact:
 ; below 2^33), made a number at the end.
@@ -158,10 +158,10 @@ fval    subroutine
         bne .conv
 .e      inx
         ldaa 0,x
-        staa VS
-        cmpa #'-
+        suba #'-
+        staa VS                 ; 0 after E-
         beq .enext
-        cmpa #'+
+        cmpa #'+-'-
         bne .edig
 .enext  inx
 .edig   ldaa 0,x
@@ -171,26 +171,21 @@ fval    subroutine
         inx
         ldab VX
         bne .edig               ; beyond any range already
-        psha
-        ldd VX
-        asld
-        asld
-        addd VX
-        asld
-        std VX
-        pulb
-        clra
-        addd VX
+        staa FCNT               ; VX = VX * 10 + the digit (VX < 256)
+        ldaa VX+1
+        ldab #10
+        mul
+        addb FCNT
+        adca #0
         std VX
         bra .edig
-.eend   ldaa VS
-        cmpa #'-
+.eend   ldd VX
+        tst VS
         bne .eup
-        ldd #0
-        subd VX
-        bra .esum
-.eup    ldd VX
-.esum   addd VE
+        nega                    ; E-: D = -VX
+        negb
+        sbca #0
+.eup    addd VE
         std VE
 .conv   pshx                    ; where the number ends
         ldaa #$A8               ; the integer as a number

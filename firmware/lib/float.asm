@@ -168,36 +168,6 @@ fzero   subroutine
 ; Rounding and normalisation
 ; ---------------------------------------------------------------------
 
-; fround: round FAC's 40-bit mantissa to 32 bits, to nearest and ties to
-; even. The guard byte carries the bits below, with any further bits
-; jammed into its bit 0, so $80 is an exact tie. Clears the guard byte and
-; carry; FE_OV when rounding carries past the largest exponent.
-fround  subroutine
-        ldaa FACM+4
-        bpl .done
-        cmpa #$80
-        bne .up
-        ldaa FACM+3
-        lsra
-        bcc .done
-.up     ldd FACM+2
-        addd #1
-        std FACM+2
-        bcc .done
-        ldd FACM
-        addd #1
-        std FACM
-        bcc .done
-        tst FACE
-        beq .done               ; 0 stays 0, whatever its mantissa
-        sec
-        ror FACM                ; the mantissa was all ones: now 1000...
-        inc FACE
-        beq .ovf
-.done   clr FACM+4
-        rts
-.ovf    jmp fe_ov
-
 ; fnorm: shift FAC's mantissa left until its leading bit is 1, lowering
 ; the exponent; 0 when the mantissa is 0 or the exponent falls below 1.
 fnorm   subroutine
@@ -249,141 +219,197 @@ fexpset subroutine
 .zero   jmp fzero
 .ovf    jmp fe_ov
 
+; fround: round FAC's 40-bit mantissa to 32 bits, to nearest and ties to
+; even. The guard byte carries the bits below, with any further bits
+; jammed into its bit 0, so $80 is an exact tie. Clears the guard byte and
+; carry; FE_OV when rounding carries past the largest exponent.
+fround  subroutine
+        ldaa FACM+4
+        bpl frdone
+        cmpa #$80
+        bne frup
+        ldaa FACM+3
+        lsra
+        bcc frdone
+frup    ldd FACM+2
+        addd #1
+        std FACM+2
+        bcc frdone
+        ldd FACM
+        addd #1
+        std FACM
+        bcc frdone
+        tst FACE
+        beq frdone              ; 0 stays 0, whatever its mantissa
+        sec
+        ror FACM                ; the mantissa was all ones: now 1000...
+        inc FACE
+        beq .ovf
+frdone  clra
+        staa FACM+4
+        rts
+.ovf    jmp fe_ov
+
 ; ---------------------------------------------------------------------
 ; Addition and subtraction
 ; ---------------------------------------------------------------------
 
 fsub    subroutine
-        sts FERRSP
-        jsr ldarg
-        com ARGS
+        ldab #$80               ; the operand's sign turned over
         bra fadd1
-fsubr   sts FERRSP
-        jsr ldarg
-        com FACS
-        bra fadd1
-fadd    sts FERRSP
-        jsr ldarg
-fadd1   bsr addcore
-        jmp fround
+fsubr   com FACS                ; (X) - FAC = -FAC + (X)
+fadd    clrb
+fadd1   sts FERRSP
+        clra                    ; a packed number's guard byte
+        bsr addx
+        ldaa FACM+4             ; rounded, with a closer look at a tie
+        bpl frdone
+        cmpa #$80
+        bne frup
+        jsr addtie
+        bra fround
 
 ; xadd, xsub: FAC = FAC + or - the extended number at X, unrounded.
 xsub    subroutine
-        jsr xldarg
-        com ARGS
-        bra addcore
-xadd    jsr xldarg
+        ldab #$80
+        bra xadd1
+xadd    clrb
+xadd1   ldaa 5,x
 
-; addcore: FAC = FAC + ARG on 40-bit mantissas. The operand with the
-; smaller exponent is aligned to the other's in place (X points at its
-; mantissa), so neither is swapped: the sum takes the larger exponent and
-; FAC's sign, and a borrow below turns the sign over. Whatever falls off
-; the guard byte is jammed into the guard's bit 0, enough for the
-; rounding that follows. Whole bytes move first; then up to 4 places go
-; right, or 5 to 7 as 3 to 1 places left into a new top byte and a byte
-; right, so that no more than 4 bit steps are made.
-ADCT    equ FW                  ; bit steps left
-addcore subroutine
-        ldab ARGE
-        beq .ret0               ; x + 0
-        ldaa FACE
-        bne .both
-        jmp fswap               ; 0 + y
-.ret0   rts
-.same   jmp .op
-.both   ldx #ARGM
-        sba                     ; A = FACE - ARGE
-        beq .same
-        bcc .shift
-        ldx #FACM               ; ARG is the larger: FAC is aligned
+; addx: FAC = FAC + the number at X on 40-bit mantissas, A its guard byte,
+; its sign turned over by bit 7 of B. The operand with the smaller
+; exponent goes to AW+5..AW+9 (the other one is FAC, or becomes it) and
+; is shifted there by the places of the exponents' difference that do
+; not make a whole byte: right by 1 to 4 (AW+10 made not 0 when bits of
+; the guard byte fall off), or left by 5 to 7 as 3 to 1 into a new top
+; byte AW+4, a byte more. The whole bytes are not moved: the sum reads the aligned operand
+; at X, AW+5 back by them, with zeros before it in AW..AW+3. It takes the
+; larger exponent and that operand's sign; a borrow (equal exponents
+; only) turns the sign over. What lies below the five bytes read, from
+; X+5 to AW+10, is not added: it only breaks a tie, a guard byte of
+; exactly $80 becoming $81 for a sum, $7F for a difference, when it is
+; not all zeros, so that the rounding that follows is right.
+AW      equ FW                  ; AW..AW+10, the aligned operand
+AWX     equ FW+11               ; the low byte of its address
+AWS     equ FW+12               ; its sign, bit 7
+addx    subroutine
+        staa AW+9               ; the guard byte, for an operand aligned
+        eorb 1,x
+        stab AWS
+        ldab 0,x
+        bne .y
+        rts                     ; x + 0
+.y      ldaa FACE
+        beq .zero
+        sba                     ; A = FACE - the operand's exponent
+        bcs .larger
+        staa AWX                ; FAC is the larger: the operand is aligned
+        ldd 1,x
+        oraa #$80
+        std AW+5
+        ldd 3,x
+        std AW+7
+        ldaa AWX
+        bra .align
+.zero   clra                    ; 0 + y: y + a zero mantissa, as it is
+        clrb
+        std FACM
+        std FACM+2
+        staa FACM+4
+        ldab 0,x
+        bra .swap
+.larger nega
+.swap   staa AWX                ; the operand is the larger: FAC is aligned
         stab FACE
-        nega
-.shift  cmpa #8
-        blo .bits
+        ldd FACM
+        std AW+5
+        ldd FACM+2
+        std AW+7
+        ldab FACM+4
+        ldaa AW+9
+        staa FACM+4
+        stab AW+9
+        ldd 1,x                 ; and FAC = the operand
+        oraa #$80
+        std FACM
+        ldd 3,x
+        std FACM+2
+        ldaa FACS
+        ldab AWS
+        stab FACS
+        staa AWS
+        ldaa AWX
+.align  ldx #0                  ; A = the difference; X = 0 for what follows
+        clrb
+        stab AW+4
+        stab AW+10
         cmpa #40
         bhs .tiny
-        clrb                    ; B gathers the bytes that fall off
-.bytes  orab 4,x
-        pshb
-        psha
-        ldd 2,x
-        std 3,x
-        ldd 0,x
-        std 1,x
-        clr 0,x
-        pula
-        pulb
-        suba #8
-        cmpa #8
-        bhs .bytes
-        tstb
-        beq .bits
-        ldab 4,x                ; jammed now: the bit steps keep it sticky
-        orab #1
-        stab 4,x
-.bits   tsta
-        beq .op
-        cmpa #5
+        tab
+        lsra
+        lsra
+        lsra                    ; A = the whole bytes
+        beq .near
+        stx AW                  ; zeros read before the operand
+        stx AW+2
+.near   andb #7                 ; B = the places left
+        beq .bytes
+        cmpb #5
         bhs .left
-        staa ADCT
-        ldd 3,x                 ; A = byte 3, B = the guard byte
-.right  lsr 0,x
-        ror 1,x
-        ror 2,x
-        rora
-        rorb
+        nega
+        adda #AW+5
+        staa AWX
+        abx                     ; X counts the places
+        ldd AW+5
+.right  lsrd
+        ror AW+7
+        ror AW+8
+        ror AW+9
         bcc .rkept
-        orab #1
-.rkept  dec ADCT
+        inc AW+10               ; a bit of the guard byte off: not 0 below
+.rkept  dex
         bne .right
-        std 3,x
-        bra .op
+        std AW+5
+        bra .at
 .left   nega
-        adda #8
-        staa ADCT               ; 8 - places
-        clra                    ; A: the new top byte
-        ldab 4,x
-.lbit   aslb
-        rol 3,x
-        rol 2,x
-        rol 1,x
-        rol 0,x
-        rola
-        dec ADCT
+        adda #AW+4              ; a byte more
+        staa AWX
+        negb
+        addb #8
+        abx
+        ldd AW+8
+.lbit   asld
+        rol AW+7
+        rol AW+6
+        rol AW+5
+        rol AW+4
+        dex
         bne .lbit
-        pshb                    ; B falls below the guard byte
-        psha
-        ldd 2,x
-        std 3,x
-        ldd 0,x
-        std 1,x
-        pula
-        staa 0,x
-        pulb
-        tstb
-        beq .op
-        ldab 4,x
-        orab #1
-        stab 4,x
-        bra .op
-.tiny   ldd #0                  ; below the guard byte: a sticky 1
-        std 0,x
-        std 2,x
-        incb
-        stab 4,x
-.op     ldaa FACS
-        eora ARGS
+        std AW+8
+        bra .at
+.tiny   stx AW+5                ; 2^-40 or less: nothing but a tie breaker
+        stx AW+7
+        stx AW+9
+        inc AW+10
+        clra
+.bytes  nega
+        adda #AW+5
+        staa AWX
+.at     ldab AWX                ; X = 0 here
+        abx
+        ldaa FACS
+        eora AWS
         bmi .sub
         ldaa FACM+4
-        adda ARGM+4
+        adda 4,x
         staa FACM+4
         ldd FACM+2
-        adcb ARGM+3
-        adca ARGM+2
+        adcb 3,x
+        adca 2,x
         std FACM+2
         ldd FACM
-        adcb ARGM+1
-        adca ARGM
+        adcb 1,x
+        adca 0,x
         std FACM
         bcc .ret
         ror FACM                ; carry out: one place right
@@ -392,7 +418,7 @@ addcore subroutine
         ror FACM+3
         ror FACM+4
         bcc .inc
-        ldaa FACM+4
+        ldaa FACM+4             ; the bit that fell off, jammed
         oraa #1
         staa FACM+4
 .inc    inc FACE
@@ -400,18 +426,18 @@ addcore subroutine
 .ret    rts
 .ovf    jmp fe_ov
 .sub    ldaa FACM+4
-        suba ARGM+4
+        suba 4,x
         staa FACM+4
         ldd FACM+2
-        sbcb ARGM+3
-        sbca ARGM+2
+        sbcb 3,x
+        sbca 2,x
         std FACM+2
         ldd FACM
-        sbcb ARGM+1
-        sbca ARGM
+        sbcb 1,x
+        sbca 0,x
         std FACM
         bcc .norm
-        com FACS                ; |ARG| was the larger: negate
+        com FACS                ; |y| the larger: negate
         clra
         suba FACM+4
         staa FACM+4
@@ -423,7 +449,29 @@ addcore subroutine
         sbcb FACM+1
         sbca FACM
         std FACM
-.norm   jmp fnorm
+.norm   bmi .ret
+        jmp fnorm
+
+; addtie: after addx, a guard byte of $80 made $81 for a sum, $7F for a
+; difference, when what lies below the aligned operand's bytes is not 0.
+addtie  subroutine
+        ldab AWX
+        ldx #0
+        abx
+        clrb
+.or     orab 5,x
+        inx
+        cpx #AW+6
+        bne .or
+        tstb
+        beq .ret
+        ldaa FACS
+        eora AWS
+        bmi .less
+        inc FACM+4              ; a sum a little above the tie
+.ret    rts
+.less   dec FACM+4              ; a difference a little below it
+        rts
 
 ; ---------------------------------------------------------------------
 ; Multiplication
@@ -864,22 +912,25 @@ fone    dc.b $81, 0, 0, 0, 0, 0 ; 1, extended
 ; ---------------------------------------------------------------------
 ; Division
 ; ---------------------------------------------------------------------
-; N/D for the mantissas N, D in [1/2, 1): with R = N, or N/2 and the
-; exponent one up when N >= D, the quotient R/D lies in [1/2, 1) and comes
-; in 16-bit digits q = R*2^16/D. Each digit is estimated from R's top 16
-; bits and a 17-bit reciprocal of D's top 16 bits, 1 + W/2^16 (a table
-; and one refinement); then R*2^16 - q*D is formed exactly and q moved by
-; ones until that remainder lies in [0, D). Two digits give the 32-bit
-; mantissa; where 2R lies against D gives the rounding, and in the rare
-; close cases a third digit settles it, as it gives xdiv its guard byte.
+; N/D for the mantissas N, D in [1/2, 1), 40 bits each: with R = N, or
+; N/2 and the exponent one up when N >= D, the quotient R/D lies in
+; [1/2, 1) and comes a byte at a time, q = R*256/D. Each byte is
+; estimated from R's top 16 bits and the top byte w of the reciprocal W
+; (wrecip), (Rt + r0*w)/256 rounded, which is within one or so; then
+; R*256 - q*D is formed exactly and q moved by ones until that remainder
+; lies in [0, D). The remainder moves a byte on in DR each time, so that
+; nothing is shifted. Four bytes make the 32-bit mantissa; where 2R lies
+; against D gives the rounding, and in the rare close cases a fifth byte
+; settles it, as it gives xdiv its guard byte.
 
-DR      equ FW                  ; R in DR..DR+4; R*2^16 - q*D in DR+1..DR+6
-DL      equ FW+7                ; q*D, 6 bytes with DR+1..DR+6
-DH      equ FW+13               ; q's high byte * D, 6 bytes with DR..DR+5
-DW      equ FW+19               ; W, 16 bits
-DQD     equ FW+21               ; the digit
+DR      equ FW                  ; the remainder, a byte on each time: DR..DR+9
+QP      equ FW+10               ; q*D, 6 bytes
+QD      equ FW+16               ; the quotient byte
+DW      equ FW+19               ; w, the reciprocal's byte
 DM      equ FW+23               ; the table's value T
-RE      equ DL                  ; e*2^16, then (e + e*e)*2^16
+RE      equ FW+7                ; wrecip's scratch, 2 bytes
+DL      equ FW+7                ; (SQR's scratch)
+DQD     equ FW+21               ; (SQR's digit, 16 bits)
 
 fdivr   subroutine
         sts FERRSP
@@ -892,21 +943,20 @@ fdiv1   bsr divcore
         bsr dguard
         jmp fround
 
-; dguard: the guard byte from where 2R lies against D: $81 above, 1
-; below and 0 for R = 0; a third digit when their top 16 bits are equal.
+; dguard: the guard byte from where 2R (at X) lies against D: $81 above,
+; 1 below (or R = 0); a fifth byte when their top 16 bits are equal.
 dguard  subroutine
-        ldaa DR+4               ; 2R's top 16 bits
+        ldaa 2,x                ; 2R's top 16 bits
         asla
-        ldd DR+2
+        ldd 0,x
         rolb
         rola
         bcs .above
         subd ARGM
-        beq dthird              ; the same as D's
+        beq dfifth              ; the same as D's
         bcc .above
-        clra                    ; below a half: 1 if anything is left
-        clrb
-        bra dsticky
+        ldaa #1
+        bra dend
 .above  ldaa #$81
         bra dend
 
@@ -914,15 +964,14 @@ dguard  subroutine
 xdiv    subroutine
         jsr xldarg
         bsr divcore
-; dthird: a third digit: its high byte and, jammed into bit 0, whatever
-; is left below it make the guard byte.
-dthird  jsr divdigit
-        ldd DQD
-dsticky orab DR+2
-        orab DR+3
-        orab DR+4
-        orab DR+5
-        orab DR+6
+; dfifth: a fifth quotient byte and, jammed into its bit 0, whatever is
+; left below it make the guard byte.
+dfifth  jsr qbyte
+        ldab 0,x
+        orab 1,x
+        orab 2,x
+        orab 3,x
+        orab 4,x
         beq dend
         oraa #1
 dend    staa FACM+4
@@ -930,8 +979,8 @@ dend    staa FACM+4
         jmp fexpset
 
 ; divcore: the 32-bit quotient in FACM..FACM+3, its exponent in FEXPW
-; and the remainder R < D in DR+2..DR+6; returns from its caller's
-; caller for 0 / y.
+; and the remainder R < D at X; returns from its caller's caller for
+; 0 / y.
 divcore subroutine
         ldab ARGE
         bne .nz
@@ -949,15 +998,17 @@ divcore subroutine
         sbca #0
         addd #$80
         std FEXPW
-        bsr drecip
-        ldd FACM                ; R = N
+        bsr wrecip
+        ldd FACM                ; R = N, zeros after it
         std DR
         ldd FACM+2
         std DR+2
         ldaa FACM+4
         clrb
         std DR+4
-        stab DR+6
+        clra
+        std DR+6
+        std DR+8
         ldd FACM                ; N against D
         subd ARGM
         bne .cmp
@@ -966,7 +1017,7 @@ divcore subroutine
         bne .cmp
         ldaa FACM+4
         cmpa ARGM+4
-.cmp    bcs .digits
+.cmp    bcs .bytes
         ldd DR                  ; N >= D: R = N/2, the exponent one up
         lsrd
         std DR
@@ -981,19 +1032,21 @@ divcore subroutine
         ldx FEXPW
         inx
         stx FEXPW
-.digits bsr divdig1
-        ldd DQD
-        std FACM
-        bsr divdigit
-        ldd DQD
-        std FACM+2
+.bytes  ldx #DR
+        bsr qbyte
+        staa FACM
+        bsr qbyte
+        staa FACM+1
+        bsr qbyte
+        staa FACM+2
+        bsr qbyte
+        staa FACM+3
         rts
 
-; drecip: DW = W, the reciprocal of D (ARGM) that the digits use:
-; 2^32/Dt = 2^16 + W to about 17 bits, from below and so W < 2^16, Dt =
-; D's top 16 bits, d = Dt/2^16. The table gives v = 1 + T/256 <= 1/d to 5
-; bits; with e = 1 - d*v the value is v*(1 + e + e*e). (SQR uses it too.)
-drecip  subroutine
+; wrecip: DW = w, 256*(1/d - 1) from below to about 9 bits, d = D's top
+; 16 bits / 2^16: v = 1 + T/256 from the table, e = 1 - d*v, then
+; v*(1 + e) = 1 + (T + 256*e + T*e)/256.
+wrecip  subroutine
         ldab ARGM
         lsrb
         lsrb
@@ -1011,188 +1064,105 @@ drecip  subroutine
         ldab DM
         mul
         addd RE                 ; Dt*v, below 2^16
-        coma
-        comb
-        std RE                  ; e*2^16, 1 low at most
-        lsrd
-        lsrd
-        lsrd
-        lsrd
-        tba
-        mul                     ; e*e*2^24
-        tab
-        clra
-        addd RE
-        std RE                  ; (e + e*e)*2^16, below 2^12
-        ldaa DM
-        ldab RE+1
+        coma                    ; e*2^16
+        staa RE
+        ldab DM
         mul
-        tab
-        clra
-        addd RE
-        std DW
-        ldaa DM
-        ldab RE
-        mul
-        addd DW
+        adda RE
         adda DM
-        std DW
+        staa DW
         rts
 
-; divdigit: the next digit DQD = R*2^16/D from the last remainder R < D
-; in DR+2..DR+6, and the new remainder there. divdig1 takes the first
-; R in DR..DR+4, with DR+5 and DR+6 below it (0 but for R = N/2).
-DBIAS   equ $1C0                ; 1.75, the estimate's lean
-divdigit subroutine
-        ldd DR+2
-        std DR
-        ldd DR+4
-        std DR+2
-        ldaa DR+6
-        clrb
-        std DR+4
-        stab DR+6
-divdig1 ; q = Rt + Rt*W/2^16, Rt = r0r1 the remainder's top 16 bits
-        ldaa DR
-        ldab DW+1
-        mul
-        addd #DBIAS
-        std DL
-        ldaa DR+1
+; qbyte: A = the next quotient byte q = R*256/D from the remainder R < D
+; at X..X+4 (X+5 is 0); R*256 - q*D, the next remainder, at X+1..X+5
+; with X moved on to it.
+qbyte   subroutine
+        ldaa 0,x                ; q = (Rt + r0*w + 1/2)/256
         ldab DW
         mul
-        addd DL
-        tab
-        ldaa #0
-        rola
-        std DL
-        ldaa DR
-        ldab DW
-        mul
-        addd DL
-        addd DR
+        addd 0,x
+        bcs .max
+        addd #$80
         bcc .est
-        ldd #$FFFF
-.est    std DQD
-        ; DH..DH+5 = qh * D
-        clra
+.max    ldaa #$FF
+.est    staa QD
+        clra                    ; QP = q*D
         ldab ARGM+4
-        beq .h4
-        ldaa DQD
+        beq .q4
+        ldaa QD
         mul
-.h4     std DH+4
-        ldaa DQD
+.q4     std QP+4
+        ldaa QD
         ldab ARGM+3
         mul
-        addb DH+4
+        addb QP+4
         adca #0
-        std DH+3
-        ldaa DQD
+        std QP+3
+        ldaa QD
         ldab ARGM+2
         mul
-        addb DH+3
+        addb QP+3
         adca #0
-        std DH+2
-        ldaa DQD
+        std QP+2
+        ldaa QD
         ldab ARGM+1
         mul
-        addb DH+2
+        addb QP+2
         adca #0
-        std DH+1
-        ldaa DQD
+        std QP+1
+        ldaa QD
         ldab ARGM
         mul
-        addb DH+1
-        stab DH+1
-        ; DL..DL+5 = ql * D + qh * D * 2^8
-        clra
-        ldab ARGM+4
-        beq .l4
-        ldaa DQD+1
-        mul
-.l4     std DL+4
-        ldaa DQD+1
-        ldab ARGM+3
-        mul
-        addb DL+4
+        addb QP+1
         adca #0
-        addb DH+5
-        adca #0
-        std DL+3
-        ldaa DQD+1
-        ldab ARGM+2
-        mul
-        addb DL+3
-        adca #0
-        addb DH+4
-        adca #0
-        std DL+2
-        ldaa DQD+1
-        ldab ARGM+1
-        mul
-        addb DL+2
-        adca #0
-        addb DH+3
-        adca #0
-        std DL+1
-        ldaa DQD+1
-        ldab ARGM
-        mul
-        addb DL+1
-        adca #0
-        addb DH+2
-        adca DH+1
-        std DL
-        ; R*2^16 - q*D, 48 bits signed in DR+1..DR+6
-        ldd DR+5
-        subd DL+4
-        std DR+5
-        ldd DR+3
-        sbcb DL+3
-        sbca DL+2
-        std DR+3
-        ldd DR+1
-        sbcb DL+1
-        sbca DL
-        std DR+1
+        std QP
+        ldd 4,x                 ; R*256 - q*D, 48 bits at X..X+5
+        subd QP+4
+        std 4,x
+        ldd 2,x
+        sbcb QP+3
+        sbca QP+2
+        std 2,x
+        ldd 0,x
+        sbcb QP+1
+        sbca QP
+        std 0,x
 .fix    tsta
         bmi .neg
         bne .sub
-        ldd DR+2                ; R - D while its top is not below D's
+        ldd 1,x                 ; R - D while its top is not below D's
         subd ARGM
         bcs .done
-.sub    ldd DR+5
+.sub    ldd 4,x
         subd ARGM+3
-        std DR+5
-        ldd DR+3
+        std 4,x
+        ldd 2,x
         sbcb ARGM+2
         sbca ARGM+1
-        std DR+3
-        ldd DR+1
+        std 2,x
+        ldd 0,x
         sbcb ARGM
         sbca #0
-        std DR+1
-        ldx DQD
-        inx
-        stx DQD
+        std 0,x
+        inc QD
         bra .fix
-.neg    ldd DR+5                ; R + D until not negative
+.neg    ldd 4,x                 ; R + D until not negative
         addd ARGM+3
-        std DR+5
-        ldd DR+3
+        std 4,x
+        ldd 2,x
         adcb ARGM+2
         adca ARGM+1
-        std DR+3
-        ldd DR+1
+        std 2,x
+        ldd 0,x
         adcb ARGM
         adca #0
-        std DR+1
-        ldx DQD
-        dex
-        stx DQD
+        std 0,x
+        dec QD
         tsta
         bmi .neg
-.done   rts
+.done   inx
+        ldaa QD
+        rts
 
 ; 1/d from below for d in [h/64, (h+1)/64), h = 32..63: 256*(v - 1)
 rectab

@@ -87,16 +87,23 @@ xpolys  ldab #1
         std ARGM+2
         staa ARGM+4
         bra .x
-.nz     ldaa #$80               ; |x| as a fraction in ARGM: addcore aligns
-        staa FACE               ; it to a zero mantissa of the same sign
-        clra
+.nz     ldaa #$80               ; |x| as a fraction in FACM and ARGM: xadd
+        staa FACE               ; aligns it to a zero mantissa of the same
+        clra                    ; sign
         clrb
         std FACM
         std FACM+2
         staa FACM+4
         ldaa ARGS
         staa FACS
-        jsr addcore
+        ldx #FT1
+        jsr xadd
+        ldd FACM
+        std ARGM
+        ldd FACM+2
+        std ARGM+2
+        ldaa FACM+4
+        staa ARGM+4
 .x      ldd #MULFIX             ; mulcol4 leaves the product in fixed point
         std FEXPW
         ldab FFLG
@@ -400,8 +407,12 @@ sqri    subroutine
         ldd DR                  ; R1 = 2*Y1: the digit would reach 2^16
         subd ARGM
         bcc .full
-        jsr drecip
-        jsr divdig1
+        jsr wrecip
+        ldx #DR
+        jsr qbyte
+        staa DQD
+        jsr qbyte
+        staa DQD+1
         asl DR+6                ; the remainder*2^16 in SQS
         rol DR+5
         rol DR+4

@@ -129,7 +129,7 @@ negfac  ldaa FACS
         rts
 fsubr   bsr negfac
 fadd    sts FERRSP
-        jsr ldarg
+        bsr ldarg
         bsr addcore
         jmp fround
 
@@ -324,7 +324,7 @@ fmul    subroutine
         sts FERRSP
         jsr ldarg
         bsr mulcore
-        jmp fround
+        bra fround
 
 ; xmul: FAC = FAC * the extended number at X, unrounded.
 xmul    subroutine
@@ -549,7 +549,7 @@ fsgn    subroutine
         bsr ftst
         tab
         asra
-        jmp fitof
+        bra fitof
 
 ; fint: FAC = the greatest integer not above FAC (40 bits). 2^31 added to
 ; |FAC| leaves the units in the mantissa's lowest bit and the fraction in

@@ -190,8 +190,7 @@ fval    subroutine
 .conv   pshx                    ; where the number ends
         ldaa #$A8               ; the integer as a number
         staa FACE
-        jsr fnorm
-        ldaa FACE
+        jsr fnorm               ; (Z: it is 0)
         beq .done
         ldd VE
         beq .round              ; an integer
@@ -206,8 +205,7 @@ fval    subroutine
 .scale  ldab VE+1
 .tiny   jsr scale10
 .round  jsr fround
-.done   pulx
-        clc
+.done   pulx                    ; (fnorm and fround clear carry)
         rts
 .hex    inx
         ldaa 0,x

@@ -111,12 +111,11 @@ xpoly   subroutine
         ldx FPTR
         ldaa 0,x
         beq .one
-        jsr ldarg
-        jsr addcore
-        ldx FPTR
+        jsr ldarg               ; (keeps X)
         ldab #5
         abx
         stx FPTR
+        jsr addcore
         bra .term
 .one    ldx #fone
         jmp xadd
@@ -125,14 +124,13 @@ xpoly   subroutine
 ; EXP and LOG
 ; ---------------------------------------------------------------------
 ; e^x = 2^n * e^r, n the integer nearest x/ln 2, r = x - n*ln 2 in
-; [-0.35, 0.35]; |x| from 128 on is taken as 128 or more, enough to
+; [-0.35, 0.35]; |x| from 256 on is taken as 128 or more, enough to
 ; overflow or to give 0.
 fexp    jsr fentry
 expi    subroutine
-        ldaa FACE
-        cmpa #$88
-        blo .go
         ldaa #$88
+        cmpa FACE
+        bcc .go
         staa FACE
 .go     bsr fc1
         dc.b FST+A2, FDIV+ALN2, FNINT, FST+A3, 0

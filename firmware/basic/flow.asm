@@ -86,31 +86,35 @@ keepplace subroutine
         std 4,x
         rts
 
-; pushframe: D bytes more on the control stack (collecting garbage when
-; memory is short). Out: X = their first byte. Uses T1, and T0-T3 when
-; it collects.
-pushframe subroutine
-        std T1
-        addd CSP
-        bcs .om
-        subd STRBOT
-        bls .room
-        ldd T1              ; the size kept over the collection (its T1)
+; needroom: room for D bytes more above the control stack, below the
+; strings, the garbage collected when memory is short; else out of
+; memory. Keeps D (on the stack: the collector uses T0-T3).
+needroom subroutine
         pshb
         psha
+        addd CSP
+        bcs omerr
+        subd STRBOT
+        bls .fits
         jsr collect
-        pula
-        pulb
-        std T1
+        tsx
+        ldd 0,x
         addd CSP
         subd STRBOT
-        bhi .om
-.room   ldx CSP
-        ldd CSP
-        addd T1
+        bhi omerr
+.fits   pula
+        pulb
+        rts
+
+; pushframe: D bytes more on the control stack (collecting garbage when
+; memory is short). Out: X = their first byte. Uses T0-T3 when it
+; collects.
+pushframe subroutine
+        bsr needroom
+        ldx CSP
+        addd CSP
         std CSP
         rts
-.om
 omerr   ldaa #E_OM          ; out of memory, for the other modules too
         jmp error
 

@@ -107,16 +107,8 @@ newvar  subroutine
 makeroom subroutine
         std MSIZE
         stx MPLACE
-        addd CSP
-        bcs .om
-        subd STRBOT
-        bls .fits
-        jsr collect
-        ldd MSIZE
-        addd CSP
-        subd STRBOT
-        bhi .om
-.fits   ldd MPLACE
+        jsr needroom
+        ldd MPLACE
         std T0
         addd MSIZE
         std T1
@@ -139,7 +131,6 @@ makeroom subroutine
         addd MSIZE
         std DIRCSP
         rts
-.om     jmp vomerr
 
 ; array: the element of array VARNAME with the subscripts at TXTPTR (its
 ; parenthesis, X on it); in DIM (SUBFLAG 2) the subscripts are bounds:

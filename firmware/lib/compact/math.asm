@@ -32,9 +32,9 @@ FMUL    equ $50                 ; FAC = FAC * (X)
 FDIV    equ $60                 ; FAC = FAC / (X)
 FPIECE  equ $70                 ; FT2 = FAC = FT2 - FT3 * (X)
 FPOLY   equ $80                 ; FAC = the polynomial at X of FT1
-FNINT   equ $90                 ; FAC = the integer nearest FAC
+FINT    equ $90                 ; FAC = the greatest integer <= FAC
 FNEG    equ $A0                 ; FAC = -FAC
-fops    dc.w xld, xst, xadd, xsub, xmul, xdiv, piece, xpoly, xnint, fneg
+fops    dc.w xld, xst, xadd, xsub, xmul, xdiv, piece, xpoly, fint, fneg
 A1      equ 0                   ; the operands
 A2      equ 1
 A3      equ 2
@@ -92,12 +92,6 @@ piece   subroutine
         dc.b FNEG, FADD+A2, FST+A2, 0
         rts
 
-; xnint: FAC = the integer nearest FAC (halves up).
-xnint   subroutine
-        bsr fc
-        dc.b FADD+AHALF, 0
-        jmp fint
-
 ; fc: fcode within a branch's reach.
 fc      jmp fcode
 
@@ -133,7 +127,7 @@ expi    subroutine
         bcc .go
         staa FACE
 .go     bsr fc1
-        dc.b FST+A2, FDIV+ALN2, FNINT, FST+A3, 0
+        dc.b FST+A2, FDIV+ALN2, FADD+AHALF, FINT, FST+A3, 0
         jsr xtoint
         std FNS                 ; n
         bsr fc1
@@ -240,7 +234,7 @@ trig    subroutine              ; B: f
         jsr fitof               ; f
         bsr fc1
         dc.b FST+A1, FLD+A2, FDIV+APIO4, FMUL+AHALF, FADD+A1, FMUL+AHALF
-        dc.b FNINT, FST+A3, 0   ; n
+        dc.b FADD+AHALF, FINT, FST+A3, 0   ; n
         ldab FACE               ; n's units bit: the sign
         subb #$80
         bls .even               ; n = 0
@@ -279,7 +273,7 @@ atni    subroutine
         bsr fc2
         dc.b FST+A2, FLD+AONE, FDIV+A2, 0
 .x      bsr fc2
-        dc.b FST+A2, FADD+A2, FNINT, FMUL+AHALF, FST+A3
+        dc.b FST+A2, FADD+A2, FADD+AHALF, FINT, FMUL+AHALF, FST+A3
         dc.b FMUL+A2, FADD+AONE, FST+A1, FLD+A2, FSUB+A3, FDIV+A1
         dc.b FST+A2, FMUL+A2, FNEG, FST+A1, FPOLY+APQ, FMUL+A2, 0
         ldab FT3                ; + atan c: c's exponent is 0, $80 or $81

@@ -243,9 +243,8 @@ kwmatch subroutine
         ldx T0
         stx T4
         ldx T5
-        ldaa 0,x
-        beq .none
 .char   ldaa 0,x
+        beq .none           ; (only at the table's end: no keyword has a 0)
         anda #$7F
         stx T5
         ldx T4

@@ -126,7 +126,8 @@ skipsp  subroutine
 ; Out: C clear, D = the number (0-63999), X past the digits; C set: none,
 ; or too large. Uses T5.
 getlnum subroutine
-        ldd #0
+        clra
+        clrb
         std T5
         bsr .isdig
         bcc .bad

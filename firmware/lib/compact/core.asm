@@ -501,7 +501,7 @@ fcmp    subroutine
         jsr ldarg
         ldaa FACE
         oraa ARGE
-        beq .ret                ; both 0 (whatever their signs): equal
+        beq .done               ; both 0 (whatever their signs): equal
         ldaa FACS               ; signs differ: FAC's sign says (a 0's
         eora ARGS               ; sign, whatever it is, says so rightly
         bmi .larger             ; when the other is not 0)
@@ -513,27 +513,23 @@ fcmp    subroutine
         cpx #FACM+4
         bne .byte
         clra
-        bra .ret
+        bra .done
 .larger clc
 .diff   ldaa #0                 ; $FF when FAC's byte was the lower, else 1
         sbca #0
         oraa #1
-        tst FACS
-        bpl .ret
-        nega
-.ret    pulx
-        tsta
-        rts
+.done   pulx
+        bra fsign               ; negated when FAC is negative (0 stays 0)
 
 ; ftst: A = $FF, 0 or 1 as FAC < 0, = 0 or > 0; Z and N from A.
 ftst    subroutine
         ldaa FACE
-        beq .ret
+        beq ftret
         ldaa #1
-        tst FACS
-        bpl .ret
-        ldaa #$FF
-.ret    clc
+fsign   tst FACS
+        bpl ftret
+        nega
+ftret   tsta                    ; (clears carry)
         rts
 
 fneg    subroutine

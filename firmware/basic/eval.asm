@@ -234,14 +234,20 @@ relres  ldab #4             ; the order's bit
 .load   jmp fld
 
 ; fperr: the number library's error B, reported as the BASIC's.
+; The tape routines' results follow them as 5 to 7 (tapeerr).
 fperr   subroutine
         ldx #.errors-1
         abx
         ldaa 0,x
         jmp error
 .errors dc.b E_OV, E_DZ, E_FC, E_FC ; FE_OV, FE_DIV0, FE_FC, FE_RANGE
+        dc.b E_NOTF, E_TAPE, E_BREAK ; TAPE_NOTFOUND, TAPE_BADSUM, TAPE_BREAK
         if FE_OV != 1 || FE_DIV0 != 2 || FE_FC != 3 || FE_RANGE != 4
         echo "fperr's table no longer follows the number library's errors"
+        err
+        endif
+        if TAPE_NOTFOUND != 1 || TAPE_BADSUM != 2 || TAPE_BREAK != 3
+        echo "fperr's table no longer follows the tape routines' results"
         err
         endif
 

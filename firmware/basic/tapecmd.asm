@@ -34,18 +34,12 @@ tapename subroutine
 .none   clrb
         bra .len
 
-; tapeerr: the error of tape_find or tape_read, A = its result.
+; tapeerr: the error of tape_find or tape_read, A = its result (fperr's
+; table holds them after the number library's errors).
 tapeerr subroutine
-        ldx #.errors-1
         tab
-        abx
-        ldaa 0,x
-        jmp error
-.errors dc.b E_NOTF, E_TAPE, E_BREAK ; TAPE_NOTFOUND, TAPE_BADSUM, TAPE_BREAK
-        if TAPE_NOTFOUND != 1 || TAPE_BADSUM != 2 || TAPE_BREAK != 3
-        echo "tapeerr's table no longer follows the tape routines' results"
-        err
-        endif
+        addb #4
+        jmp fperr
 
 ; SAVE "name".
 st_save subroutine

@@ -105,13 +105,12 @@ fval    subroutine
         bne .sign
         inx
         bra .blank
-.sign   cmpa #'-
-        bne .plus
+.sign   cmpa #'+
+        beq .skip
+        cmpa #'-
+        bne .start
         ldab #$80
         stab VF
-        bra .skip
-.plus   cmpa #'+
-        bne .start
 .skip   inx
 .start  ldaa 0,x
         cmpa #'&

@@ -54,11 +54,12 @@ fargs   dc.w FT1, FT2, FT3, FNS, fone, fhalf, cln2, cpio2a
 
 fcode   subroutine
         pulx
-.next   ldab 0,x
+        ldab 0,x
         bne .op
         jmp 1,x                 ; the end: on after the code
-.op     pshx                    ; where the code is, for .back
-        ldx #.back
+.op     inx                     ; the operation returns to fcode with the
+        pshx                    ; next byte's address on the stack
+        ldx #fcode
         pshx
         tba
         lsrb
@@ -76,9 +77,6 @@ fcode   subroutine
         abx
         ldx 0,x
         rts
-.back   pulx
-        inx
-        bra .next
 
 ; piece: FT2 = FAC = FT2 - FT3 * (X). A reduction's step: with the pieces
 ; of a constant short enough, the products of the first ones are exact.
@@ -174,10 +172,11 @@ mfc     jmp fe_fc
 ; Square root
 ; ---------------------------------------------------------------------
 ; Newton's steps y = (y + x/y)/2 from x with half its exponent (within a
-; factor 1.42 of the root): five reach the root within 2^-37. Then m, y
-; cut to 32 bits and a half, decides: the root lies above m exactly when
-; x/m >= m (x/m cut to 40 bits never equals m unless above it), and the
-; root lies within half a unit of m.
+; factor 1.42 of the root): five bring y within 2^-37 of the root, which
+; then rounds to y cut to 32 bits or to the next number up. m, halfway
+; between them, decides: the root lies above m exactly when x/m >= m, x/m
+; cut to 40 bits (a product m*m of 66 bits never equals x, and x/m lies
+; below m by a whole unit of the cut whenever it lies below m at all).
 fsqr    jsr fentry
 sqri    subroutine
         ldaa FACE

@@ -19,11 +19,11 @@ fentry  pulx
 ; Float code
 ; ---------------------------------------------------------------------
 
-; fcode: runs the float code after its JSR (or BSR fc), then goes on after
-; its end. Each byte is an operation (high nibble, an entry of fops) on an
-; operand (low nibble, an address of fargs), the routine called with X at
-; the operand; 0 ends the code. The routines may run float code
-; themselves.
+; fcode: runs the float code after its call, then goes on after its end.
+; Each byte is an operation (high nibble, an entry of fops) on an operand
+; (low nibble, an address of fargs), the routine called with X at the
+; operand; 0 ends the code. The routines may run float code themselves.
+; fc1 and fc2 are jumps to it within a branch's reach.
 FLD     equ $10                 ; FAC = (X), extended
 FST     equ $20                 ; (X) = FAC, extended
 FADD    equ $30                 ; FAC = FAC + (X)
@@ -82,23 +82,20 @@ fcode   subroutine
 ; of a constant short enough, the products of the first ones are exact.
 piece   subroutine
         pshx
-        bsr fc
+        bsr fcode
         dc.b FLD+A3, 0
         pulx
         jsr xmul
-        bsr fc
+        bsr fcode
         dc.b FNEG, FADD+A2, FST+A2, 0
         rts
-
-; fc: fcode within a branch's reach.
-fc      jmp fcode
 
 ; xpoly: FAC = ((c1*x + c2)*x + ... + cn)*x + 1, x at FT1, the packed
 ; coefficients c1...cn at X, a 0 after them.
 xpoly   subroutine
         stx FPTR
         jsr fzero
-.term   bsr fc
+.term   bsr fcode
         dc.b FMUL+A1, 0
         ldx FPTR
         ldaa 0,x
@@ -164,7 +161,7 @@ logi    subroutine
         dc.b FNEG, FST+A3, FPIECE+ALN2, 0
         rts
 
-; fc1, mfc: fcode and FE_FC within a branch's reach.
+; fc1, mfc: fcode and fe_fc within a branch's reach.
 fc1     jmp fcode
 mfc     jmp fe_fc
 
@@ -293,7 +290,6 @@ atni    subroutine
         staa FACS
         rts
 
-; fc2: fcode within a branch's reach.
 fc2     jmp fcode
 
 ; ---------------------------------------------------------------------

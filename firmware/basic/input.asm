@@ -27,9 +27,7 @@ st_input subroutine
         cmpa #QUOTE
         bne .ask
         jsr primary         ; the prompt, a literal
-        ldab SACC
-        ldx SACC+1
-        jsr strout
+        jsr stroutsacc
         jsr comma           ; a comma or a semicolon after it
         beq .ask
         ldaa #';
@@ -71,8 +69,8 @@ st_input subroutine
         dex
         stx TXTPTR
         jmp break
+.moremsg dc.b "?"         ; "?? "
 .query  dc.b "? ", 0
-.moremsg dc.b "?? ", 0
 .redomsg dc.b "?REDO FROM START", CR, 0
 .extra  dc.b "?EXTRA IGNORED", CR, 0
 

@@ -61,9 +61,7 @@ print   subroutine
         bra .digits
 .numend bsr .sp
         bra .items
-.string ldab SACC
-        ldx SACC+1
-        jsr strout
+.string jsr stroutsacc
         bra .items
 .comma  bsr getcol          ; to the next zone
         andb #[256-ZONE]

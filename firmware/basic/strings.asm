@@ -311,7 +311,11 @@ strcmp  subroutine
 .before ldaa #$FF
         rts
 
-; strout: B bytes from X to the output. Changes A, B, X.
+; stroutsacc: SACC's string to the output; strout: B bytes from X to the
+; output. Change A, B, X.
+stroutsacc
+        ldab SACC
+        ldx SACC+1
 strout  subroutine
         tstb
         beq .done
@@ -342,9 +346,7 @@ concat  subroutine
         ldd T1              ; SACC's characters after the left's
         addd T2
         std T1
-        ldab SACC
-        ldx SACC+1
-        bsr copyto
+        bsr copysacc
         ldab SLEN2
         ldx SNEW2
         bra strres
@@ -364,15 +366,16 @@ strcopy subroutine
         ldab SACC
         jsr stralloc
         stx T1
-        ldab SACC
-        ldx SACC+1
-        bsr copyto
+        bsr copysacc
         ldx T1
         stx SACC+1
         rts
 
-; copyto: B bytes from X to T1 (the two may overlap). Uses T0, T2 (the
-; count is left there), T3; keeps T1.
+; copysacc: SACC's string to T1; copyto: B bytes from X to T1 (the two
+; may overlap). Use T0, T2 (the count is left there), T3; keep T1.
+copysacc
+        ldab SACC
+        ldx SACC+1
 copyto  subroutine
         stx T0
         clra

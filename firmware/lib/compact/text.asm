@@ -196,7 +196,7 @@ fval    subroutine
         bmi .neg
         subd #39
         blt .scale
-        jmp fe_ov               ; 1E39 and more
+.ovf    jmp fe_ov               ; 1E39 and more
 .neg    addd #64
         bpl .scale
         ldab #-64               ; below 1E-64: as 1E-64, which gives 0
@@ -219,19 +219,18 @@ fval    subroutine
         suba #'0
         cmpa #9
         bls .hok
-        suba #'A-'0
-        cmpa #5
-        bls .haf
-        suba #'a-'A
+        adda #'0                ; A-F or a-f (no other character gives
+        anda #$DF               ; A-F with bit 5 cleared)
+        suba #'A
         cmpa #5
         bhi .conv
-.haf    adda #10
+        adda #10
 .hok    inx
         ldab #16
         jsr vdigit
         tst FACM                ; past 32 bits: an overflow
-        beq .hdig
-        jmp fe_ov
+        bne .ovf
+        bra .hdig
 
 ; ---------------------------------------------------------------------
 ; Number to text

@@ -136,11 +136,10 @@ expi    subroutine
 ; log m = 2 atanh s = 2s*Q(s*s), s = (m-1)/(m+1).
 flog    jsr fentry
 logi    subroutine
-        ldaa FACE
-        beq mfc
-        tst FACS
+        ldab FACS
         bmi mfc
-        tab
+        ldab FACE
+        beq mfc
         ldaa #128
         staa FACE               ; m in [1/2, 1)
         ldaa FACM
@@ -178,7 +177,7 @@ fsqr    jsr fentry
 sqri    subroutine
         ldaa FACE
         beq .ret
-        tst FACS
+        ldab FACS
         bmi mfc
         bsr fc1
         dc.b FST+A1, 0          ; x
@@ -362,7 +361,7 @@ frnd    subroutine
         ldx #RNDX
         ldaa FACE
         beq .last
-        tst FACS
+        ldaa FACS
         bpl .next
         ldd FACM                ; a new seed: the argument and the ticks
         eora TICKS

@@ -315,8 +315,9 @@ st_for  subroutine
 ; NEXT [variable[, variable...]]: the step added; back to the loop unless
 ; it passed its limit.
 st_next subroutine
-.var    ldx #0              ; no name: the innermost loop
-        stx VARNAME
+.var    clra                ; no name: the innermost loop
+        clrb
+        std VARNAME
         jsr endst
         beq .frame
         jsr isletter

@@ -201,8 +201,9 @@ st_restore subroutine
         clr DATIN
         jsr endst
         bne .line
-        ldx #0
-        stx DATPTR
+        clra
+        clrb
+        std DATPTR
         rts
 .line   jsr lineref         ; X = the line
         stx DATLPTR

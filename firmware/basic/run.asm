@@ -19,8 +19,9 @@ basic_init subroutine
 
 ; scratch: an empty program and no variables (NEW).
 scratch subroutine
-        ldx #0
-        stx PROGRAM
+        clra
+        clrb
+        std PROGRAM
         ldx #PROGRAM+2
         stx VARTAB
         if FASTPATHS
@@ -260,8 +261,9 @@ golinex ldd 0,x
 .direct jmp enddirect
 
 ; endprog: the program ran past its last line.
-endprog ldx #0
-        stx OLDTXT
+endprog clra
+        clrb
+        std OLDTXT
         jmp ready
 
 ; The statements' routines, in token order.
@@ -404,8 +406,9 @@ error   bsr stopmsg
         ldx CURLIN
         inx
         beq .direct
-        ldx #0              ; a program that failed cannot continue
-        stx OLDTXT
+        clra                ; a program that failed cannot continue
+        clrb
+        std OLDTXT
         ldx ARYEND
         bra .stack
 .direct

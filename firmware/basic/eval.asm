@@ -203,11 +203,11 @@ evalp   subroutine
 .and    bsr .ints
         anda T0
         andb T0+1
-        jmp fitof
+        bra .int
 .or     bsr .ints
         oraa T0
         orab T0+1
-        jmp fitof
+.int    jmp fitof
 ; T0 = the right side as 16 bits, D the left side (at X).
 .ints   pshx
         bsr ftoint16

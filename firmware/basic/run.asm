@@ -195,8 +195,7 @@ newstt  subroutine
         stx TXTPTR
         jsr let
         bra stmtend
-.print  jsr print
-        bra stmtend
+.print  ldaa #T_PRINT       ; "?" is PRINT
 .token  stx TXTPTR
         cmpa #T_ELSE+1
         bcc .syntax

@@ -327,20 +327,18 @@ fpowr   subroutine
         bsr fc2                 ; of 1/x
         dc.b FLD+AONE, FDIV+A2, FST+A2, 0
 .pos    bsr fc2                 ; r = 1, times b for each 1 bit of n, b*b
-        dc.b FLD+AONE, FST+A3, 0
+        dc.b FLD+AONE, 0
 .bit    ldd FPTR
         lsrd
         std FPTR
         bcc .sq
         bsr fc2
-        dc.b FLD+A3, FMUL+A2, FST+A3, 0
+        dc.b FMUL+A2, 0
 .sq     ldd FPTR
-        beq .end
+        beq .done
         bsr fc2
-        dc.b FLD+A2, FMUL+A2, FST+A2, 0
+        dc.b FST+A3, FLD+A2, FMUL+A2, FST+A2, FLD+A3, 0
         bra .bit
-.end    bsr fc2
-        dc.b FLD+A3, 0
 .done   jmp fround
 .gen    bsr fc2
         dc.b FLD+A2, 0

@@ -5,7 +5,7 @@
 ; a few ulp. Small rather than fast: their steps are float operations
 ; run by a little interpreter (fcode), their polynomials one evaluator's.
 
-FNS     equ FPSAVE              ; the functions' counts, 6 bytes
+FNS     equ FPSAVE              ; y in fpowr, extended
 
 ; The public entries: each calls fentry, its routine after the call.
 ; fentry: runs the routine after the JSR as a public entry, FERRSP set,
@@ -106,8 +106,9 @@ xpoly   subroutine
         stx FPTR
         jsr addcore
         bra .term
-.one    ldx #fone
-        jmp xadd
+.one    bsr fcode
+        dc.b FADD+AONE, 0
+        rts
 
 ; ---------------------------------------------------------------------
 ; EXP and LOG
@@ -124,12 +125,14 @@ expi    subroutine
 .go     bsr fc1
         dc.b FST+A2, FDIV+ALN2, FADD+AHALF, FINT, FST+A3, 0
         jsr xtoint
-        std FNS                 ; n
+        pshb                    ; n
+        psha
         bsr fc1
         dc.b FPIECE+ALN2, FST+A1, FPOLY+APEXP, 0
-        ldab FACE               ; times 2^n
-        clra
-        addd FNS
+        pula                    ; times 2^n
+        pulb
+        addb FACE
+        adca #0
         jmp fexpset
 
 ; log x = k*ln 2 + log m, x = m*2^k with m in [1/sqrt 2, sqrt 2);
@@ -273,11 +276,12 @@ atni    subroutine
         dc.b FST+A2, FMUL+A2, FNEG, FST+A1, FPOLY+APQ, FMUL+A2, 0
         ldab FT3                ; + atan c: c's exponent is 0, $80 or $81
         beq .f
-        ldx #catnh
-        cmpb #$80
-        beq .add
-        ldx #cpio4
-.add    jsr xadd
+        andb #1
+        ldaa #6
+        mul
+        ldx #catnh              ; (cpio4 after it)
+        abx
+        jsr xadd
 .f      pula
         lsra
         bcc .s
@@ -424,8 +428,8 @@ cln2    dc.b $80, $31, $72, $17, $F7, $D2   ; ln 2
 cpio2a  dc.b $81, $49, $0F, $E0, $00, $00   ; pi/2, first 20 bits
 cpio2b  dc.b $6C, $AB, $BB, $D0, $00, $00   ; next 20
 cpio2c  dc.b $56, $B9, $EE, $59, $D9, $CD   ; the rest
-cpio4   dc.b $80, $49, $0F, $DA, $A2, $21   ; pi/4
 catnh   dc.b $7F, $6D, $63, $38, $2B, $0E   ; atan(1/2)
+cpio4   dc.b $80, $49, $0F, $DA, $A2, $21   ; pi/4
 
 ; Polynomials for xpoly: near-minimax fits, their error relative to the
 ; function.

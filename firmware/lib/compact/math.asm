@@ -7,14 +7,6 @@
 
 FNS     equ FPSAVE              ; y in fpowr, extended
 
-; The public entries: each calls fentry, its routine after the call.
-; fentry: runs the routine after the JSR as a public entry, FERRSP set,
-; the result rounded. Keeps B.
-fentry  pulx
-        sts FERRSP
-        jsr 0,x
-        jmp fround
-
 ; ---------------------------------------------------------------------
 ; Float code
 ; ---------------------------------------------------------------------
@@ -116,7 +108,7 @@ xpoly   subroutine
 ; e^x = 2^n * e^r, n the integer nearest x/ln 2, r = x - n*ln 2 in
 ; [-0.35, 0.35]; |x| from 256 on is taken as 128 or more, enough to
 ; overflow or to give 0.
-fexp    jsr fentry
+fexp    bsr fentry
 expi    subroutine
         ldaa #$88
         cmpa FACE
@@ -137,7 +129,7 @@ expi    subroutine
 
 ; log x = k*ln 2 + log m, x = m*2^k with m in [1/sqrt 2, sqrt 2);
 ; log m = 2 atanh s = 2s*Q(s*s), s = (m-1)/(m+1).
-flog    jsr fentry
+flog    bsr fentry
 logi    subroutine
         ldab FACS
         bmi mfc
@@ -163,6 +155,14 @@ logi    subroutine
         dc.b FNEG, FST+A3, FPIECE+ALN2, 0
         rts
 
+; The public entries call fentry, their routine after the call.
+; fentry: runs the routine after the call as a public entry, FERRSP set,
+; the result rounded. Keeps B.
+fentry  pulx
+        sts FERRSP
+        jsr 0,x
+        jmp fround
+
 ; fc1, mfc: fcode and fe_fc within a branch's reach.
 fc1     jmp fcode
 mfc     jmp fe_fc
@@ -176,7 +176,7 @@ mfc     jmp fe_fc
 ; between them, decides: the root lies above m exactly when x/m >= m, x/m
 ; cut to 40 bits (a product m*m of 66 bits never equals x, and x/m lies
 ; below m by a whole unit of the cut whenever it lies below m at all).
-fsqr    jsr fentry
+fsqr    bsr fentry
 sqri    subroutine
         ldaa FACE
         beq .ret
@@ -218,7 +218,7 @@ sqri    subroutine
 fsin    clrb
         dc.b $8C                ; (CPX #: skips the LDAB)
 fcos    ldab #1
-        jsr fentry
+        bsr fentry
 trig    subroutine              ; B: f
         ldaa FACE               ; 2^32 and beyond: no meaningful value
         cmpa #$A1

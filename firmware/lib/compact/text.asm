@@ -274,7 +274,7 @@ fstr    subroutine
         ldx #c2p31
         jsr xadd
         jsr fround
-        ldaa FACM
+        ldaa FACM               ; the 2^31 added goes
         anda #$7F
         staa FACM
         ldd #0
@@ -283,7 +283,7 @@ fstr    subroutine
         staa BCD+4
         ldaa #32
         staa FCNT
-.bcd    asl FACM+3
+.bcd    asl FACM+3              ; BCD = 2 BCD + the bit shifted out
         rol FACM+2
         rol FACM+1
         rol FACM
@@ -298,14 +298,16 @@ fstr    subroutine
         bne .dd
         dec FCNT
         bne .bcd
+        ldab SK
         ldaa BCD                ; ten digits: K one up
         cmpa #$10
-        blo .le
-        inc SK
-        bra .try
-.le     tsta                    ; eight: one down
+        bhs .up
+        tsta                    ; eight: one down
         bne .nine
-        dec SK
+        decb
+        decb
+.up     incb
+        stab SK
         bra .try
 .nine   ldx #BCD+5          ; the ten digits on the stack, the first on
 .unp    dex                     ; top: a 0, then the nine

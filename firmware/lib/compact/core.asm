@@ -581,8 +581,7 @@ fint    subroutine
 ; ---------------------------------------------------------------------
 
 fitof   subroutine
-        staa FACS
-        tsta
+        staa FACS               ; (N from A)
         bpl fitof1
         nega                    ; D = -D
         negb
@@ -604,9 +603,8 @@ fftou   subroutine
         tst FACS
         bpl .ok
         std FEXPW               ; below 0: only a fraction
-        bne .range
-.ok     clc
-        rts
+        beq .ok
+.range  jmp fe_range
 fftoi   sts FERRSP
 ; xtoint: the same for the library's functions (FERRSP kept).
 xtoint  bsr absint
@@ -616,12 +614,12 @@ xtoint  bsr absint
         comb
         addd #1
         beq .ok                 ; 0, or -1..-32768: bit 15 set
-        tsta
-        bmi .ok
-.range  jmp fe_range
-.pos    tsta
-        bpl .ok
+        bmi .ok                 ; (N from ADDD)
         bra .range
+.pos    tsta
+        bmi .range
+.ok     clc
+        rts
 
 ; absint: D = |FAC| truncated, FE_RANGE from 65536 on.
 absint  ldab #$90

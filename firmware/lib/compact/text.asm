@@ -141,11 +141,9 @@ fval    subroutine
         ldaa VF                 ; less 1 after the point: VE goes down for
         lsra                    ; a digit taken after it, up for one dropped
         sbcb #0                 ; before it
-        clra
-        tstb
-        bpl .ve
-        deca
-.ve     addd VE
+        tba                     ; D = B, -1..1, its sign extended
+        asra
+        addd VE
         std VE
         bra .digit
 .epart  ldaa 0,x
@@ -324,6 +322,7 @@ fstr    subroutine
         psha
         cpx #BCD
         bne .unp
+        ldx #FBUF+1
         ldab SK                 ; P, the digits before the point: K+1,
         incb                    ; or 1 in E notation
         cmpb #-1
@@ -331,9 +330,7 @@ fstr    subroutine
         cmpb #9
         ble .p
 .enot   ldab #1
-.p      stab SP
-        ldx #FBUF+1
-        tstb                    ; the places from P (-1: .0ddd, the 0 the
+.p      stab SP                 ; the places from P (-1: .0ddd, the 0 the
         bmi .place              ; stack's first) or else from 0, the 0
         pula                    ; dropped: all nine digits, the point
         clrb                    ; after the P-th

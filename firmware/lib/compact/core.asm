@@ -175,9 +175,8 @@ addcore subroutine
         ldx #FACM               ; carry out: one place right
         bsr ror5
         inc FACE
-        beq .ov
+        beq fe_ov
 .x      rts
-.ov     jmp fe_ov
 .sub    ldx #ARGM+5
         bsr neg5
         bsr add5

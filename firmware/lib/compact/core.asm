@@ -139,7 +139,7 @@ xsub    subroutine
         bsr negfac
         bsr xadd
         bra negfac
-xadd    jsr xldarg
+xadd    bsr xldarg
 
 ; addcore: FAC = FAC + ARG on 40-bit mantissas. ARG is aligned to FAC's
 ; exponent a place at a time; what falls off its guard byte is jammed into

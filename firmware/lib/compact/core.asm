@@ -6,7 +6,7 @@
 ; includes core.asm, text.asm and math.asm of this folder in place of
 ; float.asm, float_text.asm and math.asm.
 ;
-; Size: 2405 bytes (core 886, text 690, math 829) against the full
+; Size: 2356 bytes (core 873, text 680, math 803) against the full
 ; library's 4.9 KB. The 8K image leaves the library about 1870 bytes: this
 ; build does not fit it yet. tests/firmware/float_compact_harness.asm
 ; prints the size and stops the build when it grows.
@@ -16,7 +16,7 @@
 ;   + and - about 4.3 times the full library's (ARG aligned a place at a
 ;   time), * 8.4 (shift and add, a bit at a time), / 5.5 (bit by bit),
 ;   INT 20 (two additions of 2^31), SGN 14 (through fitof), compare 9.5,
-;   SQR 7.2 (bit by bit), number to text 6.9 (at most about 60000
+;   SQR 7.2 (bit by bit), number to text 6.8 (at most about 60000
 ;   cycles), text to number 3.9 (at most about 25000), the
 ;   functions 8.5 to 13.4.
 ; - fval is correctly rounded whenever the power of ten is 10^0..10^13

@@ -171,7 +171,14 @@ TEST_P(FloatMath, RandomNumbers) {
     long double first = rnd(-7);
     EXPECT_EQ(rnd(0), first);  // RND(0) repeats the last number
     std::vector<long double> run;
-    for (int i = 0; i < 5; ++i) run.push_back(rnd(1));
+    // The generator's own sequence, the same in both libraries.
+    EXPECT_EQ(hex(pack(first).value), "7E230BDDA8");
+    const char* const sequence[] = {"8033DE03DD", "7B62DB7DE0", "7F2203DD34", "8076818693", "7C42332FA0"};
+    for (const char* expected : sequence) {
+        FloatResult r = floatUnary("frnd", num(1));
+        EXPECT_EQ(hex(r.value), expected);
+        run.push_back(unpack(r.value));
+    }
     EXPECT_EQ(rnd(0), run.back());
     EXPECT_EQ(rnd(-7), first);  // the same seed and ticks: the same numbers
     for (int i = 0; i < 5; ++i) EXPECT_EQ(rnd(1), run[i]);

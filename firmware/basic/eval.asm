@@ -140,10 +140,8 @@ evalp   subroutine
         stx TXTPTR
 .left   ldaa VALTYPE        ; the left side waits
         bmi .lstr
-        des
-        des
-        des
-        des
+        pshx                ; five bytes for it (two PSHX and a DES:
+        pshx                ; shorter and faster than five DES)
         des
         tsx
         jsr fst
@@ -171,10 +169,8 @@ evalp   subroutine
         ldx 0,x
         bsr .call           ; FAC = left op FAC
         bcs fperr           ; the number library's error B
-        ins                 ; the left number goes
-        ins
-        ins
-        ins
+        pulx                ; the left number goes (as it came)
+        pulx
         ins
 .op2    jmp .op
 .string cmpb #OP_REL

@@ -345,6 +345,8 @@ numtok  subroutine
 .unary  jsr evalp
         jmp isnum
 
+; parany: "(" an expression of either type ")".
+parany  jsr openp
 .paren  jsr eval
         bra closep
 .syntax jmp synerr

@@ -46,9 +46,7 @@ st_poke subroutine
 
 ; FRE(anything): the free memory, garbage collected first.
 fn_fre  subroutine
-        jsr openp
-        jsr eval
-        jsr closep
+        jsr parany
         clr SACC
         jsr collect
         jsr basic_free

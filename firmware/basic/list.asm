@@ -3,12 +3,8 @@
 ; LIST, LIST n, LIST n-, LIST -m, LIST n-m. Escape stops a listing.
 
 ; LLIST [range]: LIST to the printer.
-st_llist subroutine
-        ldaa #1
-        staa OUTDEV
-        bsr st_list
-        clr OUTDEV
-        rts
+st_llist jsr toprinter
+        ; falls through
 
 ; LIST [range].
 st_list subroutine

@@ -30,13 +30,19 @@ getcol  subroutine
 crlf    ldaa #CR
         bra outch
 
-; LPRINT: PRINT to the printer.
-st_lprint subroutine
+; toprinter: the rest of the routine that called it runs with the output
+; to the printer, then the output is the screen's again (LPRINT, LLIST).
+toprinter subroutine
         ldaa #1
         staa OUTDEV
-        bsr print
+        pulx                ; the caller's rest, called
+        jsr 0,x
         clr OUTDEV
         rts
+
+; LPRINT: PRINT to the printer.
+st_lprint bsr toprinter
+        ; falls through
 
 ; PRINT [item {; or , item}]: a line ends unless ; or , ends the list.
 print   subroutine

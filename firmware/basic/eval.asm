@@ -68,7 +68,7 @@ evalp   subroutine
         tsx
         cpx #STACKLOW
         bcc .deep
-        ldaa #E_CX
+cxerr   ldaa #E_CX          ; (the string temporaries' end too)
         jmp error
 .done   pulb
         rts

@@ -339,12 +339,17 @@ endst   subroutine
 ; Z set at the end of a line or a statement (0 or colon). Keeps B.
 gotc    subroutine
         ldx TXTPTR
-.next   ldaa 0,x
+        if FASTPATHS
+.next   ldaa 0,x            ; (skipsp's loop, without its call)
         cmpa #SPACE
         bne .done
         inx
         bra .next
-.done   stx TXTPTR
+.done
+        else
+        jsr skipsp
+        endif
+        stx TXTPTR
 ; endtest: Z set when A is 0 or a colon.
 endtest tsta
         beq .end

@@ -38,8 +38,7 @@ pushstr subroutine
         abx
         stx TEMPPT
         rts
-.full   ldaa #E_CX
-        jmp error
+.full   jmp cxerr
 
 ; poptemp: the top temporary goes; X = it (still readable).
 poptemp subroutine

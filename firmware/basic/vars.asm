@@ -68,11 +68,12 @@ findsimple
         beq .none
         ldd 0,x
         subd VARNAME
-        beq .found
+        beq varat
         ldab #7
         abx
         bra .scan
-.found  inx
+; varat: X = VARPTR = the value of the simple variable at X.
+varat   inx
         inx
         stx VARPTR
         rts
@@ -96,10 +97,7 @@ newvar  subroutine
         ldd ARYTAB
         addd #7
         std ARYTAB
-        inx
-        inx
-        stx VARPTR
-        rts
+        bra varat
 
 ; makeroom: D bytes at X (ARYTAB or ARYEND), cleared: what lies from X
 ; to CSP moves up. Garbage is collected when the free memory is short;

@@ -51,6 +51,7 @@ VARTAB   ds 2           ; first simple variable, just after the program
 ARYTAB   ds 2           ; first array
 ARYEND   ds 2           ; end of the arrays, base of the control stack
 CSP      ds 2           ; first free byte above the control stack
+DIRCSP   ds 2           ; the control stack when the direct line began
 STRBOT   ds 2           ; lowest byte of the string heap
 MEMTOP   ds 2           ; end of the string heap; KBUF starts here
 DATPTR   ds 2           ; DATA: where READ goes on (0: the start)
@@ -59,7 +60,6 @@ DATIN    ds 1           ;   not 0: DATPTR is at an item of a DATA
 OLDTXT   ds 2           ; where CONT resumes; 0: it cannot
 OLDLPTR  ds 2           ;   its line (the three as a frame keeps them)
 OLDLIN   ds 2           ;   and its line number
-DIRCSP   ds 2           ; the control stack when the direct line began
 VALTYPE  ds 1           ; the value just worked out: 0 a number, $FF a string
 SACC     ds 4           ; a string value: length, address, and a GC mark
 TEMPPT   ds 2           ; first free entry of the string temporaries
@@ -111,6 +111,10 @@ XT       ds 2           ; DTOX: D into X (the 6803 has no exchange)
 NUMBUF   ds 7           ; the tokeniser: a number's tokens
         if * > $80
         echo "the BASIC's direct page runs into the number library's"
+        err
+        endif
+        if ARYEND != ARYTAB+2 || CSP != ARYEND+2 || DIRCSP != CSP+2
+        echo "makeroom moves ARYTAB to DIRCSP as one run of words"
         err
         endif
         echo "  the BASIC's direct page ends at", *

@@ -89,21 +89,21 @@ ZEROVAL dc.b 0, 0, 0, 0, 0
 ; arrays and the control stack move up). Out: X = its value, VARPTR.
 newvar  subroutine
         ldd #7
-        ldx ARYTAB
-        bsr makeroom        ; (cleared)
-        ldx ARYTAB
+        ldx #ARYTAB
+        bsr makeroom        ; (cleared; ARYTAB on past it)
+        ldx MPLACE
         ldd VARNAME
         std 0,x
-        ldd ARYTAB
-        addd #7
-        std ARYTAB
         bra varat
 
-; makeroom: D bytes at X (ARYTAB or ARYEND), cleared: what lies from X
-; to CSP moves up. Garbage is collected when the free memory is short;
-; out of memory is an error. Uses T0-T3.
+; makeroom: D bytes, cleared, at MPLACE = where the pointer at X (ARYTAB
+; or ARYEND) points: what lies from there to CSP moves up, and so do that
+; pointer and those after it up to DIRCSP. Garbage is collected when the
+; free memory is short; out of memory is an error. Uses T0-T3.
 makeroom subroutine
         std MSIZE
+        pshx                ; the first pointer that moves
+        ldx 0,x
         stx MPLACE
         jsr needroom
         ldd MPLACE
@@ -119,15 +119,14 @@ makeroom subroutine
         inx
         cpx T1
         bne .clear
-        ldd ARYEND
+        pulx
+.move   ldd 0,x             ; (bram.asm keeps them in a row)
         addd MSIZE
-        std ARYEND
-        ldd CSP
-        addd MSIZE
-        std CSP
-        ldd DIRCSP
-        addd MSIZE
-        std DIRCSP
+        std 0,x
+        inx
+        inx
+        cpx #DIRCSP+2
+        bne .move
         rts
 
 ; array: the element of array VARNAME with the subscripts at TXTPTR (its
@@ -305,7 +304,7 @@ makearray subroutine
         addd MPROD+2
         bcs vomerr
         std T5              ; the entry's size
-        ldx ARYEND
+        ldx #ARYEND
         jsr makeroom
         ldx MPLACE          ; the old ARYEND: the new array
         ldd VARNAME

@@ -25,7 +25,8 @@ KBUFLEN  equ 192        ; the tokenised line: long enough for any line typed
 
 ; FASTPATHS: the 14K BASIC's ways of running faster (numbers converted
 ; as lines are entered, line addresses cached, operators found by a table
-; indexed by character, statements' ends and Escape tested in line); the
+; indexed by character, statements' ends and Escape tested in line,
+; array sizes and subscripts multiplied by MUL); the
 ; 8K BASIC, short of room, does the same work the shorter, slower way.
 FASTPATHS equ BASIC14K
 

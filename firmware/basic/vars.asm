@@ -162,8 +162,7 @@ array   subroutine
         psha
         jsr comma
         beq .sub
-.close  ldaa #')
-        jsr expect
+.close  jsr closep
         pula
         staa NDIMS             ; the count
         tsx
@@ -351,6 +350,26 @@ makearray subroutine
 ; umul: MPROD (4 bytes) = D * the 16-bit number at X. Keeps X. Uses T3.
 umul    subroutine
         std T3
+        if !FASTPATHS
+        pshx                ; shifts and adds: shorter than by MUL, slower
+        ldd 0,x
+        std MPROD+2         ; shifted out as the product comes in
+        clra                ; the product's high half (C clear)
+        clrb
+        ldx #17
+.shift  rora                ; the product and the multiplier right, the
+        rorb                ; carry of an add in, a bit of the multiplier
+        ror MPROD+2         ; out
+        ror MPROD+3
+        dex
+        beq .high
+        bcc .shift
+        addd T3
+        bra .shift
+.high   std MPROD
+        pulx
+        rts
+        else
         ldaa T3+1
         ldab 1,x
         mul
@@ -374,6 +393,7 @@ umul    subroutine
         bcc .done
         inc MPROD
 .done   rts
+        endif
 
 ; DIM name(bounds)[, ...]: arrays made with the bounds given.
 st_dim  subroutine

@@ -168,15 +168,10 @@ getlnum subroutine
 ; newstt: run from TXTPTR, the start of a statement.
 newstt  subroutine
         lds #STACKTOP       ; whatever jumped here left nothing needed
-        ldx TXTPTR
-.check                      ; Escape stops the program
         if FASTPATHS
-        tst KBDFLAG         ; (a key waits: is it Escape?)
-        bmi .key
-        else
-        jsr chkesc
-        bcs .stop
-        endif
+        ldx TXTPTR
+.check  tst KBDFLAG         ; Escape stops the program (a key waits: is
+        bmi .key            ; it Escape?)
 .stmt   ldaa 0,x
         inx
         cmpa #SPACE
@@ -187,6 +182,17 @@ newstt  subroutine
         beq eol
         bmi .token
         stx TXTPTR
+        else
+.check  jsr chkesc          ; Escape stops the program
+        bcs .stop
+.next   jsr getc            ; the first character, passed (TXTPTR and X
+        bne .first          ; after it)
+        tsta
+        beq eol
+        bra .check          ; a colon
+.first  tsta
+        bmi .token
+        endif
         cmpa #'?
         beq .print
         cmpa #''
@@ -196,7 +202,10 @@ newstt  subroutine
         jsr let
         bra stmtend
 .print  ldaa #T_PRINT       ; "?" is PRINT
-.token  stx TXTPTR
+.token
+        if FASTPATHS
+        stx TXTPTR
+        endif
         cmpa #T_ELSE+1
         bcc .syntax
         asla
@@ -227,16 +236,15 @@ stmtend
         bne .syntax         ; rest is skipped) or apostrophe
         cmpa #':
         bne eol
-        inx
-        bra .check
+        bra .next           ; (getc passes the colon)
         endif
 .syntax jmp synerr
         if FASTPATHS
 .key    jsr chkesc          ; another key stays for INKEY$
         bcc .stmt
+        stx TXTPTR          ; the statement waits; CONT runs it
         endif
-.stop   stx TXTPTR          ; the statement waits; CONT runs it
-        jmp break
+.stop   jmp break
 
 ; eol: the line is done: on to the next one. eol1: skip what is left of it.
 eol1

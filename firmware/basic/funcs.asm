@@ -86,8 +86,7 @@ st_def  subroutine
         ldx CURLIN
         inx
         bne .run
-        ldaa #E_ID
-        jmp error
+        jmp iderr
 .run    ldaa #T_FN
         jsr expect
         bsr fnname          ; VARNAME: the function

@@ -17,7 +17,7 @@ st_input subroutine
         ldx CURLIN
         inx
         bne .run
-        ldaa #E_ID
+iderr   ldaa #E_ID          ; (DEF's too)
         jmp error
 .run    ldx TXTPTR          ; the statement after its keyword, for a redo
         stx INSTMT

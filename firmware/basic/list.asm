@@ -100,18 +100,16 @@ listline subroutine
         beq .rest
         cmpa #T_DATA
         bne .item
-        clrb                ; DATA: as it is up to a colon outside quotes
-.data   ldaa 0,x
-        beq .end
-        cmpa #QUOTE
-        bne .dchar
-        comb
-.dchar  tstb
-        bne .dout
-        cmpa #':
-        beq .item
-.dout   jsr outch
+        pshx                ; DATA: as it is up to its end (a colon outside
+        jsr skipdata        ; quotes, or the line's 0)
         inx
+        stx T0
+        pulx
+.data   cpx T0
+        beq .item
+        ldaa 0,x
+        inx
+        jsr outch
         bra .data
 .const  cmpa #T_FLOAT
         beq .float

@@ -219,8 +219,7 @@ array   subroutine
         beq .first          ; 0 * count: no multiply (one dimension)
         endif
         ldx CNTP
-        jsr umul            ; offset * count + subscript
-        ldd MPROD+2
+        jsr umulw           ; offset * count + subscript
 .first  std VARPTR
         ldx SUBP
         dex
@@ -265,6 +264,15 @@ vbserr  ldaa #E_BS
 vsynerr ldaa #E_SN
 verror  jmp error
 
+; umulw: D = D * the 16-bit number at X, out of memory when the product
+; passes 16 bits. Keeps X. Uses T3.
+umulw   subroutine
+        jsr umul
+        ldd MPROD
+        bne vomerr
+        ldd MPROD+2
+        rts
+
 ; makearray: the array VARNAME (VALTYPE), of NDIMS dimensions, at ARYEND.
 ; The counts: the subscripts plus 1 in DIM (SUBFLAG 2), else 11 each;
 ; the subscripts are at SUBBASE, the last first. Elements are 0 or "",
@@ -279,10 +287,7 @@ makearray subroutine
 .count  stx T4
         bsr .bound
         ldx #T1
-        bsr umul
-        ldd MPROD
-        bne vomerr
-        ldd MPROD+2
+        bsr umulw
         std T1
         ldx T4
         inx
@@ -293,9 +298,7 @@ makearray subroutine
         tst VALTYPE
         bpl .size
         ldx #.three
-.size   bsr umul
-        ldd MPROD
-        bne vomerr
+.size   bsr umulw
         ldab NDIMS
         clra
         asld

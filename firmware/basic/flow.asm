@@ -14,13 +14,15 @@ GOSUBLEN equ 7
 FORLEN   equ 20
 
 ; lineref: the line number at TXTPTR, as a T_LINE token (its cached
-; address is used, or found and cached) or any number.
+; address is used, or found and cached) or any number. The 8K form caches
+; nothing: a T_LINE token, whose number is an operand, goes the way of
+; any number.
 ; Out: X = the line; TXTPTR past the number. Undefined line: an error.
 lineref subroutine
+        if FASTPATHS
         jsr gotc
         cmpa #T_LINE
         bne .other
-        if FASTPATHS
         ldd 3,x             ; found before?
         bne .known
         stx LREFP
@@ -37,19 +39,11 @@ lineref subroutine
         stx TXTPTR
         ldx T0
         rts
-        else
-        ldd 1,x             ; no cache: the line is looked for each time
-        pshb
-        ldab #5             ; past the token
-        abx
-        pulb
-        stx TXTPTR
-        bra .find
         endif
 .other  jsr evalnum
         jsr fftou
         bcs .undef
-.find   jsr findline
+        jsr findline
         bcs .undef
         rts
 .undef  ldaa #E_UL
@@ -188,14 +182,17 @@ st_on   subroutine
 .ret    pulx
         jmp gosubx
 .syntax jmp synerr
-; .pass: past one line number.
-.pass   jsr gotc
+; .pass: past one line number (in the 8K form, read as any number).
+.pass
+        if FASTPATHS
+        jsr gotc
         cmpa #T_LINE
         bne .num
         ldab #5
         abx
         stx TXTPTR
         rts
+        endif
 .num    jmp evalnum
 
 ; IF condition THEN line|statements [ELSE line|statements], or

@@ -19,8 +19,8 @@ TEST_F(FirmwareBoot, BannerFreeMemoryAndPromptInEveryConfiguration) {
     const Case cases[] = {
         {1, 1, "ZORBANEX BASIC 14K", "30526 BYTES FREE"},
         {1, 0, "ZORBANEX BASIC 14K", "14142 BYTES FREE"},
-        {0, 1, "ZORBANEX BASIC 8K", "30720 BYTES FREE"},
-        {0, 0, "ZORBANEX BASIC 8K", "14336 BYTES FREE"},
+        {0, 1, "ZORBANEX BASIC 8K", "30526 BYTES FREE"},
+        {0, 0, "ZORBANEX BASIC 8K", "14142 BYTES FREE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.banner + std::string(" ") + c.free);
@@ -56,7 +56,7 @@ TEST_F(FirmwareBoot, PanicKeyWarmStartKeepsMemoryAndShowsThePrompt) {
         EXPECT_EQ(peek(0x0802), 0x56);
         EXPECT_GT(machine.cpu.SP, 0x0300);  // the firmware's stack again
         typeText("PRINT \"AGAIN\"\r");  // and the editor works from the new screen
-        EXPECT_EQ(screen()[2], basic ? "AGAIN" : "PRINT \"AGAIN\"");  // run, or echoed by the 8K stand-in
+        EXPECT_EQ(screen()[2], "AGAIN");
     }
 }
 

@@ -1,19 +1,45 @@
 // The screen editor and the screen driver, seen on the screen read back
-// from the frame buffer. The 8K image's stand-in for its BASIC echoes
-// every line entered on the row below it, so these tests run there (the
-// editor is the same source in both configurations).
+// from the frame buffer. A small loop in RAM reads lines with the editor
+// and prints each on the row below it, so that what the editor entered
+// shows as it was taken. It runs in the 8K configuration, which reaches
+// the editor through the monitor's table (the editor is the same source
+// in both configurations).
 #include <gtest/gtest.h>
 
+#include "core/machine.h"
 #include "firmware_machine.h"
 
 namespace {
 
-using FirmwareEditor = FirmwareMachine;
 using Screen = std::vector<std::string>;
 
+const char* const freeRow = "30526 BYTES FREE";
+
+struct FirmwareEditor : FirmwareMachine {
+    // The 8K configuration started, then the echo loop at $3000 run in
+    // place of the BASIC's prompt.
+    void bootEcho() {
+        boot(0);
+        const uint16_t lineBuffer = symbol("basic8k", "LINEBUF");
+        poke(0x3000, {
+                         0xBD, 0xF8, 0x0F,                                    // 3000 JSR getline
+                         0x25, 0xFB,                                          // 3003 BCS 3000 (Escape)
+                         0x5D,                                                // 3005 TSTB
+                         0x27, 0xF8,                                          // 3006 BEQ 3000 (empty)
+                         0xCE, uint8_t(lineBuffer >> 8), uint8_t(lineBuffer),  // 3008 LDX #LINEBUF
+                         0xBD, 0xF8, 0x06,                                    // 300B JSR prstr
+                         0x86, 0x0D,                                          // 300E LDAA #13
+                         0xBD, 0xF8, 0x00,                                    // 3010 JSR putchar
+                         0x20, 0xEB,                                          // 3013 BRA 3000
+                     });
+        machine.cpu.PC = 0x3000;
+        ASSERT_TRUE(runUntilWaiting());
+    }
+};
+
 // The screen after the boot's three rows, with `rows` from row 3 on.
-Screen bootScreenWith(const Screen& rows, const char* banner = "ZORBANEX BASIC 8K") {
-    Screen screen = {banner, "30720 BYTES FREE", "OK"};
+Screen bootScreenWith(const Screen& rows) {
+    Screen screen = {"ZORBANEX BASIC 8K", freeRow, "OK"};
     screen.insert(screen.end(), rows.begin(), rows.end());
     screen.resize(16);
     return screen;
@@ -31,24 +57,22 @@ TEST_F(FirmwareEditor, TypedLinesEchoWithLowerCaseReadAsCapitalsOutsideQuotes) {
         {"{|}~`", "{|}~`"},  // lower-case codes that are not letters
         {"   spaces kept in front   ", "   SPACES KEPT IN FRONT"},
     };
-    for (int basic : {0}) {
-        boot(basic);
-        Screen rows;
-        for (const Case& c : cases) {
-            typeText(std::string(c.typed) + "\r");
-            std::string typed = c.typed;
-            typed.erase(typed.find_last_not_of(' ') + 1);
-            rows.insert(rows.end(), {typed, c.entered});
-        }
-        EXPECT_EQ(screen(), bootScreenWith(rows, basic ? "ZORBANEX BASIC 14K" : "ZORBANEX BASIC 8K"));
-        EXPECT_EQ(cursor(), (3 + 2 * 5) * 64);
+    bootEcho();
+    Screen rows;
+    for (const Case& c : cases) {
+        typeText(std::string(c.typed) + "\r");
+        std::string typed = c.typed;
+        typed.erase(typed.find_last_not_of(' ') + 1);
+        rows.insert(rows.end(), {typed, c.entered});
     }
+    EXPECT_EQ(screen(), bootScreenWith(rows));
+    EXPECT_EQ(cursor(), (3 + 2 * 5) * 64);
 }
 
 // Backspace and the left arrow are one key: at the end of what is typed
 // it rubs out, over text it only moves.
 TEST_F(FirmwareEditor, BackspaceRubsOutAtTheEndAndMovesLeftOverText) {
-    boot(0);
+    bootEcho();
     pressKeys(R"(HELLO\b\bP\r)");
     EXPECT_EQ(screen(), bootScreenWith({"HELP", "HELP"}));
     // Up onto the echoed line, right to its "D", left over it, "X" on the "C".
@@ -57,7 +81,7 @@ TEST_F(FirmwareEditor, BackspaceRubsOutAtTheEndAndMovesLeftOverText) {
 }
 
 TEST_F(FirmwareEditor, EscapeAbandonsTheLineAndCtrlZClearsTheRow) {
-    boot(0);
+    bootEcho();
     pressKeys(R"(ABC\eDEF\x1aG\r)");
     EXPECT_EQ(screen(), bootScreenWith({"ABC", "G", "G"}));
 }
@@ -66,7 +90,7 @@ TEST_F(FirmwareEditor, EscapeAbandonsTheLineAndCtrlZClearsTheRow) {
 // from the middle of the screen, its echo goes to the row below it, and
 // the row after that is cleared for the next line.
 TEST_F(FirmwareEditor, LineEnteredFromTheMiddleOfTheScreen) {
-    boot(0);
+    bootEcho();
     typeText("AAA\rBBB\rCCC\r");
     pressKeys(R"(\x0b\x0b\x0b\x0b\x0b\x0b\x09X\r)");
     EXPECT_EQ(screen(), bootScreenWith({"AXA", "AXA", "", "BBB", "CCC", "CCC"}));
@@ -78,7 +102,7 @@ TEST_F(FirmwareEditor, LineEnteredFromTheMiddleOfTheScreen) {
 // A line typed past the row's end continues on the next row and is entered
 // whole from either row; a third row starts a line of its own.
 TEST_F(FirmwareEditor, ContinuedLineIsEnteredWholeUpToTwoRows) {
-    boot(0);
+    bootEcho();
     std::string line;
     for (int i = 0; i < 100; ++i) line += char('0' + i % 10);
     typeText(line + "\r");
@@ -89,7 +113,7 @@ TEST_F(FirmwareEditor, ContinuedLineIsEnteredWholeUpToTwoRows) {
     rows = {changed.substr(0, 64), changed.substr(64), changed.substr(0, 64), changed.substr(64)};
     EXPECT_EQ(screen(), bootScreenWith(rows));
 
-    boot(0);
+    bootEcho();
     std::string longer = line + line.substr(0, 30);  // 130 characters
     typeText(longer + "\r");
     EXPECT_EQ(screen(), bootScreenWith({longer.substr(0, 64), longer.substr(64, 64), longer.substr(128),
@@ -99,22 +123,22 @@ TEST_F(FirmwareEditor, ContinuedLineIsEnteredWholeUpToTwoRows) {
 // Printed output that moves onto the first row of an old continued line
 // starts a line there: the old second row is no longer part of it.
 TEST_F(FirmwareEditor, PrintedLineFeedCutsTheOldLineItLandsOn) {
-    boot(0);
+    bootEcho();
     std::string line(100, 'L');
     typeText(line + "\r");
-    // Up to "30720 BYTES FREE": entered, its echo goes over "OK", and the
+    // Up to the free memory's row: entered, its echo goes over "OK", and the
     // echo's line feed lands on the first row of the typed line.
     pressKeys(R"(\x0b\x0b\x0b\x0b\x0b\x0b\r)");
     EXPECT_EQ(cursor(), 3 * 64);
     typeText("HI\r");
-    EXPECT_EQ(screen(), (Screen{"ZORBANEX BASIC 8K", "30720 BYTES FREE", "30720 BYTES FREE", "HI", "HI", "",
+    EXPECT_EQ(screen(), (Screen{"ZORBANEX BASIC 8K", freeRow, freeRow, "HI", "HI", "",
                                 line.substr(64), "", "", "", "", "", "", "", "", ""}));
 }
 
 TEST_F(FirmwareEditor, OutputScrollsAtTheBottomRow) {
-    boot(0);
+    bootEcho();
     std::string text;
-    Screen all = {"ZORBANEX BASIC 8K", "30720 BYTES FREE", "OK"};
+    Screen all = {"ZORBANEX BASIC 8K", freeRow, "OK"};
     for (int n = 1; n <= 10; ++n) {
         std::string line = "LINE " + std::to_string(n);
         text += line + "\r";
@@ -137,7 +161,7 @@ TEST_F(FirmwareEditor, OutputScrollsAtTheBottomRow) {
 }
 
 TEST_F(FirmwareEditor, ArrowsStopAtTheEdgesAndDownScrollsFromTheBottomRow) {
-    boot(0);
+    bootEcho();
     pressKeys(R"(\x0b\x0b\x0b\x0b\x0b)");  // up past the top row
     EXPECT_EQ(cursor(), 0);
     pressKeys(R"(\b)");  // left from the first cell
@@ -146,7 +170,7 @@ TEST_F(FirmwareEditor, ArrowsStopAtTheEdgesAndDownScrollsFromTheBottomRow) {
     for (int i = 0; i < 16; ++i) down += R"(\x0a)";
     pressKeys(R"(\x09\x09)" + down);  // one scroll past the bottom row
     EXPECT_EQ(cursor(), 15 * 64 + 2);
-    Screen expected = {"30720 BYTES FREE", "OK"};
+    Screen expected = {freeRow, "OK"};
     expected.resize(16);
     EXPECT_EQ(screen(), expected);
     pressKeys(R"(\x0bX\r)");  // the row above, typed over: entered as it reads

@@ -57,8 +57,8 @@ TEST_F(FirmwareMonitor, DumpShowsEightLinesOfBytesAndCharacters) {
     EXPECT_EQ(rows[7], "3038 74 75 76 77 78 79 7A 7B  ........");
 
     // Past $FFFF the dump goes on at 0; the tape port is not read.
-    poke(0x0000, {0x11, 0x22});
-    EXPECT_EQ(command("d fff8")[1], "0000 11 22 00 00 00 00 00 00  .\"......");
+    poke(0x0000, {0x11, 0x22, 0x41, 0x42, 0x00, 0x01, 0x02, 0x03});
+    EXPECT_EQ(command("d fff8")[1], "0000 11 22 41 42 00 01 02 03  .\"AB....");
     tapeWriteByte(0x99);
     tapeSeek(0);
     EXPECT_EQ(command("D 8008")[0].substr(0, 10), "8008 03 00");

@@ -50,8 +50,10 @@ crunch  subroutine
         beq .string
         cmpa #''
         beq .rest1
+        if FASTPATHS
         cmpa #SPACE         ; GOTO 100: spaces keep the line numbers
         beq .comma
+        endif               ; (else a space is copied as any other)
         cmpa #'.
         beq .numj
         cmpa #'&
@@ -71,9 +73,14 @@ crunch  subroutine
         endif
 .comma  bsr .emitin
         bra .name0
-.numj   bra .number
 .high   jmp synerr
+        if FASTPATHS        ; (beyond the reach of the branches above)
+.numj   bra .number
 .digj   bra .digit
+        else
+.numj   equ .number
+.digj   equ .digit
+        endif
 
 .end    bsr .emit           ; A = 0
         ldd T1

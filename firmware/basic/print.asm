@@ -33,8 +33,7 @@ crlf    ldaa #CR
 ; toprinter: the rest of the routine that called it runs with the output
 ; to the printer, then the output is the screen's again (LPRINT, LLIST).
 toprinter subroutine
-        ldaa #1
-        staa OUTDEV
+        inc OUTDEV          ; 1 (it is 0 while a statement runs)
         pulx                ; the caller's rest, called
         jsr 0,x
         clr OUTDEV

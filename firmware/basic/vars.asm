@@ -60,7 +60,7 @@ getvar  subroutine
         bsr getname
         cmpa #'(
         bne findsimple
-        jmp array
+        bra array
 ; findsimple: the simple variable VARNAME, as getvar finds it.
 findsimple
         ldx VARTAB
@@ -219,7 +219,7 @@ array   subroutine
         beq .first          ; 0 * count: no multiply (one dimension)
         endif
         ldx CNTP
-        jsr umulw           ; offset * count + subscript
+        bsr umulw           ; offset * count + subscript
 .first  std VARPTR
         ldx SUBP
         dex

@@ -195,6 +195,7 @@ enterline subroutine
         subd T0
         std T2
         bsr movmem
+        if FASTPATHS
         ldd LSIZE           ; their links and VARTAB follow them
         subd LOLD
         std T5              ; by the change in size
@@ -208,6 +209,7 @@ enterline subroutine
 .linked ldd VARTAB
         addd T5
         std VARTAB
+        endif
         ldd LSIZE
         beq .done
         ldx LPOS            ; the new line's link and number
@@ -227,6 +229,10 @@ enterline subroutine
 .done
         if FASTPATHS
         clr LINKSOK
+        else
+        ldx MEMTOP          ; the links and VARTAB rebuilt from the tokens,
+        stx T3              ; as after LOAD (shorter, slower)
+        jsr relink
         endif
         jmp clearvars
 

@@ -233,10 +233,8 @@ stmtend
         beq eol1
         else
         jsr endst           ; 0, colon, ELSE (after THEN's statements: the
-        bne .syntax         ; rest is skipped) or apostrophe
-        cmpa #':
-        bne eol
-        bra .next           ; (getc passes the colon)
+        bne .syntax         ; rest is skipped) or apostrophe, read again
+        bra .next           ; as a statement's start
         endif
 .syntax jmp synerr
         if FASTPATHS

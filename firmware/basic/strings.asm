@@ -171,8 +171,10 @@ collect
         subd T2
         std T1              ; where the block goes
         std 1,x             ; the owner's address follows
+        if FASTPATHS
         subd T0
         beq .slide          ; already in its place
+        endif
         jsr movmem
         bra .slide
 .moved  ldx T1

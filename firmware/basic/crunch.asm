@@ -90,7 +90,11 @@ crunch  subroutine
 .rest1  bsr .emitin         ; a remark: the rest of the line as it is
 .rest   ldx T2
 .upto   stx T4              ; the text up to X as typed
+        if FASTPATHS
         jmp .typed
+        else
+        bra .typed          ; (in reach in the 8K form)
+        endif
 
 .string bsr .emitin
 .instr  ldx T0
@@ -138,7 +142,11 @@ crunch  subroutine
 .asis   ldx T0              ; a character as typed (beyond the numbers,
         ldaa 0,x            ; the error comes when it runs)
         bsr .emitin
+        if FASTPATHS
         jmp .next
+        else
+        bra .next           ; (in reach in the 8K form)
+        endif
 
 ; A = the text's character, copied to the tokens.
 .emitin inx
@@ -234,7 +242,11 @@ crunch  subroutine
 .char   cpx T4
         beq .done
         ldaa 0,x
+        if FASTPATHS
         jsr .emitin
+        else
+        bsr .emitin         ; (in reach in the 8K form)
+        endif
         ldx T0
         bra .char
 .done   ldx T4

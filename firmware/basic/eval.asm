@@ -154,7 +154,11 @@ cxerr   ldaa #E_CX          ; (the string temporaries' end too)
         ldaa VALTYPE
         psha
         ldab OPPREC
+        if FASTPATHS
         jsr evalp
+        else
+        bsr evalp           ; (in reach in the 8K form)
+        endif
         pula                ; the left side's type
         cmpa VALTYPE
         bne .tm

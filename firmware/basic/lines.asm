@@ -136,7 +136,11 @@ relink  subroutine
         abx
 .scan   cpx T3
         bcc .bad2
+        if FASTPATHS
         jsr skipitem
+        else
+        bsr skipitem        ; (in reach in the 8K form)
+        endif
         bne .scan
         inx                 ; the next line
         stx T4

@@ -1,5 +1,5 @@
-// zorbanex-soak: the 14K BASIC driven for a long emulated time by random
-// but valid programs and random keys.
+// zorbanex-soak: the 14K BASIC, or the 8K one with its monitor, driven for
+// a long emulated time by random but valid programs and random keys.
 //
 // Each program comes from a small grammar whose every value stays bounded
 // (numbers within 1000, strings within 40 characters, subscripts within
@@ -12,9 +12,16 @@
 // program, the firmware must be back at its key wait within a bounded
 // time, with the message the program asked for above "OK".
 //
-// Usage: zorbanex-soak [--cycles N] [--seed S]. Exit status 0 when nothing
-// was found, 1 on a finding (seed, program and machine state printed), 2
-// for bad arguments.
+// With --basic 8K the programs keep to what the 8K BASIC has (no DEF FN
+// and FN, TAN, POS, HEX$ or INKEY$: one of them is a deliberate ending,
+// whose error is SN), the ROM is its two ranges ($C000-$DFFF and the
+// monitor's $F800-$FFFF, whose routines both use), the errors are the
+// two-letter ones, and the time bounds are 20 times longer for its slower
+// number library.
+//
+// Usage: zorbanex-soak [--cycles N] [--seed S] [--basic 14K|8K]. Exit
+// status 0 when nothing was found, 1 on a finding (seed, program and
+// machine state printed), 2 for bad arguments.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -55,6 +62,7 @@ struct Program {
     std::vector<std::string> loopVars;  // open loops' variables: read, never assigned
     int arrayM = 0, arrayT1 = 0, arrayT2 = 0, arrayS = 0;  // DIM bounds; 0: no DIM
     bool functions = false;
+    bool basic8k = false;  // leave out what the 8K BASIC lacks
     int subroutines = 0;
     int currentSub = -1;  // the subroutine being made: it calls only later ones
     struct Item {
@@ -113,7 +121,9 @@ std::string bounded(Rng& rng, Program& p, int depth) {
     case 12: return "LOG(ABS(" + sub() + ")+1)";
     case 13: return "EXP(SIN(" + sub() + ")*5)";
     case 14: return "ABS(" + sub() + "/100)^" + oneOf(rng, std::vector<std::string>{"2", ".5", "1.5", "0"});
-    case 15: return "ATN(TAN(" + sub() + "))*300";
+    case 15:
+        if (p.basic8k) return sub();
+        return "ATN(TAN(" + sub() + "))*300";
     case 16: return "(INT(" + sub() + ") AND " + std::to_string(pick(rng, 0, 511)) + ")";
     case 17: return "((INT(" + sub() + ") OR INT(" + sub() + ")) AND 511)";
     case 18: return "((NOT INT(" + sub() + ")) AND 511)";
@@ -125,7 +135,9 @@ std::string bounded(Rng& rng, Program& p, int depth) {
     case 24:
         switch (pick(rng, 0, 2)) {
         case 0: return "FRE(0)/100";
-        case 1: return "POS(0)";
+        case 1:
+            if (!p.basic8k) return "POS(0)";
+            [[fallthrough]];
         default: return "PEEK(" + std::to_string(chance(rng, 50) ? pick(rng, 0, 0x7FFF) : pick(rng, 0xC800, 0xFFFF)) + ")";
         }
     case 25:
@@ -167,8 +179,12 @@ std::string stringAtom(Rng& rng, Program& p, int depth) {
     case 3: return "MID$(" + inner() + "," + std::to_string(pick(rng, 1, 45)) + "," + count() + ")";
     case 4: return "CHR$(32+INT(ABS(SIN(" + bounded(rng, p, depth - 1) + "))*200))";
     case 5: return "STR$(" + bounded(rng, p, depth - 1) + ")";
-    case 6: return "HEX$(INT(ABS(" + bounded(rng, p, depth - 1) + ")))";
-    case 7: return "INKEY$";
+    case 6:
+        if (!p.basic8k) return "HEX$(INT(ABS(" + bounded(rng, p, depth - 1) + ")))";
+        [[fallthrough]];
+    case 7:
+        if (!p.basic8k) return "INKEY$";
+        [[fallthrough]];
     case 8:
         if (p.arrayS) return "S$(" + indexInto(rng, p, p.arrayS, depth - 1) + ")";
         return "V$(" + indexInto(rng, p, 10, depth - 1) + ")";
@@ -227,6 +243,12 @@ std::string readStatement(Rng& rng, Program& p) {
     return text;
 }
 
+// A look at the keyboard; an assignment in the 8K BASIC, which has no INKEY$.
+std::string keyLook(Rng& rng, Program& p, bool withLength) {
+    if (p.basic8k) return oneOf(rng, p.numbers) + "=" + bounded(rng, p, 2);
+    return withLength ? "K$=INKEY$:" + oneOf(rng, p.numbers) + "=LEN(K$)" : "K$=INKEY$";
+}
+
 // A statement that never leaves its line: anything but IF.
 std::string simpleStatement(Rng& rng, Program& p) {
     switch (pick(rng, 0, 11)) {
@@ -247,7 +269,7 @@ std::string simpleStatement(Rng& rng, Program& p) {
     case 8: return printStatement(rng, p);
     case 9:
         if (!p.data.empty()) return readStatement(rng, p);
-        return "K$=INKEY$";
+        return keyLook(rng, p, false);
     case 10:
         if (p.currentSub + 1 < p.subroutines) {
             int first = p.currentSub + 1;
@@ -258,13 +280,13 @@ std::string simpleStatement(Rng& rng, Program& p) {
             }
             return "GOSUB " + std::to_string(subLine(pick(rng, first, p.subroutines - 1)));
         }
-        return "K$=INKEY$";
+        return keyLook(rng, p, false);
     default:
         switch (pick(rng, 0, 3)) {
         case 0: return "REM " + stringLiteral(rng);
         case 1: return "CLS";
         case 2: return "X=RND(-" + std::to_string(pick(rng, 1, 999)) + ")";  // a new sequence
-        default: return "K$=INKEY$:" + oneOf(rng, p.numbers) + "=LEN(K$)";
+        default: return keyLook(rng, p, true);
         }
     }
 }
@@ -349,7 +371,11 @@ Ending deliberateEnding(Rng& rng, Program& p) {
         {"X=EXP(100)", "OVERFLOW", ""},
         {"X=1E38*10", "OVERFLOW", ""},
         {"GOTO 6999", "UNDEFINED LINE", ""},
-        {"X=FNZ(1)", "UNDEFINED FUNCTION", ""},
+        // What the 8K BASIC lacks is a syntax error there.
+        p.basic8k ? Ending{oneOf(rng, std::vector<std::string>{"X=FNZ(1)", "DEF FNZ(X)=X", "X=TAN(1)", "X=POS(0)",
+                                                               "X$=HEX$(1)", "K$=INKEY$"}),
+                           "SYNTAX ERROR", ""}
+                  : Ending{"X=FNZ(1)", "UNDEFINED FUNCTION", ""},
         {"X=A$", "TYPE MISMATCH", ""},
         {"X$=A", "TYPE MISMATCH", ""},
         {"X=1+*2", "SYNTAX ERROR", ""},
@@ -383,8 +409,9 @@ std::string lowerOutsideQuotes(const std::string& text) {
     return result;
 }
 
-Built makeProgramOnce(Rng& rng) {
+Built makeProgramOnce(Rng& rng, bool basic8k) {
     Program p;
+    p.basic8k = basic8k;
     Built built;
     std::vector<std::string> head;
     if (chance(rng, 70)) {
@@ -401,7 +428,7 @@ Built makeProgramOnce(Rng& rng) {
         }
         head.push_back(dim);
     }
-    if (chance(rng, 50)) {
+    if (chance(rng, 50) && !basic8k) {
         // The parameter X is bounded like every variable, so both bodies are.
         p.functions = false;
         head.push_back("DEF FNF(X)=" + bounded(rng, p, 2));
@@ -493,9 +520,9 @@ Built makeProgramOnce(Rng& rng) {
 }
 
 // A line holds 128 characters: a program with a longer one is made again.
-Built makeProgram(Rng& rng) {
+Built makeProgram(Rng& rng, bool basic8k) {
     for (;;) {
-        Built built = makeProgramOnce(rng);
+        Built built = makeProgramOnce(rng, basic8k);
         bool fits = true;
         for (const std::string& line : built.lines) fits = fits && line.size() <= 120;
         if (fits) return built;
@@ -507,6 +534,8 @@ Built makeProgram(Rng& rng) {
 struct Soak {
     uint64_t seed = 1;
     int64_t cycleGoal = 10'000'000'000;
+    bool basic8k = false;
+    int64_t slowness = 1;  // how many times longer a program may take: 20 for the 8K BASIC's numbers
     int64_t cycles = 0;
     long programs = 0;
     long breaks = 0;
@@ -555,7 +584,9 @@ std::vector<std::string> screenRows() {
 void check() {
     if (soak.invalidOpcode) finding("undefined opcode");
     uint16_t pc = machine.cpu.PC, sp = machine.cpu.SP;
-    if (pc < basic14kStart) finding("PC outside the ROM");
+    bool inRom = soak.basic8k ? (pc >= basic8kStart && pc < basic8kStart + basic8kSize) || pc >= monitorStart
+                              : pc >= basic14kStart;
+    if (!inRom) finding("PC outside the ROM");
     // S points below the last byte pushed: $01FF when all of $0200-$03FF is
     // in use. The block move borrows S as a pointer with interrupts held
     // off; an interrupt would push onto it, so S elsewhere with I clear is
@@ -620,46 +651,69 @@ bool endingMessage(std::string& message) {
     return false;
 }
 
-const char* const errorMessages[] = {
-    "NEXT WITHOUT FOR", "SYNTAX ERROR",   "RETURN WITHOUT GOSUB", "OUT OF DATA",       "ILLEGAL FUNCTION CALL",
-    "OVERFLOW",         "OUT OF MEMORY",  "UNDEFINED LINE",       "SUBSCRIPT OUT OF RANGE", "DUPLICATE DEFINITION",
-    "DIVISION BY ZERO", "ILLEGAL DIRECT", "TYPE MISMATCH",        "OUT OF STRING SPACE", "STRING TOO LONG",
-    "FORMULA TOO COMPLEX", "CAN'T CONTINUE", "UNDEFINED FUNCTION", "TAPE ERROR",        "NOT FOUND",
-    "BREAK",
+// Each error in words (the 14K BASIC's message) and as the 8K BASIC shows
+// it: two letters and " ERROR", but for the last three.
+struct ErrorName {
+    const char* words;
+    const char* short8k;
+};
+const ErrorName errorNames[] = {
+    {"NEXT WITHOUT FOR", "NF ERROR"},     {"SYNTAX ERROR", "SN ERROR"},
+    {"RETURN WITHOUT GOSUB", "RG ERROR"}, {"OUT OF DATA", "OD ERROR"},
+    {"ILLEGAL FUNCTION CALL", "FC ERROR"}, {"OVERFLOW", "OV ERROR"},
+    {"OUT OF MEMORY", "OM ERROR"},        {"UNDEFINED LINE", "UL ERROR"},
+    {"SUBSCRIPT OUT OF RANGE", "BS ERROR"}, {"DUPLICATE DEFINITION", "DD ERROR"},
+    {"DIVISION BY ZERO", "/0 ERROR"},     {"ILLEGAL DIRECT", "ID ERROR"},
+    {"TYPE MISMATCH", "TM ERROR"},        {"OUT OF STRING SPACE", "OS ERROR"},
+    {"STRING TOO LONG", "LS ERROR"},      {"FORMULA TOO COMPLEX", "CX ERROR"},
+    {"CAN'T CONTINUE", "CN ERROR"},       {"UNDEFINED FUNCTION", "UF ERROR"},
+    {"TAPE ERROR", "TAPE ERROR"},         {"NOT FOUND", "NOT FOUND"},
+    {"BREAK", "BREAK"},
 };
 
-// The error the row shows ("" for none): its message without " IN nnn".
+std::string messageOf(const ErrorName& error) { return soak.basic8k ? error.short8k : error.words; }
+
+// The message the BASIC soaked shows for an error named in words.
+std::string messageOf(const std::string& words) {
+    for (const ErrorName& error : errorNames)
+        if (words == error.words) return messageOf(error);
+    return words;
+}
+
+// The error the row shows, named in words ("" for none), with " IN nnn" or without.
 std::string errorShown(const std::string& row) {
-    for (const char* message : errorMessages) {
-        std::string m = message;
-        if (row == m || row.rfind(m + " IN ", 0) == 0) return m;
+    for (const ErrorName& error : errorNames) {
+        std::string m = messageOf(error);
+        if (row == m || row.rfind(m + " IN ", 0) == 0) return error.words;
     }
     return "";
 }
 
 void soakOne(Rng& rng) {
-    Built built = makeProgram(rng);
+    Built built = makeProgram(rng, soak.basic8k);
     soak.program = &built;
     ++soak.programs;
 
     // Escape first: a leftover key may have started a line at the prompt.
     latch(27);
-    if (!runToKeyWait(20'000'000)) finding("no prompt after Escape at the prompt");
+    if (!runToKeyWait(20'000'000 * soak.slowness)) finding("no prompt after Escape at the prompt");
     std::string text = "NEW\r";
     for (const std::string& line : built.lines) text += line + "\r";
     type(text + (chance(rng, 20) ? "run\r" : "RUN\r"));
 
     // Running: random keys now and then, Escape for some programs.
-    const int64_t runLimit = 400'000'000;
-    const int64_t escapeLimit = 20'000'000;
+    const int64_t runLimit = 400'000'000 * soak.slowness;
+    const int64_t escapeLimit = 20'000'000 * soak.slowness;
     int64_t nextKey = pick(rng, 20'000, 2'000'000);
     int64_t escapeAt = chance(rng, 25) ? pick(rng, 0, 3'000'000) : -1;
     int64_t escapedAt = -1;
     int64_t spent = 0;
     const int32_t slice = 20'000;
     while (!waitsForKey()) {
-        if (escapedAt < 0 && spent >= runLimit) finding("the program did not end within 400 million cycles");
-        if (escapedAt >= 0 && spent - escapedAt >= escapeLimit) finding("no prompt within 20 million cycles of Escape");
+        if (escapedAt < 0 && spent >= runLimit)
+            finding("the program did not end within " + std::to_string(runLimit / 1'000'000) + " million cycles");
+        if (escapedAt >= 0 && spent - escapedAt >= escapeLimit)
+            finding("no prompt within " + std::to_string(escapeLimit / 1'000'000) + " million cycles of Escape");
         if (escapeAt >= 0 && spent >= escapeAt && escapedAt < 0) {
             latch(27);
             escapedAt = spent;
@@ -678,15 +732,15 @@ void soakOne(Rng& rng) {
     std::string row;
     if (!endingMessage(row)) finding("no \"OK\" above the cursor at the end");
     std::string shown = errorShown(row);
-    if (!shown.empty()) ++soak.errors[shown];
+    if (!shown.empty()) ++soak.errors[messageOf(shown)];
     if (escapedAt >= 0 && shown == "BREAK") {
         ++soak.breaks;
         return;
     }
     if (shown != built.expected && !(shown == built.alsoAccepted && !shown.empty()))
         finding("the program ended with \"" + row + "\", expected " +
-                (built.expected.empty() ? std::string("no error") : "\"" + built.expected + "\""));
-    if (!shown.empty() && row != shown + " IN 6990" && !(shown == "BREAK" && escapedAt >= 0))
+                (built.expected.empty() ? std::string("no error") : "\"" + messageOf(built.expected) + "\""));
+    if (!shown.empty() && row != messageOf(shown) + " IN 6990" && !(shown == "BREAK" && escapedAt >= 0))
         finding("the error is not reported in the line that made it: \"" + row + "\"");
 }
 
@@ -699,6 +753,11 @@ bool parseArguments(int argc, char** argv) {
             if (*end != '\0' || !(value >= 1) || value > 1e18) return false;
             if (option == "--cycles") soak.cycleGoal = int64_t(value);
             else soak.seed = uint64_t(value);
+        } else if (option == "--basic" && i + 1 < argc) {
+            std::string basic = argv[++i];
+            if (basic != "14K" && basic != "8K") return false;
+            soak.basic8k = basic == "8K";
+            soak.slowness = soak.basic8k ? 20 : 1;
         } else {
             return false;
         }
@@ -710,15 +769,16 @@ bool parseArguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (!parseArguments(argc, argv)) {
-        std::cerr << "Usage: zorbanex-soak [--cycles N] [--seed S]\n"
-                     "Runs random BASIC programs and keys for N emulated cycles (default 1e10).\n";
+        std::cerr << "Usage: zorbanex-soak [--cycles N] [--seed S] [--basic 14K|8K]\n"
+                     "Runs random BASIC programs and keys for N emulated cycles (default 1e10),\n"
+                     "on the 14K BASIC (the default) or the 8K BASIC with its monitor.\n";
         return 2;
     }
     resetMachine();
     resetDevices();
     resetInjector();
     loadBuiltInRoms(machine.roms);
-    machine.config.basicOption = 1;
+    machine.config.basicOption = soak.basic8k ? 0 : 1;
     machine.config.ramOption = 1;
     machine.config.stopOnInvalidOpcode = true;
     connectDevices();
@@ -730,7 +790,8 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     int64_t nextReport = 1'000'000'000;
-    std::cout << "soak: seed " << soak.seed << ", " << soak.cycleGoal << " cycles\n";
+    std::cout << "soak: " << (soak.basic8k ? "8K" : "14K") << " BASIC, seed " << soak.seed << ", " << soak.cycleGoal
+              << " cycles\n";
     while (soak.cycles < soak.cycleGoal) {
         soakOne(rng);
         if (soak.cycles >= nextReport) {

@@ -255,150 +255,153 @@ frdone  clra
 ; ---------------------------------------------------------------------
 
 fsub    subroutine
-        ldab #$80               ; the operand's sign turned over
+        ldd #$0080              ; the operand's sign turned over
         bra fadd1
 fsubr   com FACS                ; (X) - FAC = -FAC + (X)
-fadd    clrb
-fadd1   sts FERRSP
-        clra                    ; a packed number's guard byte
-        bsr addx
+fadd    ldd #0                  ; A: a packed number's guard byte
+fadd1   jsr addalign
+; Both guard bytes are 0 here (FAC comes rounded, as every entry leaves
+; it), so the aligned operand's guard byte g alone decides the rounding,
+; and it goes into the sum as its carry: g above $80 rounds a sum up and
+; takes the borrow of a difference, which is rounded then; g below $80
+; leaves both; at $80 what lies below decides, or the last bit. A carry
+; out takes one place right, and the sum with g from $80 up is rounded
+; already. A difference at or below $80000000 may need a place of
+; normalisation: it goes the long way, undone first, and so does a tie.
+        ldaa 4,x
+        adda #$7F               ; C: g above $80
+        inca                    ; (C kept) 0: g is $80
+        beq .half
+.go     ldab AWS
+        bmi .dif
+        ldd FACM+2
+        adcb 3,x
+        adca 2,x
+        std FACM+2
+        ldd FACM
+        adcb 1,x
+        adca 0,x
+        std FACM
+        bcs .carry
+.done   rts                     ; (C clear)
+.half   ldab AWS
+        bmi .long               ; a difference: the long way
+        pshx
+        clrb
+.or     orab 5,x                ; anything below?
+        inx
+        cpx #AW+6
+        bne .or
+        pulx
+        tstb
+        sec
+        bne .go                 ; then above the half
+        ldaa FACM+3             ; a tie: to the even one
+        eora 3,x
+        lsra
+        bra .go
+.carry  ror FACM
+        ror FACM+1
+        ror FACM+2
+        ror FACM+3
+        ldaa 4,x                ; (C kept: the bit that fell off)
+        bmi .up                 ; g from $80 up: rounded already
+        staa FACM+4
+        ror FACM+4
+        bcc .up
+        ldaa FACM+4             ; g's last bit, jammed
+        oraa #1
+        staa FACM+4
+.up     sts FERRSP
+        inc FACE
+        beq .ovf
+        ldaa FACM+4
+        bne .round
+        clc
+        rts
+.ovf    jmp fe_ov
+.long   sts FERRSP
+        jsr addsum
         ldaa FACM+4             ; rounded, with a closer look at a tie
-        bpl frdone
-        cmpa #$80
-        bne frup
+.round  cmpa #$80
+        bne .fr
         jsr addtie
-        bra fround
-
+.fr     jmp fround
+.dif    ldd FACM+2
+        sbcb 3,x
+        sbca 2,x
+        std FACM+2
+        ldd FACM
+        sbcb 1,x
+        sbca 0,x
+        std FACM
+        bcs .neg
+        cmpa #$80
+        bhi .done
+        beq .undif              ; $80000000 and a little less: the long way
+        ldab 4,x                ; a place or more in
+        beq .exact              ; g = 0: nothing below counts, as it is
+        andb #$7F
+        cmpb #$40
+        beq .undif              ; a tie one place on: the long way
+        ldd FACM+2              ; one place: 2R', with g's top bit less
+        asld                    ; the rounding of the rest
+        std FACM+2
+        ldd FACM
+        rolb
+        rola
+        std FACM
+        dec FACE
+        beq .zero
+        ldab 4,x
+        bmi .h1
+        cmpb #$40
+        bls .ok                 ; under a quarter: 2R'
+        ldd FACM+2              ; above: 2R' - 1
+        subd #1
+        std FACM+2
+        bcc .ok
+        ldd FACM
+        subd #1
+        std FACM
+        bra .ok
+.h1     andb #$7F
+        cmpb #$40
+        bhi .ok                 ; above three quarters: 2R'
+        inc FACM+3              ; under: 2R' + 1
+.ok     clc
+        rts
+.zero   jmp fzero
+.neg    com FACS                ; equal exponents, |y| the larger: exact
+        ldd #0
+        subd FACM+2
+        std FACM+2
+        ldd #0
+        sbcb FACM+1
+        sbca FACM
+        std FACM
+.exact  jmp fnorm
+.undif  ldaa 4,x
+        adda #$7F
+        ldd FACM+2
+        adcb 3,x
+        adca 2,x
+        std FACM+2
+        ldd FACM
+        adcb 1,x
+        adca 0,x
+        std FACM
+        jmp .long
 ; xadd, xsub: FAC = FAC + or - the extended number at X, unrounded.
 xsub    subroutine
         ldab #$80
         bra xadd1
 xadd    clrb
 xadd1   ldaa 5,x
-
-; addx: FAC = FAC + the number at X on 40-bit mantissas, A its guard byte,
-; its sign turned over by bit 7 of B. The operand with the smaller
-; exponent goes to AW+5..AW+9 (the other one is FAC, or becomes it) and
-; is shifted there by the places of the exponents' difference that do
-; not make a whole byte: right by 1 to 4 (AW+10 made not 0 when bits of
-; the guard byte fall off), or left by 5 to 7 as 3 to 1 into a new top
-; byte AW+4, a byte more. The whole bytes are not moved: the sum reads the aligned operand
-; at X, AW+5 back by them, with zeros before it in AW..AW+3. It takes the
-; larger exponent and that operand's sign; a borrow (equal exponents
-; only) turns the sign over. What lies below the five bytes read, from
-; X+5 to AW+10, is not added: it only breaks a tie, a guard byte of
-; exactly $80 becoming $81 for a sum, $7F for a difference, when it is
-; not all zeros, so that the rounding that follows is right.
-AW      equ FW                  ; AW..AW+10, the aligned operand
-AWX     equ FW+11               ; the low byte of its address
-AWS     equ FW+12               ; its sign, bit 7
-addx    subroutine
-        staa AW+9               ; the guard byte, for an operand aligned
-        eorb 1,x
-        stab AWS
-        ldab 0,x
-        bne .y
-        rts                     ; x + 0
-.y      ldaa FACE
-        beq .zero
-        sba                     ; A = FACE - the operand's exponent
-        bcs .larger
-        staa AWX                ; FAC is the larger: the operand is aligned
-        ldd 1,x
-        oraa #$80
-        std AW+5
-        ldd 3,x
-        std AW+7
-        ldaa AWX
-        bra .align
-.zero   clra                    ; 0 + y: y + a zero mantissa, as it is
-        clrb
-        std FACM
-        std FACM+2
-        staa FACM+4
-        ldab 0,x
-        bra .swap
-.larger nega
-.swap   staa AWX                ; the operand is the larger: FAC is aligned
-        stab FACE
-        ldd FACM
-        std AW+5
-        ldd FACM+2
-        std AW+7
-        ldab FACM+4
-        ldaa AW+9
-        staa FACM+4
-        stab AW+9
-        ldd 1,x                 ; and FAC = the operand
-        oraa #$80
-        std FACM
-        ldd 3,x
-        std FACM+2
-        ldaa FACS
-        ldab AWS
-        stab FACS
-        staa AWS
-        ldaa AWX
-.align  ldx #0                  ; A = the difference; X = 0 for what follows
-        clrb
-        stab AW+4
-        stab AW+10
-        cmpa #40
-        bhs .tiny
-        tab
-        lsra
-        lsra
-        lsra                    ; A = the whole bytes
-        beq .near
-        stx AW                  ; zeros read before the operand
-        stx AW+2
-.near   andb #7                 ; B = the places left
-        beq .bytes
-        cmpb #5
-        bhs .left
-        nega
-        adda #AW+5
-        staa AWX
-        abx                     ; X counts the places
-        ldd AW+5
-.right  lsrd
-        ror AW+7
-        ror AW+8
-        ror AW+9
-        bcc .rkept
-        inc AW+10               ; a bit of the guard byte off: not 0 below
-.rkept  dex
-        bne .right
-        std AW+5
-        bra .at
-.left   nega
-        adda #AW+4              ; a byte more
-        staa AWX
-        negb
-        addb #8
-        abx
-        ldd AW+8
-.lbit   asld
-        rol AW+7
-        rol AW+6
-        rol AW+5
-        rol AW+4
-        dex
-        bne .lbit
-        std AW+8
-        bra .at
-.tiny   stx AW+5                ; 2^-40 or less: nothing but a tie breaker
-        stx AW+7
-        stx AW+9
-        inc AW+10
-        clra
-.bytes  nega
-        adda #AW+5
-        staa AWX
-.at     ldab AWX                ; X = 0 here
-        abx
-        ldaa FACS
-        eora AWS
+        bsr addalign
+; addsum: FAC = FAC + or - the operand aligned at X by addalign.
+addsum  subroutine
+        ldaa AWS
         bmi .sub
         ldaa FACM+4
         adda 4,x
@@ -452,7 +455,134 @@ addx    subroutine
 .norm   bmi .ret
         jmp fnorm
 
-; addtie: after addx, a guard byte of $80 made $81 for a sum, $7F for a
+
+; addalign: for FAC + the number at X on 40-bit mantissas, A its guard
+; byte, its sign turned over by bit 7 of B: leaves X at the aligned
+; operand's five bytes, or returns from its caller's caller for x + 0.
+; The operand with the smaller exponent goes to AW+5..AW+9 (the other one
+; is FAC, or becomes it) and is shifted there by the places of the
+; exponents' difference that do not make a whole byte: right by 1 to 4
+; (AW+10 made not 0 when bits of the guard byte fall off), or left by 5
+; to 7 as 3 to 1 into a new top byte AW+4, a byte more. The whole bytes
+; are not moved: the sum reads the aligned operand at X, AW+5 back by
+; them, with zeros before it in AW..AW+3. FAC takes the larger exponent
+; and that operand's sign. What lies below the five bytes read, from X+5
+; to AW+10, is not added: it only breaks a tie, a guard byte of exactly
+; $80 becoming $81 for a sum, $7F for a difference, when it is not all
+; zeros, so that the rounding that follows is right.
+AW      equ FW                  ; AW..AW+10, the aligned operand
+AWX     equ FW+11               ; the low byte of its address
+AWS     equ FW+12               ; bit 7: the signs differ
+addalign subroutine
+        staa AW+9               ; the guard byte, for an operand aligned
+        eorb 1,x
+        eorb FACS
+        stab AWS                ; bit 7: the signs differ, a difference
+        ldab 0,x
+        bne .y
+        pulx                    ; x + 0: FAC as it is
+        clc
+        rts
+.y      ldaa FACE
+        beq .zero
+        sba                     ; A = FACE - the operand's exponent
+        bcs .larger
+        staa AWX                ; FAC is the larger: the operand is aligned
+        ldd 1,x
+        oraa #$80
+        std AW+5
+        ldd 3,x
+        std AW+7
+        ldaa AWX
+        bra .align
+.zero   clra                    ; 0 + y: y + a zero mantissa, as it is
+        clrb
+        std FACM
+        std FACM+2
+        staa FACM+4
+        ldab 0,x
+        bra .swap
+.larger nega
+.swap   staa AWX                ; the operand is the larger: FAC is aligned
+        stab FACE
+        ldd FACM
+        std AW+5
+        ldd FACM+2
+        std AW+7
+        ldab FACM+4
+        ldaa AW+9
+        staa FACM+4
+        stab AW+9
+        ldd 1,x                 ; and FAC = the operand
+        oraa #$80
+        std FACM
+        ldd 3,x
+        std FACM+2
+        ldaa FACS               ; and its sign
+        eora AWS
+        staa FACS
+        ldaa AWX
+.align  ldx #0                  ; A = the difference; X = 0 for what follows
+        clrb
+        stab AW+4
+        stab AW+10
+        cmpa #40
+        bhs .tiny
+        tab
+        lsra
+        lsra
+        lsra                    ; A = the whole bytes
+        beq .near
+        stx AW                  ; zeros read before the operand
+        stx AW+2
+.near   andb #7                 ; B = the places left
+        beq .bytes
+        cmpb #5
+        blo .rshift
+        nega                    ; left by 8 - B
+        adda #AW+4              ; a byte more
+        staa AWX
+        negb
+        addb #8
+        abx
+        ldd AW+8
+.lbit   asld
+        rol AW+7
+        rol AW+6
+        rol AW+5
+        rol AW+4
+        dex
+        bne .lbit
+        std AW+8
+        bra .at
+.tiny   stx AW+5                ; 2^-40 or less: nothing but a tie breaker
+        stx AW+7
+        stx AW+9
+        inc AW+10
+        clra
+.bytes  nega
+        adda #AW+5
+        staa AWX
+        bra .at
+.rshift nega
+        adda #AW+5
+        staa AWX
+        abx                     ; X counts the places
+        ldd AW+5
+.right  lsrd
+        ror AW+7
+        ror AW+8
+        ror AW+9
+        bcc .rkept
+        inc AW+10               ; a bit of the guard byte off: not 0 below
+.rkept  dex
+        bne .right
+        std AW+5
+.at     ldab AWX                ; X = 0 here
+        abx
+        rts
+
+; addtie: after addsum, a guard byte of $80 made $81 for a sum, $7F for a
 ; difference, when what lies below the aligned operand's bytes is not 0.
 addtie  subroutine
         ldab AWX
@@ -465,8 +595,7 @@ addtie  subroutine
         bne .or
         tstb
         beq .ret
-        ldaa FACS
-        eora AWS
+        ldaa AWS
         bmi .less
         inc FACM+4              ; a sum a little above the tie
 .ret    rts

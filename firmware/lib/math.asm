@@ -862,15 +862,18 @@ powi    subroutine
         jsr ldone
         jsr div2
         jsr st2
-.r1     ldx #fone               ; r = 1, then r*b for each 1 bit, b*b
-        jsr xld
-        jsr st3
-.bit    lsr POWE
+.r1     clr POWS                ; r = 1, then r*b for each 1 bit, b*b:
+.bit    lsr POWE                ; at the first, r = b without a product
         ror POWE+1
         bcc .sq
-        jsr ld3
+        tst POWS
+        bne .mul
+        com POWS
+        jsr ld2
+        bra .r
+.mul    jsr ld3
         jsr mul2
-        jsr st3
+.r      jsr st3
 .sq     ldd POWE
         beq .end
         jsr ld2

@@ -269,8 +269,7 @@ fadd1   jsr addalign
 ; already. A difference at or below $80000000 may need a place of
 ; normalisation: it goes the long way, undone first, and so does a tie.
         ldaa 4,x
-        adda #$7F               ; C: g above $80
-        inca                    ; (C kept) 0: g is $80
+        adda #$80               ; 0: g is $80; else C: g above $80
         beq .half
 .go     ldab AWS
         bmi .dif
@@ -471,8 +470,9 @@ addsum  subroutine
 ; $80 becoming $81 for a sum, $7F for a difference, when it is not all
 ; zeros, so that the rounding that follows is right.
 AW      equ FW                  ; AW..AW+10, the aligned operand
-AWX     equ FW+11               ; the low byte of its address
-AWS     equ FW+12               ; bit 7: the signs differ
+AWP     equ FW+11               ; its address: 0 and, in AWX, the low byte
+AWX     equ FW+12
+AWS     equ FW+13               ; bit 7: the signs differ
 addalign subroutine
         staa AW+9               ; the guard byte, for an operand aligned
         eorb 1,x
@@ -523,9 +523,8 @@ addalign subroutine
         staa FACS
         ldaa AWX
 .align  ldx #0                  ; A = the difference; X = 0 for what follows
-        clrb
-        stab AW+4
-        stab AW+10
+        stx AW+3
+        stx AW+10               ; (and AWP's high byte)
         cmpa #40
         bhs .tiny
         tab
@@ -554,7 +553,8 @@ addalign subroutine
         dex
         bne .lbit
         std AW+8
-        bra .at
+        ldx AWP
+        rts
 .tiny   stx AW+5                ; 2^-40 or less: nothing but a tie breaker
         stx AW+7
         stx AW+9
@@ -578,16 +578,13 @@ addalign subroutine
 .rkept  dex
         bne .right
         std AW+5
-.at     ldab AWX                ; X = 0 here
-        abx
+.at     ldx AWP
         rts
 
 ; addtie: after addsum, a guard byte of $80 made $81 for a sum, $7F for a
 ; difference, when what lies below the aligned operand's bytes is not 0.
 addtie  subroutine
-        ldab AWX
-        ldx #0
-        abx
+        ldx AWP
         clrb
 .or     orab 5,x
         inx

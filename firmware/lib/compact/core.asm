@@ -71,11 +71,20 @@ xld     ldab 5,x
         rts
 
 ; ldarg: ARG = the number at X; xldarg: the extended number. Keep X.
-ldarg   bsr fswap
-        bsr fld
-        bra fswap
-xldarg  bsr fswap
-        bsr xld
+ldarg   subroutine
+        clrb
+        bra .load
+xldarg  ldab 5,x
+.load   stab ARGM+4
+        ldaa 0,x
+        staa ARGE
+        ldd 1,x
+        staa ARGS
+        oraa #$80
+        std ARGM
+        ldd 3,x
+        std ARGM+2
+        rts
 
 ; fswap: exchange FAC and ARG. Keeps X.
 fswap   subroutine
@@ -142,8 +151,9 @@ xsub    subroutine
 xadd    bsr xldarg
 
 ; addcore: FAC = FAC + ARG on 40-bit mantissas. ARG is aligned to FAC's
-; exponent a place at a time; what falls off its guard byte is jammed into
-; the guard's bit 0, enough for the rounding that follows. A difference
+; exponent a byte and then a place at a time; what falls off its guard
+; byte is jammed into the guard's bit 0, enough for the rounding that
+; follows. A difference
 ; adds ARG's two's complement: no carry out means |ARG| was the larger.
 addcore subroutine
         ldab ARGE
@@ -160,7 +170,21 @@ addcore subroutine
         cmpa #41
         bls .count
         ldaa #41                ; all of ARG below the guard byte: sticky
-.count  tsta
+.count  cmpa #8
+        blo .bits
+        ldab ARGM+4             ; a byte right, the guard jammed into
+        beq .byte               ; the next
+        ldab #1
+        orab ARGM+3
+        stab ARGM+3
+.byte   ldx ARGM+2
+        stx ARGM+3
+        ldx ARGM
+        stx ARGM+1
+        clr ARGM
+        suba #8
+        bra .count
+.bits   tsta
         beq .op
 .right  ldx #ARGM
         clc
@@ -230,29 +254,6 @@ ror5    subroutine
 ; Normalisation, rounding and the errors
 ; ---------------------------------------------------------------------
 
-; fnorm: FAC's mantissa shifted left until its leading bit is 1, the
-; exponent lowered to match; 0 when the mantissa is 0 (still no leading 1
-; after 40 places) or the exponent falls below 1.
-fnorm   subroutine
-        ldab #41
-.bit    tst FACM
-        bmi .ret
-        decb
-        beq fzero
-        dec FACE
-        beq fzero
-        bsr facshl
-        bra .bit
-.ret    rts
-
-; fzero: FAC = 0 (its guard byte too, so that fround leaves it 0).
-fzero   subroutine
-        clra
-        staa FACE
-        staa FACS
-        staa FACM+4
-        rts
-
 ; The error return: back to the caller of the public entry with the error
 ; number in B and carry set. Each $8C (CPX #) swallows the next LDAB.
 fe_fc   ldab #FE_FC
@@ -264,16 +265,6 @@ fe_div0 ldab #FE_DIV0
 fe_ov   ldab #FE_OV
 ferror  lds FERRSP
         sec
-        rts
-
-; fexpset: FAC's exponent from the 16-bit exponent in D; 0 below 1, FE_OV
-; above 255.
-fexpset subroutine
-        tsta
-        bmi fzero
-        bne fe_ov
-        stab FACE
-        beq fzero
         rts
 
 ; fround: FAC's 40-bit mantissa rounded to 32 bits, to nearest and ties to
@@ -311,20 +302,69 @@ facrol  rol FACM+4
         rol FACM
         rts
 
+; fnorm: FAC's mantissa shifted left, whole bytes first, until its leading
+; bit is 1, the exponent lowered to match; 0 when the mantissa is 0 (its
+; top byte still 0 after four byte moves) or the exponent falls below 1.
+fnorm   subroutine
+        ldab #5
+.byte   ldaa FACM
+        bne .bits
+        decb
+        beq fzero
+        ldaa FACE
+        suba #8
+        bls fzero
+        staa FACE
+        ldx FACM+1
+        stx FACM
+        ldx FACM+3
+        stx FACM+2
+        clr FACM+4
+        bra .byte
+.bit    dec FACE
+        beq fzero
+        bsr facshl
+.bits   tst FACM
+        bpl .bit
+        rts
+
+; fzero: FAC = 0 (its guard byte too, so that fround leaves it 0).
+fzero   subroutine
+        clra
+        staa FACE
+        staa FACS
+        staa FACM+4
+        rts
+
+; fexpset: FAC's exponent from the 16-bit exponent in D; 0 below 1, FE_OV
+; above 255.
+fexpset subroutine
+        tsta
+        bmi fzero
+        bne fe_ov
+        stab FACE
+        beq fzero
+        rts
+
 ; ---------------------------------------------------------------------
 ; Multiplication and division
 ; ---------------------------------------------------------------------
 
-; The 40x40-bit product bit by bit: the multiplier Q, FAC's mantissa moved
-; to FW+1, gives its bits from the lowest; for each one ARG's mantissa is
-; added into P (FAC's mantissa, cleared); then C:P:Q moves a place right.
-; P ends with the 40 bits on top, Q with those below.
+; The 40x40-bit product row by row with MUL: P, six bytes (FAC's mantissa
+; and the byte after it, FACS), moves a byte down, the byte that falls out
+; jammed into FW; then the next byte of ARG, from the lowest, times the
+; multiplicand M (FAC's mantissa, moved to FW+1) is added into P's top.
+; ARG's mantissa is used up.
+
+P       equ FACM                ; 6 bytes
+PB      equ FW+7                ; the multiplier byte
+PC      equ FW+8                ; the carry of a column
 
 fmul    subroutine
         sts FERRSP
         jsr ldarg
         bsr mulcore
-        bra fround
+        jmp fround
 
 ; xmul: FAC = FAC * the extended number at X, unrounded.
 xmul    subroutine
@@ -335,39 +375,57 @@ mulcore subroutine
         beq .ret                ; 0 * y
         ldaa ARGE
         beq fzero
+        bsr fwmove              ; M, FW = 0, P = 0
+        ldaa #5
+        staa FCNT
+.row    ldaa P+5                ; P a byte down
+        oraa FW
+        staa FW
+        ldx P+3
+        stx P+4
+        ldx P+1
+        stx P+2
+        ldaa P
+        staa P+1
+        ldab ARGM+4             ; ARG a byte down
+        stab PB
+        ldx ARGM+2
+        stx ARGM+3
+        ldx ARGM
+        stx ARGM+1
+        clr PC
+        ldx #P+5
+.col    ldaa FW-P,x             ; P's byte j+1 += M's byte j * PB
+        ldab PB
+        mul
+        addb PC
+        adca #0
+        addb 0,x
+        adca #0
+        stab 0,x
+        staa PC
+        dex
+        cpx #P
+        bne .col
+        staa 0,x
+        dec FCNT
+        bne .row
+        tst P
+        bmi .norm               ; in [1/4, 1): one place at most
+        asl P+5
+        jsr facrol
+        dec FACE                ; (which muldiv adds next)
+.norm   ldaa P+5                ; what is below: jammed
+        oraa FW
+        staa FW
         bsr muldiv
         subd #$80
         std FEXPW
-        bsr fwmove              ; Q = FAC's mantissa, P = 0
-        ldaa #40
-        staa FCNT
-.bit    ldab FW+5
-        lsrb
-        bcc .shift              ; (C clear)
-        jsr add5
-.shift  ror FACM
-        ror FACM+1
-        ror FACM+2
-        ror FACM+3
-        ror FACM+4
-        ror FW+1
-        ror FW+2
-        ror FW+3
-        ror FW+4
-        ror FW+5
-        dec FCNT
-        bne .bit
-        tst FACM
-        bmi .norm               ; in [1/4, 1): one place at most
-        asl FW+1
-        bsr facrol
-        ldx FEXPW
-        dex
-        stx FEXPW
-.norm   bra mdend               ; Q, what is below: jammed
+        ldab #1
+        jmp mdend
 .ret    rts
 
-; fwmove: FW = 0, FW+1..FW+5 = FAC's mantissa, which becomes 0.
+; fwmove: FW = 0, FW+1..FW+6 = FAC's mantissa and sign byte, which become 0.
 fwmove  subroutine
         clr FW
         ldx #FACM
@@ -375,13 +433,14 @@ fwmove  subroutine
         staa FW+1-FACM,x
         clr 0,x
         inx
-        cpx #FACM+5
+        cpx #FACS+1
         bne .move
         rts
 
-; muldiv: the sign of a product or quotient; D = FACE + ARGE, 16 bits.
+; muldiv, after fwmove: FACS = the sign of a product or quotient; D =
+; FACE + ARGE, 16 bits.
 muldiv  subroutine
-        ldaa FACS
+        ldaa FW+6
         eora ARGS
         staa FACS
         clra
@@ -418,13 +477,13 @@ divcore subroutine
         jmp fe_div0
 .nz     ldab FACE
         beq .ret                ; 0 / y
+        bsr fwmove              ; R = N
         ldab ARGE               ; D = FACE - ARGE + $81
         negb
         stab ARGE
         bsr muldiv
         addd #$81-$100
         std FEXPW
-        bsr fwmove              ; R = N
         bsr .trial
         bcc .digits             ; N >= D
         bsr .double
@@ -448,8 +507,8 @@ divcore subroutine
         bsr .double
         dec FCNT
         bne .bit
-mdend   ldab #6                 ; anything left: jammed
-        ldx #FW
+        ldab #6                 ; anything left: jammed
+mdend   ldx #FW                 ; (B bytes from FW)
 .left   ldaa 0,x
         bne .jam
         inx

@@ -364,7 +364,7 @@ fmul    subroutine
         sts FERRSP
         jsr ldarg
         bsr mulcore
-        jmp fround
+        bra fround
 
 ; xmul: FAC = FAC * the extended number at X, unrounded.
 xmul    subroutine
@@ -490,7 +490,8 @@ divcore subroutine
         ldx FEXPW
         dex
         stx FEXPW
-.digits ldaa #40
+.digits ldx #FACM             ; the quotient a byte at a time
+.byte   ldaa #8
         staa FCNT
 .bit    bsr .trial
         bcs .no
@@ -500,13 +501,14 @@ divcore subroutine
         std R+2
         ldd T+4
         std R+4
-.no     tpa                     ; C: it did not go; the bit is the other
-        eora #1
-        tap
-        jsr facrol
-        bsr .double
+.no     rol 0,x                 ; C: it did not go (the bits come in
+        bsr .double             ; inverted)
         dec FCNT
         bne .bit
+        com 0,x
+        inx
+        cpx #FACM+5
+        bne .byte
         ldab #6                 ; anything left: jammed
 mdend   ldx #FW                 ; (B bytes from FW)
 .left   ldaa 0,x

@@ -1066,25 +1066,21 @@ fdivr   subroutine
 fdiv    sts FERRSP
         jsr ldarg
 fdiv1   bsr divcore
-        bsr dguard
-        jmp fround
-
-; dguard: the guard byte from where 2R (at X) lies against D: $81 above,
-; 1 below (or R = 0); a fifth byte when their top 16 bits are equal.
-dguard  subroutine
-        ldaa 2,x                ; 2R's top 16 bits
-        asla
-        ldd 0,x
+        ldd FEXPW
+        jsr fexpset             ; (keeps X)
+        ldaa 2,x                ; rounded by where 2R (at X) lies against D:
+        asla                    ; up above, down below (or R = 0), by a
+        ldd 0,x                 ; fifth byte when their top 16 bits are equal
         rolb
         rola
-        bcs .above
+        bcs .up
         subd ARGM
-        beq dfifth              ; the same as D's
-        bcc .above
-        ldaa #1
-        bra dend
-.above  ldaa #$81
-        bra dend
+        beq .close
+        bcc .up
+        jmp frdone
+.up     jmp frup
+.close  bsr dfifth
+        jmp fround
 
 ; xdiv: FAC = FAC / the extended number at X, 40 bits, unrounded.
 xdiv    subroutine
@@ -1197,6 +1193,7 @@ wrecip  subroutine
         adda RE
         adda DM
         staa DW
+        clr QP+5                ; (qbyte's, for a divisor of 32 bits)
         rts
 
 ; qbyte: A = the next quotient byte q = R*256/D from the remainder R < D
@@ -1212,19 +1209,23 @@ qbyte   subroutine
         bcc .est
 .max    ldaa #$FF
 .est    staa QD
-        clra                    ; QP = q*D
-        ldab ARGM+4
-        beq .q4
-        ldaa QD
+        ldab ARGM+4             ; QP = q*D
+        bne .q4
+        ldaa QD                 ; (D's guard byte 0: QP+5 stays 0)
+        ldab ARGM+3
         mul
-.q4     std QP+4
+        std QP+3
+        bra .q2
+.q4     ldaa QD
+        mul
+        std QP+4
         ldaa QD
         ldab ARGM+3
         mul
         addb QP+4
         adca #0
         std QP+3
-        ldaa QD
+.q2        ldaa QD
         ldab ARGM+2
         mul
         addb QP+3

@@ -303,14 +303,11 @@ facrol  rol FACM+4
         rts
 
 ; fnorm: FAC's mantissa shifted left, whole bytes first, until its leading
-; bit is 1, the exponent lowered to match; 0 when the mantissa is 0 (its
-; top byte still 0 after four byte moves) or the exponent falls below 1.
+; bit is 1, the exponent lowered to match; 0 when the exponent falls below
+; 1 (as it does, a byte at a time, when the mantissa is 0).
 fnorm   subroutine
-        ldab #5
 .byte   ldaa FACM
         bne .bits
-        decb
-        beq fzero
         ldaa FACE
         suba #8
         bls fzero
@@ -387,12 +384,15 @@ mulcore subroutine
         stx P+2
         ldaa P
         staa P+1
+        clr P
         ldab ARGM+4             ; ARG a byte down
         stab PB
         ldx ARGM+2
         stx ARGM+3
         ldx ARGM
         stx ARGM+1
+        ldaa PB
+        beq .next               ; a 0 byte adds nothing
         clr PC
         ldx #P+5
 .col    ldaa FW-P,x             ; P's byte j+1 += M's byte j * PB
@@ -408,7 +408,7 @@ mulcore subroutine
         cpx #P
         bne .col
         staa 0,x
-        dec FCNT
+.next   dec FCNT
         bne .row
         tst P
         bmi .norm               ; in [1/4, 1): one place at most

@@ -6,19 +6,18 @@
 ; includes core.asm, text.asm and math.asm of this folder in place of
 ; float.asm, float_text.asm and math.asm.
 ;
-; Size: 2356 bytes (core 873, text 680, math 803) against the full
-; library's 4.9 KB. The 8K image leaves the library about 1870 bytes: this
-; build does not fit it yet. tests/firmware/float_compact_harness.asm
-; prints the size and stops the build when it grows.
+; Size: 2461 bytes (core 978, text 680, math 803) against the full
+; library's 4.9 KB; it fits the 8K image (basic8k.asm) with the
+; interpreter. tests/firmware/float_compact_harness.asm prints the size.
 ;
 ; What it gives up against the full library:
 ; - speed, measured in emulated cycles on the routine tests' operands:
-;   + and - about 4.3 times the full library's (ARG aligned a place at a
-;   time), * 8.4 (shift and add, a bit at a time), / 5.5 (bit by bit),
-;   INT 20 (two additions of 2^31), SGN 14 (through fitof), compare 9.5,
-;   SQR 7.2 (bit by bit), number to text 6.8 (at most about 60000
-;   cycles), text to number 3.9 (at most about 25000), the
-;   functions 8.5 to 13.4.
+;   + and - about 2.4 times the full library's (a byte and then a place
+;   at a time in alignment and normalisation), * 2.5 (row by row with
+;   MUL, a byte of the multiplier a row), / 4.2 (bit by bit), INT 9 (two
+;   additions of 2^31), SGN 7 (through fitof), compare 2.1, SQR 12 (on
+;   divisions), number to text 3.9, text to number 2.0, EXP and LOG 4,
+;   SIN and COS 5.5, ATN 8, powers 3 to 4.
 ; - fval is correctly rounded whenever the power of ten is 10^0..10^13
 ;   (one rounding of exact operands); beyond, the power is a product of
 ;   rounded ones and the result within 1 ulp. A digit is taken while

@@ -266,8 +266,10 @@ fadd1   jsr addalign
 ; takes the borrow of a difference, which is rounded then; g below $80
 ; leaves both; at $80 what lies below decides, or the last bit. A carry
 ; out takes one place right, and the sum with g from $80 up is rounded
-; already. A difference at or below $80000000 may need a place of
-; normalisation: it goes the long way, undone first, and so does a tie.
+; already. A difference below $80 in its top byte is normalised here: as
+; it is for g = 0 (nothing below counts), else by one place, g's top bit
+; and the rounding of the rest added to 2R'. A difference whose top byte
+; is $80, or with a tie, goes the long way, the difference undone first.
         ldaa 4,x
         adda #$80               ; 0: g is $80; else C: g above $80
         beq .half

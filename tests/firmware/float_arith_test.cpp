@@ -83,6 +83,14 @@ TEST_P(FloatArith, EdgeCasesMatchExactArithmetic) {
         {"fadd", one, halfUlpOne}, {"fadd", oneUlp, halfUlpOne}, {"fadd", one, aboveHalf},
         {"fadd", one, belowHalf}, {"fsub", oneUlp, halfUlpOne}, {"fsub", oneUlp, aboveHalf},
         {"fsub", one, fromFields(false, 0x80000000, -65)}, {"fsub", two, halfUlpOne},
+        // a tie one place apart, of either parity; a carry out made by the
+        // rounding alone; differences that land just below, on and above 1
+        {"fadd", one, fromFields(false, 0x80000001, -32)},
+        {"fadd", fromFields(false, 0x80000001, -31), fromFields(false, 0x80000001, -32)},
+        {"fadd", fromFields(false, 0xFFFFFFFF, -32), fromFields(false, 0xC0000000, -64)},
+        {"fsub", fromFields(false, 0x80000001, -31), fromFields(false, 0xA0000000, -62)},
+        {"fsub", fromFields(false, 0x80000001, -31), fromFields(false, 0xBF7CED91, -62)},
+        {"fsub", fromFields(false, 0x80000001, -31), fromFields(false, 0xC10624DD, -62)},
         // alignments across the guard byte and beyond
         {"fadd", one, num(std::ldexp(1.0L, -7))}, {"fadd", one, num(std::ldexp(1.0L, -40))},
         {"fadd", one, num(std::ldexp(1.0L, -41))}, {"fsub", one, num(std::ldexp(1.0L, -41))},

@@ -29,9 +29,10 @@
 ;   power of ten is exact (1E-05 <= |x| < 1E+22), elsewhere one off in
 ;   the last digit only within 2^-38 of a half.
 ; - EXP, LOG, SIN, COS, ATN and non-integer powers are within a few ulp
-;   (1 on the tests' ranges) rather than one, on polynomials of degree 7,
-;   4 (in s*s), 5 and 3 (in r*r and t*t); SIN and COS reduce their
-;   argument exactly up to about 1.6E+06 only, and give FE_FC from 2^32 on.
+;   (1 on the tests' ranges) rather than one, on polynomials of degree 7
+;   (EXP), 5 in s*s (LOG; ATN shares it, in -t*t) and 5 in r*r (SIN),
+;   each step a float operation; SIN and COS reduce their argument
+;   exactly up to about 1.6E+06 only, and give FE_FC from 2^32 on.
 ; - no ftan and no fpow (the 8K BASIC has no TAN and calls fpowr); xld,
 ;   xst, xadd, xsub, xmul, xdiv, fround and xtoint exist for this build's
 ;   own use, with the full library's meaning.

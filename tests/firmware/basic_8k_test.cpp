@@ -2,9 +2,7 @@
 // banner, errors named by two letters, what it leaves out a syntax error;
 // MON and the monitor's B keep the program; tapes cross over between the
 // two BASICs. The language both share is tested on the 8K configurations
-// by the other BASIC tests (BasicTest). Until the 8K image holds the
-// interpreter (it holds a stand-in that echoes lines, for want of room)
-// these tests are skipped.
+// by the other BASIC tests (BasicTest).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,11 +12,7 @@
 
 namespace {
 
-struct Basic8K : BasicMachine {
-    void SetUp() override {
-        if (!hasSymbol("basic8k", "crunch")) GTEST_SKIP() << "the 8K image holds the stand-in for its BASIC";
-    }
-};
+using Basic8K = BasicMachine;
 
 TEST_F(Basic8K, BannerErrorsAndWhatItLeavesOut) {
     start(0, false, 0);

@@ -154,7 +154,3 @@ std::string in8K(const std::string& message) {
     }
     return message;
 }
-
-void BasicTest::SetUp() {
-    if (!is14K() && !hasSymbol("basic8k", "crunch")) GTEST_SKIP() << "the 8K image holds the stand-in for its BASIC";
-}

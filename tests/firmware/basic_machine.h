@@ -75,11 +75,8 @@ std::string configurationName(const ::testing::TestParamInfo<BasicConfiguration>
 // anything else is left as it is.
 std::string in8K(const std::string& message);
 
-// A BASIC test on the configuration it is instantiated with. The 8K
-// instances are skipped while the 8K image holds the stand-in for its BASIC.
+// A BASIC test on the configuration it is instantiated with.
 struct BasicTest : BasicMachine, ::testing::WithParamInterface<BasicConfiguration> {
-    void SetUp() override;
-
     bool is14K() const { return GetParam().basicOption == 1; }
     bool at32K() const { return GetParam().ramOption == 1; }
     // The image whose symbols are the running BASIC's.

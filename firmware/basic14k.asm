@@ -38,6 +38,7 @@ IRQ_ENTRY
         include "basic/vars.asm"
         include "basic/list.asm"
         include "basic/print.asm"
+        include "basic/tapemem.asm"
 
         PLACE $D52B
 RESET_ENTRY

@@ -51,6 +51,7 @@ TABLEHERE set 1
         include "basic/tokens.asm"
         include "basic/funcs.asm"
         include "basic/tapecmd.asm"
+        include "basic/tapemem.asm"
         include "lib/compact/math.asm"
 
         PLACE $E000

@@ -1044,21 +1044,23 @@ fone    dc.b $81, 0, 0, 0, 0, 0 ; 1, extended
 ; N/2 and the exponent one up when N >= D, the quotient R/D lies in
 ; [1/2, 1) and comes a byte at a time, q = R*256/D. Each byte is
 ; estimated from R's top 16 bits and the top byte w of the reciprocal W
-; (wrecip), (Rt + r0*w)/256 rounded, which is within one or so; then
-; R*256 - q*D is formed exactly and q moved by ones until that remainder
-; lies in [0, D). The remainder moves a byte on in DR each time, so that
-; nothing is shifted. Four bytes make the 32-bit mantissa; where 2R lies
-; against D gives the rounding, and in the rare close cases a fifth byte
-; settles it, as it gives xdiv its guard byte.
+; (wrecip), (Rt + r0*w)/256, which is within one or so; then R*256 - q*D
+; is formed exactly and q moved by ones until that remainder lies in
+; [0, D). The remainder moves a byte on in DR each time, so that nothing
+; is shifted. Four bytes make the 32-bit mantissa. fdiv settles the last
+; one from its top two products, which place the remainder within 2^-7 of
+; D: enough to round, but where it lies close to D/2, where the exact byte
+; and where 2R lies against D decide, and a fifth byte when their top 16
+; bits are equal, as it gives xdiv its guard byte.
 
 DR      equ FW                  ; the remainder, a byte on each time: DR..DR+9
 QP      equ FW+10               ; q*D, 6 bytes
 QD      equ FW+16               ; the quotient byte
 DW      equ FW+19               ; w, the reciprocal's byte
-DM      equ FW+23               ; the table's value T
-RE      equ FW+7                ; wrecip's scratch, 2 bytes
 DL      equ FW+7                ; (SQR's scratch)
 DQD     equ FW+21               ; (SQR's digit, 16 bits)
+LZ      equ QP+3                ; fdiv's last remainder to 2^16, 16 bits
+LH      equ QP                  ; and half of D's top 16 bits
 
 fdivr   subroutine
         sts FERRSP
@@ -1067,9 +1069,78 @@ fdivr   subroutine
         bra fdiv1
 fdiv    sts FERRSP
         jsr ldarg
-fdiv1   bsr divcore
+fdiv1   jsr divcore
         ldd FEXPW
         jsr fexpset             ; (keeps X)
+; The last byte q and the rounding from Z = R*256 - q*(D's top 16 bits),
+; to 2^16 (R at X, Z's top byte kept apart): R*256 - q*D lies within
+; (Z - 256, Z + 1) times 2^16, and within (Z - 257, Z + 2) after moving q
+; by one, which takes Z into [0, Dt) (Dt: D's top 16 bits). Then Z up to
+; Dt/2 - 2 rounds down, from Dt/2 + 258 up; between them, or further off,
+; the exact byte decides.
+        ldaa 0,x                ; q, as qbyte estimates it
+        ldab DW
+        mul
+        addd 0,x
+        bcc .est
+        ldaa #$FF
+.est    staa QD
+        ldab ARGM+1             ; q*Dt
+        mul
+        std QP+1
+        ldaa QD
+        ldab ARGM
+        mul
+        addb QP+1
+        adca #0
+        std QP
+        ldd 1,x                 ; Z
+        subd QP+1
+        std LZ
+        ldaa 0,x
+        sbca QP
+        bne .other
+        ldd LZ
+        subd ARGM
+        bcc .high               ; Z >= Dt: q one up
+.near   ldd ARGM                ; Z against Dt/2
+        lsrd
+        std LH
+        ldd LZ
+        subd LH
+        bcs .below
+        subd #258
+        bcs .exact
+        ldaa QD                 ; up
+        staa FACM+3
+        jmp frup
+.below  addd #1
+        beq .exact              ; Dt/2 - 1
+        ldaa QD                 ; down
+        staa FACM+3
+        jmp frdone
+.other  bmi .neg
+        deca
+        bne .exact
+        ldd LZ                  ; Z in [2^16, 2^17)
+        subd ARGM
+        bcc .exact
+.high   std LZ                  ; Z - Dt, to be below Dt
+        subd ARGM
+        bcc .exact
+        inc QD
+        bne .near
+        bra .exact              ; (q was 255)
+.neg    inca
+        bne .exact
+        ldd LZ                  ; Z in [-2^16, 0): Z + Dt not below 0
+        addd ARGM
+        bcc .exact
+        std LZ
+        dec QD
+        bra .near
+.exact  jsr qbyte
+        staa FACM+3
         ldaa 2,x                ; rounded by where 2R (at X) lies against D:
         asla                    ; up above, down below (or R = 0), by a
         ldd 0,x                 ; fifth byte when their top 16 bits are equal
@@ -1088,6 +1159,8 @@ fdiv1   bsr divcore
 xdiv    subroutine
         jsr xldarg
         bsr divcore
+        jsr qbyte
+        staa FACM+3
 ; dfifth: a fifth quotient byte and, jammed into its bit 0, whatever is
 ; left below it make the guard byte.
 dfifth  jsr qbyte
@@ -1102,9 +1175,9 @@ dend    staa FACM+4
         ldd FEXPW
         jmp fexpset
 
-; divcore: the 32-bit quotient in FACM..FACM+3, its exponent in FEXPW
-; and the remainder R < D at X; returns from its caller's caller for
-; 0 / y.
+; divcore: the top 24 bits of the quotient in FACM..FACM+2, its exponent
+; in FEXPW and the remainder R < D at X; returns from its caller's caller
+; for 0 / y.
 divcore subroutine
         ldab ARGE
         bne .nz
@@ -1163,61 +1236,81 @@ divcore subroutine
         staa FACM+1
         bsr qbyte
         staa FACM+2
-        bsr qbyte
-        staa FACM+3
         rts
 
-; wrecip: DW = w, 256*(1/d - 1) from below to about 9 bits, d = D's top
-; 16 bits / 2^16: v = 1 + T/256 from the table, e = 1 - d*v, then
-; v*(1 + e) = 1 + (T + 256*e + T*e)/256.
+; wrecip: DW = w, 256*(1/d - 1) to within about 1.5, d = D's top 16 bits
+; / 2^16, from the table of its values T at the ends of 32 intervals:
+; T - S*f/256, S the fall of T over the interval, f the place in it.
 wrecip  subroutine
         ldab ARGM
         lsrb
         lsrb
         ldx #rectab-32
         abx
-        ldab 0,x
-        stab DM                 ; T
-        ldaa ARGM+1
+        ldd ARGM
+        lsrd
+        lsrd                    ; B = f, 8 bits
+        ldaa 0,x                ; S
+        suba 1,x
         mul
-        tab
-        clra
-        addd ARGM
-        std RE
-        ldaa ARGM
-        ldab DM
-        mul
-        addd RE                 ; Dt*v, below 2^16
-        coma                    ; e*2^16
-        staa RE
-        ldab DM
-        mul
-        adda RE
-        adda DM
+        nega
+        adda 0,x                ; T
         staa DW
-        clr QP+5                ; (qbyte's, for a divisor of 32 bits)
         rts
 
 ; qbyte: A = the next quotient byte q = R*256/D from the remainder R < D
 ; at X..X+4 (X+5 is 0); R*256 - q*D, the next remainder, at X+1..X+5
-; with X moved on to it.
+; with X moved on to it (the byte at X is left as it was).
 qbyte   subroutine
-        ldaa 0,x                ; q = (Rt + r0*w + 1/2)/256
+        ldaa 0,x                ; q = (Rt + r0*w)/256
         ldab DW
         mul
         addd 0,x
-        bcs .max
-        addd #$80
         bcc .est
-.max    ldaa #$FF
+        ldaa #$FF
 .est    staa QD
         ldab ARGM+4             ; QP = q*D
         bne .q4
-        ldaa QD                 ; (D's guard byte 0: QP+5 stays 0)
-        ldab ARGM+3
+        ldab ARGM+3             ; D's guard byte 0: five bytes, X+5 stays 0
         mul
         std QP+3
-        bra .q2
+        ldaa QD
+        ldab ARGM+2
+        mul
+        addb QP+3
+        adca #0
+        std QP+2
+        ldaa QD
+        ldab ARGM+1
+        mul
+        addb QP+2
+        adca #0
+        std QP+1
+        ldaa QD
+        ldab ARGM
+        mul
+        addb QP+1
+        adca #0
+        std QP
+        ldd 3,x                 ; R*256 - q*D at X..X+4
+        subd QP+3
+        std 3,x
+        ldd 1,x
+        sbcb QP+2
+        sbca QP+1
+        std 1,x
+        ldaa 0,x
+        sbca QP                 ; its top byte, stored when not 0
+        bne .top
+        ldd 1,x
+        subd ARGM
+        bcc .ge
+        inx
+        ldaa QD
+        rts
+.ge     clra
+.top    staa 0,x
+        bra .fix
 .q4     ldaa QD
         mul
         std QP+4
@@ -1227,7 +1320,7 @@ qbyte   subroutine
         addb QP+4
         adca #0
         std QP+3
-.q2        ldaa QD
+        ldaa QD
         ldab ARGM+2
         mul
         addb QP+3
@@ -1293,10 +1386,14 @@ qbyte   subroutine
         ldaa QD
         rts
 
-; 1/d from below for d in [h/64, (h+1)/64), h = 32..63: 256*(v - 1)
+; 256*(1/d - 1) for d = i/64, i = 32..64, rounded (255 for i = 32)
 rectab
-.i      set 0
-        repeat 32
-        dc.b [16384 / [.i + 33]] - 256
+.i      set 32
+        repeat 33
+        if .i = 32
+        dc.b 255
+        else
+        dc.b [[32768 / .i + 1] / 2] - 256
+        endif
 .i      set .i + 1
         repend

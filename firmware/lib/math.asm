@@ -413,6 +413,7 @@ sqri    subroutine
         staa DQD
         jsr qbyte
         staa DQD+1
+        clr DR+1                ; (qbyte leaves the byte above it as it was)
         asl DR+6                ; the remainder*2^16 in SQS
         rol DR+5
         rol DR+4

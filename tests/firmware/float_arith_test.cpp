@@ -139,6 +139,35 @@ TEST_P(FloatArith, RandomOperandsAreCorrectlyRounded) {
     }
 }
 
+// Quotients built to lie close to the half between two numbers, and out
+// to a few hundredths of an ulp from it: where the last byte's estimate
+// cannot round and the exact remainder must, and where it just can.
+TEST_P(FloatArith, QuotientsNearTheHalfAreCorrectlyRounded) {
+    OperandGenerator gen(20240604);
+    int failures = 0;
+    for (int i = 0; i < 2000 && failures < 10; ++i) {
+        uint64_t r = gen.next();
+        uint32_t d = uint32_t(r) | 0x80000000u, q = uint32_t(r >> 32) | 0x80000000u;
+        // N = (q + 1/2 + e/D) * D: within 1/32 of an ulp of a half either way
+        int64_t e = int64_t(gen.next() % (d / 16)) - int64_t(d / 32);
+        if (i % 4 == 0) e /= 4096;
+        uint64_t n = uint64_t((((unsigned __int128)q << 1 | 1) * d) >> 1) + e;
+        int shift = 0;
+        while (n >> 32) n >>= 1, ++shift;
+        if (!(n & 0x80000000u)) continue;
+        Packed a = fromFields(i % 2, uint32_t(n), shift - 32), b = fromFields(i % 3 == 0, d, -32);
+        for (const char* entry : {"fdiv", "fdivr"}) {
+            Packed x = entry[4] ? b : a, y = entry[4] ? a : b;  // fdivr: (X) / FAC
+            FloatResult want = exactDiv(a, b), got = floatBinary(entry, x, y);
+            if (got != want) {
+                ++failures;
+                ADD_FAILURE() << entry << " " << hex(x) << " " << hex(y) << ": " << hex(got.value) << ", want "
+                              << hex(want.value);
+            }
+        }
+    }
+}
+
 // A FAC of one mantissa byte (a small integer, as in X*2 or the functions'
 // reductions) takes a shorter product.
 TEST_P(FloatArith, SmallIntegerTimesAnyNumberIsCorrectlyRounded) {

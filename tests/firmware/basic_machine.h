@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ struct BasicConfiguration {
     int basicOption;
     int ramOption;
 };
+
+// How googletest shows a configuration (in place of its bytes).
+inline void PrintTo(const BasicConfiguration& c, std::ostream* out) { *out << c.name; }
 
 // The tests of the language both BASICs share run on each of these.
 inline constexpr BasicConfiguration everyConfiguration[] = {

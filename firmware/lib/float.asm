@@ -1070,8 +1070,6 @@ fdivr   subroutine
 fdiv    sts FERRSP
         jsr ldarg
 fdiv1   jsr divcore
-        ldd FEXPW
-        jsr fexpset             ; (keeps X)
 ; The last byte q and the rounding from Z = R*256 - q*(D's top 16 bits),
 ; to 2^16 (R at X, Z's top byte kept apart): R*256 - q*D lies within
 ; (Z - 256, Z + 1) times 2^16, and within (Z - 257, Z + 2) after moving q
@@ -1172,12 +1170,12 @@ dfifth  jsr qbyte
         beq dend
         oraa #1
 dend    staa FACM+4
-        ldd FEXPW
-        jmp fexpset
+        rts
 
-; divcore: the top 24 bits of the quotient in FACM..FACM+2, its exponent
-; in FEXPW and the remainder R < D at X; returns from its caller's caller
-; for 0 / y.
+; divcore: FAC's sign and exponent set (0 below the range, FE_OV above
+; it), the top 24 bits of the quotient in FACM..FACM+2 and the remainder
+; R < D at X; returns from its caller's caller for 0 / y and a result
+; below the range, with FAC 0.
 divcore subroutine
         ldab ARGE
         bne .nz
@@ -1190,20 +1188,9 @@ divcore subroutine
 .go     ldaa FACS
         eora ARGS
         staa FACS
-        clra
-        subb ARGE
-        sbca #0
-        addd #$80
-        std FEXPW
         bsr wrecip
-        ldd FACM                ; R = N, zeros after it
-        std DR
-        ldd FACM+2
-        std DR+2
-        ldaa FACM+4
-        clrb
-        std DR+4
         clra
+        clrb
         std DR+6
         std DR+8
         ldd FACM                ; N against D
@@ -1214,22 +1201,38 @@ divcore subroutine
         bne .cmp
         ldaa FACM+4
         cmpa ARGM+4
-.cmp    bcs .bytes
-        ldd DR                  ; N >= D: R = N/2, the exponent one up
+.cmp    bcc .half
+        ldd FACM                ; R = N, zeros after it
+        std DR
+        ldd FACM+2
+        std DR+2
+        ldaa FACM+4
+        clrb
+        std DR+4
+        ldd #$80
+        bra .exp
+.half   ldd FACM                ; N >= D: R = N/2, the exponent one up
         lsrd
         std DR
-        ldd DR+2
+        ldd FACM+2
         rora
         rorb
         std DR+2
-        ldd DR+4
+        ldaa FACM+4
         rora
+        ldab #0
         rorb
         std DR+4
-        ldx FEXPW
-        inx
-        stx FEXPW
-.bytes  ldx #DR
+        ldd #$81
+.exp    addb FACE
+        adca #0
+        subb ARGE
+        sbca #0
+        bne .out
+        tstb
+        beq .zero
+        stab FACE
+        ldx #DR
         bsr qbyte
         staa FACM
         bsr qbyte
@@ -1237,6 +1240,10 @@ divcore subroutine
         bsr qbyte
         staa FACM+2
         rts
+.out    bpl .ovf
+.zero   pulx
+        jmp fzero
+.ovf    jmp fe_ov
 
 ; wrecip: DW = w, 256*(1/d - 1) to within about 1.5, d = D's top 16 bits
 ; / 2^16, from the table of its values T at the ends of 32 intervals:
@@ -1299,13 +1306,17 @@ qbyte   subroutine
         sbcb QP+2
         sbca QP+1
         std 1,x
+        tab                     ; (the remainder's second byte)
         ldaa 0,x
         sbca QP                 ; its top byte, stored when not 0
         bne .top
+        cmpb ARGM               ; below D if that byte is below D's top
+        bcs .lt                 ; byte, or its top 16 bits below D's
+        bne .ge
         ldd 1,x
         subd ARGM
         bcc .ge
-        inx
+.lt     inx
         ldaa QD
         rts
 .ge     clra

@@ -1074,8 +1074,9 @@ fdiv1   jsr divcore
 ; to 2^16 (R at X, Z's top byte kept apart): R*256 - q*D lies within
 ; (Z - 256, Z + 1) times 2^16, and within (Z - 257, Z + 2) after moving q
 ; by one, which takes Z into [0, Dt) (Dt: D's top 16 bits). Then Z up to
-; Dt/2 - 2 rounds down, from Dt/2 + 258 up; between them, or further off,
-; the exact byte decides.
+; Dt/2 - 2 rounds down, from Dt/2 + 258 up (Y = Z - Dt + Dt/2, Dt/2 taken
+; down, below -2 and from 258); between them, or further off, the exact
+; byte decides.
         ldaa 0,x                ; q, as qbyte estimates it
         ldab DW
         mul
@@ -1101,19 +1102,18 @@ fdiv1   jsr divcore
         ldd LZ
         subd ARGM
         bcc .high               ; Z >= Dt: q one up
-.near   ldd ARGM                ; Z against Dt/2
+.near   std LH                  ; Y = Z - Dt + Dt/2 (D = Z - Dt here)
+        ldd ARGM
         lsrd
-        std LH
-        ldd LZ
-        subd LH
-        bcs .below
+        addd LH
+        bcc .below
         subd #258
         bcs .exact
         ldaa QD                 ; up
         staa FACM+3
         jmp frup
-.below  addd #1
-        beq .exact              ; Dt/2 - 1
+.below  addd #2
+        bcs .exact              ; Y = -1 or -2
         ldaa QD                 ; down
         staa FACM+3
         jmp frdone
@@ -1123,8 +1123,7 @@ fdiv1   jsr divcore
         ldd LZ                  ; Z in [2^16, 2^17)
         subd ARGM
         bcc .exact
-.high   std LZ                  ; Z - Dt, to be below Dt
-        subd ARGM
+.high   subd ARGM               ; Z - Dt, to be below Dt
         bcc .exact
         inc QD
         bne .near
@@ -1134,7 +1133,7 @@ fdiv1   jsr divcore
         ldd LZ                  ; Z in [-2^16, 0): Z + Dt not below 0
         addd ARGM
         bcc .exact
-        std LZ
+        subd ARGM
         dec QD
         bra .near
 .exact  jsr qbyte

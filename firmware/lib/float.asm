@@ -1,9 +1,9 @@
 ; The number library, core: the BASIC's numbers, their accumulator and the
 ; four operations, correctly rounded. Plain code without an org: an image
 ; includes it wherever it has room, with float_ram.asm beside ram.asm.
-; float_text.asm (decimal text) and math.asm (SQR, powers, EXP, LOG, the
-; circular functions, RND) build on it; math.asm is apart so that an image
-; short of room can leave it out. The three take about 1.9, 1.5 and 2.0 KB.
+; float_text.asm (decimal text), math.asm (SQR, powers, EXP, LOG, the
+; circular functions) and random.asm (RND) build on it; math.asm is apart
+; so that an image short of room can leave it out. The three take about 1.9, 1.5 and 2.0 KB.
 ;
 ; THE NUMBER FORMAT, five bytes in memory ("packed"):
 ;   byte 0     exponent e: 0 means the number is 0, else the value is

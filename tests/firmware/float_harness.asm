@@ -13,4 +13,5 @@
         include "lib/float.asm"
         include "lib/float_text.asm"
         include "lib/math.asm"
+        include "lib/random.asm"
         echo "  the number library:", [* - $C800]d, "bytes"

@@ -1069,7 +1069,58 @@ fdivr   subroutine
         bra fdiv1
 fdiv    sts FERRSP
         jsr ldarg
-fdiv1   jsr divcore
+fdiv1   jsr divcore             ; (D's guard byte is 0: R at DR+2..DR+5)
+; The third byte q, its remainder R*256 - q*D' in DR+6..DR+9, apart from
+; R, with D' = D less its fourth byte d3; corrected on D by qfix. That
+; stands above the exact remainder by e*d3 < 2^16, e the estimate, which
+; the last byte's margins take in; its exact way starts again from R.
+        ldaa DR+2
+        ldab DW
+        mul
+        addd DR+2
+        bcc .e3
+        ldaa #$FF
+.e3     staa FACM+2
+        ldab ARGM+2             ; q*D'
+        mul
+        std QP+2
+        ldaa FACM+2
+        ldab ARGM+1
+        mul
+        addb QP+2
+        adca #0
+        std QP+1
+        ldaa FACM+2
+        ldab ARGM
+        mul
+        addb QP+1
+        adca #0
+        std QP
+        ldd DR+4
+        subd QP+2
+        std DR+8
+        ldd DR+2
+        sbcb QP+1
+        sbca QP
+        std DR+6
+        ldx #DR+6
+        tsta
+        bne .fix3
+        cmpb ARGM               ; below D as in qbyte
+        bcs .ok3
+.fix3   ldab FACM+2
+        stab QD
+        clrb                    ; (the 48 bits qfix works on)
+        stab QP
+        stab QP+1
+        jsr qfix
+        tsta
+        bne .fixed
+        tst FACM+2              ; 0 from 255 one up: the exact way
+        bmi .exact
+.fixed  staa FACM+2
+        bra .last
+.ok3    inx
 ; The last byte q and the rounding from Z = R*256 - q*(D's top 16 bits),
 ; to 2^16 (R at X, Z's top byte kept apart): R*256 - q*D lies within
 ; (Z - 256, Z + 1) times 2^16, and within (Z - 257, Z + 2) after moving q
@@ -1077,7 +1128,7 @@ fdiv1   jsr divcore
 ; Dt/2 - 2 rounds down, from Dt/2 + 258 up (Y = Z - Dt + Dt/2, Dt/2 taken
 ; down, below -2 and from 258); between them, or further off, the exact
 ; byte decides.
-        ldaa 0,x                ; q, as qbyte estimates it
+.last   ldaa 0,x                ; q, as qbyte estimates it
         ldab DW
         mul
         addd 0,x
@@ -1107,7 +1158,7 @@ fdiv1   jsr divcore
         lsrd
         addd LH
         bcc .below
-        subd #258
+        subd #514
         bcs .exact
         ldaa QD                 ; up
         staa FACM+3
@@ -1136,7 +1187,14 @@ fdiv1   jsr divcore
         subd ARGM
         dec QD
         bra .near
-.exact  jsr qbyte
+.exact  clra                    ; the third and last bytes exact, from R
+        clrb
+        std DR+6
+        std DR+8
+        ldx #DR+2
+        jsr qbyte
+        staa FACM+2
+        jsr qbyte
         staa FACM+3
         ldaa 2,x                ; rounded by where 2R (at X) lies against D:
         asla                    ; up above, down below (or R = 0), by a
@@ -1157,6 +1215,8 @@ xdiv    subroutine
         jsr xldarg
         bsr divcore
         jsr qbyte
+        staa FACM+2
+        jsr qbyte
         staa FACM+3
 ; dfifth: a fifth quotient byte and, jammed into its bit 0, whatever is
 ; left below it make the guard byte.
@@ -1172,7 +1232,7 @@ dend    staa FACM+4
         rts
 
 ; divcore: FAC's sign and exponent set (0 below the range, FE_OV above
-; it), the top 24 bits of the quotient in FACM..FACM+2 and the remainder
+; it), the top 16 bits of the quotient in FACM, FACM+1 and the remainder
 ; R < D at X; returns from its caller's caller for 0 / y and a result
 ; below the range, with FAC 0.
 divcore subroutine
@@ -1236,8 +1296,6 @@ divcore subroutine
         staa FACM
         bsr qbyte
         staa FACM+1
-        bsr qbyte
-        staa FACM+2
         rts
 .out    bpl .ovf
 .zero   pulx
@@ -1359,6 +1417,7 @@ qbyte   subroutine
         sbcb QP+1
         sbca QP
         std 0,x
+qfix                            ; (the correction alone, fdiv's third byte)
 .fix    tsta
         bmi .neg
         bne .sub

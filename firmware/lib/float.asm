@@ -1069,7 +1069,11 @@ fdivr   subroutine
         bra fdiv1
 fdiv    sts FERRSP
         jsr ldarg
-fdiv1   jsr divcore             ; (D's guard byte is 0: R at DR+2..DR+5)
+fdiv1   jsr divcore             ; (D's guard byte is 0)
+        jsr qbyte5
+        staa FACM
+        jsr qbyte5
+        staa FACM+1             ; R at DR+2..DR+5
 ; The third byte q, its remainder R*256 - q*D' in DR+6..DR+9, apart from
 ; R, with D' = D less its fourth byte d3; corrected on D by qfix. That
 ; stands above the exact remainder by e*d3 < 2^16, e the estimate, which
@@ -1192,9 +1196,9 @@ fdiv1   jsr divcore             ; (D's guard byte is 0: R at DR+2..DR+5)
         std DR+6
         std DR+8
         ldx #DR+2
-        jsr qbyte
+        jsr qbyte5
         staa FACM+2
-        jsr qbyte
+        jsr qbyte5
         staa FACM+3
         ldaa 2,x                ; rounded by where 2R (at X) lies against D:
         asla                    ; up above, down below (or R = 0), by a
@@ -1215,6 +1219,10 @@ xdiv    subroutine
         jsr xldarg
         bsr divcore
         jsr qbyte
+        staa FACM
+        jsr qbyte
+        staa FACM+1
+        jsr qbyte
         staa FACM+2
         jsr qbyte
         staa FACM+3
@@ -1232,8 +1240,8 @@ dend    staa FACM+4
         rts
 
 ; divcore: FAC's sign and exponent set (0 below the range, FE_OV above
-; it), the top 16 bits of the quotient in FACM, FACM+1 and the remainder
-; R < D at X; returns from its caller's caller for 0 / y and a result
+; it) and the remainder R < D at X (DR), for the quotient's bytes from
+; qbyte; returns from its caller's caller for 0 / y and a result
 ; below the range, with FAC 0.
 divcore subroutine
         ldab ARGE
@@ -1292,10 +1300,6 @@ divcore subroutine
         beq .zero
         stab FACE
         ldx #DR
-        bsr qbyte
-        staa FACM
-        bsr qbyte
-        staa FACM+1
         rts
 .out    bpl .ovf
 .zero   pulx
@@ -1326,16 +1330,17 @@ wrecip  subroutine
 ; at X..X+4 (X+5 is 0); R*256 - q*D, the next remainder, at X+1..X+5
 ; with X moved on to it (the byte at X is left as it was).
 qbyte   subroutine
-        ldaa 0,x                ; q = (Rt + r0*w)/256
+        ldab ARGM+4
+        bne .q4
+; qbyte5: the same for a divisor whose guard byte is 0.
+qbyte5  ldaa 0,x                ; q = (Rt + r0*w)/256
         ldab DW
         mul
         addd 0,x
         bcc .est
         ldaa #$FF
 .est    staa QD
-        ldab ARGM+4             ; QP = q*D
-        bne .q4
-        ldab ARGM+3             ; D's guard byte 0: five bytes, X+5 stays 0
+        ldab ARGM+3             ; QP = q*D, five bytes, X+5 stays 0
         mul
         std QP+3
         ldaa QD
@@ -1379,7 +1384,14 @@ qbyte   subroutine
 .ge     clra
 .top    staa 0,x
         bra .fix
-.q4     ldaa QD
+.q4     ldaa 0,x                ; (the estimate as above)
+        ldab DW
+        mul
+        addd 0,x
+        bcc .est4
+        ldaa #$FF
+.est4   staa QD
+        ldab ARGM+4             ; QP = q*D, six bytes
         mul
         std QP+4
         ldaa QD

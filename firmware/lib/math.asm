@@ -406,9 +406,9 @@ sqri    subroutine
         bcc .full
         jsr wrecip
         ldx #DR
-        jsr qbyte
+        jsr qbyte5
         staa DQD
-        jsr qbyte
+        jsr qbyte5
         staa DQD+1
         clr DR+1                ; (qbyte leaves the byte above it as it was)
         asl DR+6                ; the remainder*2^16 in SQS

@@ -113,6 +113,12 @@ TEST_P(FloatArith, EdgeCasesMatchExactArithmetic) {
         {"fdiv", fromFields(false, 0xFFFFFFFF, 0), fromFields(false, 0x80000000, 0)},
         {"fdiv", fromFields(false, 0x80000000, 0), fromFields(false, 0xFFFFFFFF, 0)},
         {"fdiv", fromFields(false, 0xFFFFFFFE, 0), fromFields(false, 0xFFFFFFFF, 0)},
+        // a third quotient byte of 255 that its estimate, made without the
+        // divisor's last byte ($FF), takes one up to 256: the quotient ends
+        // $FFFF and just below the next unit, and rounds up into the bytes
+        // above it
+        {"fdiv", fromFields(false, 0xEFB3A03C, 0), fromFields(false, 0xF7B103FF, 0)},
+        {"fdivr", fromFields(false, 0xE5322AFF, 0), fromFields(false, 0x98318629, 0)},
     };
     for (const BinaryCase& c : cases) expectBinary(c);
 }

@@ -3,7 +3,8 @@
 ; includes it wherever it has room, with float_ram.asm beside ram.asm.
 ; float_text.asm (decimal text), math.asm (SQR, powers, EXP, LOG, the
 ; circular functions) and random.asm (RND) build on it; math.asm is apart
-; so that an image short of room can leave it out. The three take about 1.9, 1.5 and 2.0 KB.
+; so that an image short of room can leave it out. This file, float_text.asm
+; and math.asm take about 2.3, 1.5 and 2.0 KB, random.asm 156 bytes.
 ;
 ; THE NUMBER FORMAT, five bytes in memory ("packed"):
 ;   byte 0     exponent e: 0 means the number is 0, else the value is

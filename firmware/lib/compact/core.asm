@@ -7,7 +7,7 @@
 ; float.asm, float_text.asm and math.asm.
 ;
 ; Size: 2461 bytes (core 978, text 680, math 803) against the full
-; library's 5.9 KB; it fits the 8K image (basic8k.asm) with the
+; library's 6 KB; it fits the 8K image (basic8k.asm) with the
 ; interpreter. tests/firmware/float_compact_harness.asm prints the size.
 ;
 ; What it gives up against the full library:

@@ -248,7 +248,10 @@ TEST_P(FloatArith, CompareAndSign) {
         int want = c.a < c.b ? -1 : c.a > c.b ? 1 : 0;
         EXPECT_EQ(int8_t(call.A), want) << c.a << " vs " << c.b;
         EXPECT_EQ(call.X, floatOperand);
-        EXPECT_EQ(int8_t(callFloat(floatEntry("ftst")).A), c.a < 0 ? -1 : c.a > 0 ? 1 : 0) << c.a;
+        FloatCall test = callFloat(floatEntry("ftst"));
+        EXPECT_EQ(int8_t(test.A), c.a < 0 ? -1 : c.a > 0 ? 1 : 0) << c.a;
+        EXPECT_EQ(bool(test.CC & flagZ), c.a == 0) << c.a;  // Z and N follow A, for callers that branch
+        EXPECT_EQ(bool(test.CC & flagN), c.a < 0) << c.a;
         callFloat(floatEntry("fsgn"));
         EXPECT_EQ(unpack(getFac()), c.a < 0 ? -1 : c.a > 0 ? 1 : 0) << c.a;
     }

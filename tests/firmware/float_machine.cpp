@@ -94,6 +94,7 @@ FloatCall callFloat(uint16_t address, uint16_t X, uint8_t A, uint8_t B) {
     }
     call.returned = r.PC == stub + 3 && r.SP == stackTop;
     call.carry = r.CC & flagC;
+    call.CC = r.CC;
     call.A = r.A;
     call.B = r.B;
     call.X = r.X;

@@ -15,7 +15,7 @@
 struct FloatCall {
     bool returned = false;
     bool carry = false;
-    uint8_t A = 0, B = 0;
+    uint8_t A = 0, B = 0, CC = 0;
     uint16_t X = 0;
     long cycles = 0;
 };

@@ -41,6 +41,7 @@
 #include "devices/devices.h"
 #include "devices/injector.h"
 #include "devices/screen_text.h"
+#include "firmware/basic_errors.h"
 #include "firmware/built_in_roms.h"
 
 namespace {
@@ -651,38 +652,18 @@ bool endingMessage(std::string& message) {
     return false;
 }
 
-// Each error in words (the 14K BASIC's message) and as the 8K BASIC shows
-// it: two letters and " ERROR", but for the last three.
-struct ErrorName {
-    const char* words;
-    const char* short8k;
-};
-const ErrorName errorNames[] = {
-    {"NEXT WITHOUT FOR", "NF ERROR"},     {"SYNTAX ERROR", "SN ERROR"},
-    {"RETURN WITHOUT GOSUB", "RG ERROR"}, {"OUT OF DATA", "OD ERROR"},
-    {"ILLEGAL FUNCTION CALL", "FC ERROR"}, {"OVERFLOW", "OV ERROR"},
-    {"OUT OF MEMORY", "OM ERROR"},        {"UNDEFINED LINE", "UL ERROR"},
-    {"SUBSCRIPT OUT OF RANGE", "BS ERROR"}, {"DUPLICATE DEFINITION", "DD ERROR"},
-    {"DIVISION BY ZERO", "/0 ERROR"},     {"ILLEGAL DIRECT", "ID ERROR"},
-    {"TYPE MISMATCH", "TM ERROR"},        {"OUT OF STRING SPACE", "OS ERROR"},
-    {"STRING TOO LONG", "LS ERROR"},      {"FORMULA TOO COMPLEX", "CX ERROR"},
-    {"CAN'T CONTINUE", "CN ERROR"},       {"UNDEFINED FUNCTION", "UF ERROR"},
-    {"TAPE ERROR", "TAPE ERROR"},         {"NOT FOUND", "NOT FOUND"},
-    {"BREAK", "BREAK"},
-};
-
-std::string messageOf(const ErrorName& error) { return soak.basic8k ? error.short8k : error.words; }
+std::string messageOf(const BasicErrorName& error) { return soak.basic8k ? error.in8K : error.words; }
 
 // The message the BASIC soaked shows for an error named in words.
 std::string messageOf(const std::string& words) {
-    for (const ErrorName& error : errorNames)
+    for (const BasicErrorName& error : basicErrorNames)
         if (words == error.words) return messageOf(error);
     return words;
 }
 
 // The error the row shows, named in words ("" for none), with " IN nnn" or without.
 std::string errorShown(const std::string& row) {
-    for (const ErrorName& error : errorNames) {
+    for (const BasicErrorName& error : basicErrorNames) {
         std::string m = messageOf(error);
         if (row == m || row.rfind(m + " IN ", 0) == 0) return error.words;
     }

@@ -8,6 +8,7 @@
 #include "core/machine.h"
 #include "devices/injector.h"
 #include "devices/printer.h"
+#include "firmware/basic_errors.h"
 #include "tools/headless.h"
 
 namespace {
@@ -133,24 +134,11 @@ std::string BasicMachine::tapePath() const { return temp.file("tape.k7"); }
 std::string configurationName(const ::testing::TestParamInfo<BasicConfiguration>& info) { return info.param.name; }
 
 std::string in8K(const std::string& message) {
-    // The error table of firmware/basic/errors.asm: the 14K words and the
-    // 8K letters (TAPE ERROR, NOT FOUND and BREAK are the same in both).
-    static const struct {
-        const char* words;
-        const char* letters;
-    } errors[] = {
-        {"NEXT WITHOUT FOR", "NF"},       {"SYNTAX ERROR", "SN"},         {"RETURN WITHOUT GOSUB", "RG"},
-        {"OUT OF DATA", "OD"},            {"ILLEGAL FUNCTION CALL", "FC"}, {"OVERFLOW", "OV"},
-        {"OUT OF MEMORY", "OM"},          {"UNDEFINED LINE", "UL"},        {"SUBSCRIPT OUT OF RANGE", "BS"},
-        {"DUPLICATE DEFINITION", "DD"},   {"DIVISION BY ZERO", "/0"},      {"ILLEGAL DIRECT", "ID"},
-        {"TYPE MISMATCH", "TM"},          {"OUT OF STRING SPACE", "OS"},   {"STRING TOO LONG", "LS"},
-        {"FORMULA TOO COMPLEX", "CX"},    {"CAN'T CONTINUE", "CN"},        {"UNDEFINED FUNCTION", "UF"},
-    };
-    for (const auto& e : errors) {
+    for (const BasicErrorName& e : basicErrorNames) {
         const std::string words = e.words;
         if (message.compare(0, words.size(), words) != 0) continue;
         const std::string rest = message.substr(words.size());
-        if (rest.empty() || rest.compare(0, 4, " IN ") == 0) return std::string(e.letters) + " ERROR" + rest;
+        if (rest.empty() || rest.compare(0, 4, " IN ") == 0) return e.in8K + rest;
     }
     return message;
 }

@@ -2,8 +2,8 @@
 # alone, which dasm assembles from the firmware folder so that the
 # library's includes resolve as they do in the ROM images: the full
 # library (float_harness; the benchmark, bench/float.cmake, runs it too)
-# and the compact build of the 8K BASIC (float_compact_harness, which
-# fails to assemble when that build outgrows its room).
+# and the compact build of the 8K BASIC (float_compact_harness; the 8K
+# image's own build is what fails when that build outgrows its room).
 set(float_harness_dir ${PROJECT_BINARY_DIR}/tests/firmware)
 file(GLOB float_library CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/firmware/lib/*.asm
      ${PROJECT_SOURCE_DIR}/firmware/lib/compact/*.asm)

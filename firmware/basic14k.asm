@@ -46,7 +46,6 @@ RESET_ENTRY
         include "lib/boot.asm"
         include "basic/run.asm"
         include "basic/lines.asm"
-        include "lib/random.asm"
 
         PLACE $DA9A
 SWI_ENTRY

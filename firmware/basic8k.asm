@@ -35,7 +35,7 @@ TABLEHERE set 1
         include "lib/compact/core.asm"
         include "lib/compact/text.asm"
         include "basic/errors.asm"
-        include "basic/crunch.asm"
+        include "basic/tokens.asm"
 
         PLACE KEYREAD
         include "lib/keywait.asm"
@@ -48,10 +48,10 @@ TABLEHERE set 1
         include "basic/run.asm"
         include "basic/lines.asm"
         include "basic/flow.asm"
-        include "basic/tokens.asm"
+        include "basic/crunch.asm"
         include "basic/funcs.asm"
         include "basic/tapecmd.asm"
         include "basic/tapemem.asm"
-        include "lib/compact/math.asm"
+        include "lib/math.asm"
 
         PLACE $E000

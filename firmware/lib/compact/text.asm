@@ -72,7 +72,7 @@ VX      equ ARGE+2              ; the exponent after E, 16 bits
 VS      equ FFLG                ; the character after E less '-' (0: E-)
 
 ; The digits are gathered in FAC's mantissa as a 40-bit integer (exact:
-; below 2^33), made a number at the end.
+; below 2^40), made a number at the end.
 ; vdigit: that integer = it * B + A, byte by byte with MUL; what passes 40
 ; bits is left in A. Keeps X.
 vdigit  subroutine
@@ -128,9 +128,9 @@ fval    subroutine
         cmpa #9
         bhi .epart
         inx
-        psha                    ; from 2^29 on, the digits are dropped
+        psha                    ; from 2^36 on, the digits are dropped
         ldd FACM
-        subd #$0020
+        subd #$1000
         pula
         bcc .drop
         ldab #10
@@ -281,10 +281,8 @@ fstr    subroutine
         staa BCD+4
         ldaa #32
         staa FCNT
-.bcd    asl FACM+3              ; BCD = 2 BCD + the bit shifted out
-        rol FACM+2
-        rol FACM+1
-        rol FACM
+.bcd    jsr facshl              ; BCD = 2 BCD + the bit shifted out (the
+                                ; guard byte is 0 after fround)
         ldx #BCD+4
         ldab #5
 .dd     ldaa 0,x

@@ -29,11 +29,7 @@ bool printerOpen() {
 void printerWrite(uint8_t value) {
     if (value == 0) return;
     if (!printer.file && !printerOpen()) return;
-    if (value >= 192) {
-        std::fputc(value <= 222 ? value - 96 : value, printer.file);
-        return;
-    }
-    std::fputc(value, printer.file);
+    std::fputc(printedByte(value), printer.file);
     if (value == 13) printerClose();
 }
 

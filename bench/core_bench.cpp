@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "core/cpu.h"
+#include "machine/clock.h"
 #include "workload.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "core/bus.h"
 #include "core/machine.h"
 #include "devices/printer.h"
+#include "machine/start.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ struct PrinterTest : ::testing::Test {
     fs::path file;
 
     void SetUp() override {
-        resetMachine();
-        resetPrinter();
+        resetWholeMachine();
         std::string pattern = (fs::temp_directory_path() / "zorbanex-printer-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
@@ -97,8 +97,7 @@ TEST_F(PrinterTest, AFileThatCannotBeOpenedLosesTheByteAndTheNextTriesAgain) {
     EXPECT_EQ(readFile(missing / printerFileName), "B\r");
 }
 
-TEST_F(PrinterTest, TheBusPrintsThroughTheHook) {
-    machine.hooks.printerWrite = printerWrite;
+TEST_F(PrinterTest, TheBusPrintsThroughTheIoPage) {
     EXPECT_EQ(busRead(0x8010), 2);  // always ready
     busWrite(0x8011, 'P');
     busWrite(0x8011, 13);

@@ -11,6 +11,8 @@
 #include "core/machine.h"
 #include "debugger/disassembler.h"
 #include "debugger/memory_panel.h"
+#include "machine/clock.h"
+#include "machine/host.h"
 
 DebuggerState debugger;
 
@@ -91,11 +93,11 @@ bool checked(DialogHandle dialog, int control) {
 }
 
 void present() {
-    if (machine.hooks.present) machine.hooks.present();
+    hostPresent();
 }
 
 void setPause(bool on) {
-    if (machine.hooks.setPause) machine.hooks.setPause(on);
+    hostSetPause(on);
 }
 
 void startRun(DialogHandle dialog) {
@@ -125,7 +127,7 @@ void upperCaseBox(DialogHandle dialog, int control) {
 
 void openWindow(DialogHandle dialog) {
     debugger.window = dialog;
-    debugger.savedPause = machine.hooks.isPaused && machine.hooks.isPaused();
+    debugger.savedPause = hostIsPaused();
     setPause(true);
     debugger.runMode = runNextStep;
     debugger.stepOverAddress = -1;

@@ -11,6 +11,7 @@
 #include "core/machine.h"
 #include "devices/tape.h"
 #include "fuzz_support.h"
+#include "machine/start.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ std::vector<uint8_t> fileBytes(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    resetMachine();
-    resetTape();
-    machine.hooks.postNotification = countNotice;
+    HostCallbacks callbacks;
+    callbacks.notify = countNotice;
+    resetWholeMachine(callbacks);
     endNotices = 0;
     const std::string& folder = scratchFolder();
     const std::string path = folder + "fuzz.k7";

@@ -1,10 +1,14 @@
 #include "tools/basic_session.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
-#include "core/cpu.h"
+#include "machine/clock.h"
 #include "core/machine.h"
-#include "devices/injector.h"
+#include "machine/injector.h"
 #include "devices/printer.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"
@@ -12,11 +16,24 @@
 
 namespace {
 
-std::string printed;
 std::string typedText;
 
-void keepPrinted(uint8_t value) {
-    if (value != 0) printed += char(printedByte(value));
+// The session prints into a folder of its own, removed when the program ends.
+struct PrinterFolder {
+    std::filesystem::path path;
+    ~PrinterFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+};
+PrinterFolder printerFolder;
+
+bool makePrinterFolder() {
+    if (!printerFolder.path.empty()) return true;
+    std::string pattern = (std::filesystem::temp_directory_path() / "zorbanex-tape-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return false;
+    printerFolder.path = pattern;
+    return true;
 }
 
 bool readTypedText(std::string& text) {
@@ -45,14 +62,20 @@ bool startBasicSession(std::string& error) {
     options.basicOption = 1;
     options.ramOption = 1;
     options.untilIdle = true;
-    std::ostringstream out, err;
+    // The runner keeps writing its notifications here after it returns.
+    static std::ostringstream out, err;
+    out.str("");
+    err.str("");
     if (runHeadless(options, out, err) != headlessDone) {
         error = "the machine did not start: " + err.str();
         return false;
     }
-    machine.hooks.postNotification = [](int) {};
-    machine.hooks.printerWrite = keepPrinted;
-    printed.clear();
+    if (!makePrinterFolder()) {
+        error = "no temporary folder for the printer's listing";
+        return false;
+    }
+    setPrinterFolder(printerFolder.path.string());
+    takePrinted();
     return true;
 }
 
@@ -91,8 +114,13 @@ std::vector<uint8_t> mountedTapeImage() {
 }
 
 std::string takePrinted() {
-    std::string result;
-    result.swap(printed);
+    printerClose();
+    std::filesystem::path file = printerFolder.path / printerFileName;
+    std::ifstream in(file, std::ios::binary);
+    std::string result((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
     return result;
 }
 

@@ -4,8 +4,8 @@
 //
 // `startBasicSession` starts the machine as the runner does (built-in ROMs,
 // 14K BASIC, 32K of RAM, cold start, run until the firmware waits for a
-// key), with an empty recorder and the printer's bytes kept in memory
-// instead of going to the printer's file. `typeIntoBasic` types text
+// key), with an empty recorder and the printer's file in a temporary
+// folder of its own. `typeIntoBasic` types text
 // through the text injection and runs until the firmware waits again.
 // The tape image lives only in memory: the caller reads and writes files.
 #pragma once

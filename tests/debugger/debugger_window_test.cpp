@@ -1,8 +1,10 @@
 #include <set>
 
 #include "assets/menu_template.h"
+#include "core/bus.h"
 #include "debugger_fixture.h"
 #include "devices/keyboard.h"
+#include "machine/io_page.h"
 
 namespace {
 
@@ -347,7 +349,8 @@ TEST_F(DebuggerTest, AnInvalidOpcodeDoesNotStopTheRun) {
 
 TEST_F(DebuggerTest, ViewsReadThePortsAsTheProcessorDoes) {
     tapeReads = 0;
-    machine.hooks.tapeRead = [] {
+    ioPagePort.read = [](int address) {
+        if (address != 0x8009) return ioRead(address);
         ++tapeReads;
         return uint8_t(0x39);
     };

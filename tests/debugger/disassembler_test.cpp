@@ -14,6 +14,8 @@
 #include "core/machine.h"
 #include "core/opcodes.h"
 #include "debugger/disassembler.h"
+#include "machine/io_page.h"
+#include "machine/start.h"
 
 namespace {
 
@@ -36,12 +38,12 @@ std::string padded(std::string text, size_t width = 30) {
 // $F800-$FFFF, so the addresses below can all hold bytes.
 struct DisasmTest : ::testing::Test {
     void SetUp() override {
-        resetMachine();
+        resetWholeMachine();
         machine.config.basicOption = 0;
         configureMemory();
         machine.bus.watchAddress = -1;
     }
-    void TearDown() override { resetMachine(); }
+    void TearDown() override { resetWholeMachine(); }
 
     static uint8_t& byteAt(int address) {
         address &= 0xFFFF;
@@ -198,7 +200,7 @@ const IoCase ioCases[] = {
 };
 
 TEST_F(DisasmTest, ReadsEachIoByteOnce) {
-    machine.hooks.tapeRead = countingTapeRead;
+    ioPagePort.read = [](int address) { return address == 0x8009 ? countingTapeRead() : ioRead(address); };
     for (const IoCase& c : ioCases) {
         SCOPED_TRACE(c.line);
         for (auto [offset, value] : c.io) machine.bus.io[offset] = uint8_t(value);

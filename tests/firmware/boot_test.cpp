@@ -5,6 +5,8 @@
 #include "core/cpu.h"
 #include "core/machine.h"
 #include "firmware_machine.h"
+#include "machine/clock.h"
+#include "machine/start.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "core/machine.h"
 #include "devices/tape.h"
 #include "firmware_machine.h"
+#include "machine/clock.h"
 
 namespace {
 

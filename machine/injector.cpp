@@ -1,4 +1,4 @@
-#include "devices/injector.h"
+#include "machine/injector.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,6 +8,7 @@
 
 #include "core/cpu.h"
 #include "core/machine.h"
+#include "machine/host.h"
 
 KeyboardInjector injector;
 
@@ -53,10 +54,6 @@ bool runToKeyWait(int& budget) {
         --budget;
     }
     return true;
-}
-
-void present() {
-    if (machine.hooks.present) machine.hooks.present();
 }
 
 }  // namespace
@@ -118,7 +115,7 @@ void injectorFeed() {
         ++injector.readIndex;
         if (c == 13 || ++count >= injector.charsPerCall) break;
     }
-    present();
+    hostPresent();
     injector.state = injectorPending;
 }
 

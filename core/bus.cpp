@@ -1,11 +1,15 @@
 #include "core/bus.h"
 
 uint8_t ioRead(int address) {
+    if (address == 0x8009) return machine.hooks.tapeRead ? machine.hooks.tapeRead() : 0;
+    return ioPeek(address);
+}
+
+uint8_t ioPeek(int address) {
     if (address >= ioPageStart + ioPageSize) return 0;
     switch (address) {
     case 0x8008: return 3;  // tape: a byte can be read and written
     case 0x8010: return 2;  // printer: a byte can be written
-    case 0x8009: return machine.hooks.tapeRead ? machine.hooks.tapeRead() : 0;
     default: return machine.bus.io[address - ioPageStart];
     }
 }

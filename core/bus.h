@@ -14,6 +14,10 @@
 
 uint8_t ioRead(int address);
 void ioWrite(int address, uint8_t value);
+// What a read of the I/O page shows without taking anything: $8008 and
+// $8010 their fixed status, every other register (the tape port $8009
+// too) the value stored in it.
+uint8_t ioPeek(int address);
 
 inline uint8_t busRead(int address) {
     address &= 0xFFFF;
@@ -34,6 +38,14 @@ inline void busWrite(int address, uint8_t value) {
         page[address & 0xFF] = value;
     else
         ioWrite(address, value);
+}
+
+// The byte a read of `address` gives, without the read's side effects: no
+// tape byte taken, the watched address not marked. For the debugger's views.
+inline uint8_t peekByte(int address) {
+    address &= 0xFFFF;
+    const uint8_t* page = machine.bus.readPage[address >> 8];
+    return page ? page[address & 0xFF] : ioPeek(address);
 }
 
 // Big-endian word: the byte at `address`, then the byte at `address` + 1.

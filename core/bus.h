@@ -19,7 +19,7 @@ void ioWrite(int address, uint8_t value);
 // too) the value stored in it.
 uint8_t ioPeek(int address);
 
-inline uint8_t busRead(int address) {
+[[gnu::always_inline]] inline uint8_t busRead(int address) {
     address &= 0xFFFF;
     MemoryBus& bus = machine.bus;
     if (address == bus.watchAddress) bus.watchState = watchRead;
@@ -29,7 +29,7 @@ inline uint8_t busRead(int address) {
     return ioRead(address);
 }
 
-inline void busWrite(int address, uint8_t value) {
+[[gnu::always_inline]] inline void busWrite(int address, uint8_t value) {
     address &= 0xFFFF;
     MemoryBus& bus = machine.bus;
     if (address == bus.watchAddress) bus.watchState = watchWrite;
@@ -49,7 +49,7 @@ inline uint8_t peekByte(int address) {
 }
 
 // Big-endian word: the byte at `address`, then the byte at `address` + 1.
-inline uint16_t readWord(int address) {
+[[gnu::always_inline]] inline uint16_t readWord(int address) {
     uint16_t high = busRead(address);
     return uint16_t(high << 8 | busRead(address + 1));
 }

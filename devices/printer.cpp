@@ -75,7 +75,7 @@ void printerWrite(uint8_t value) {
         bytesLost();
         return;
     }
-    char byte = char(value >= 192 && value <= 222 ? value - 96 : value);
+    char byte = char(printedByte(value));
     if (printer.pending.size() < printerBufferSize)
         printer.pending += byte;
     else

@@ -49,6 +49,10 @@ bool printerOpen();
 // One byte written to $8011 (the machine's hook).
 void printerWrite(uint8_t value);
 
+// The byte the printer writes for a code: lower case and four signs
+// (192-222) as ASCII 96-126, every other code as it is.
+inline uint8_t printedByte(uint8_t code) { return code >= 192 && code <= 222 ? uint8_t(code - 96) : code; }
+
 // Gives the file what it takes now of an unfinished line, loses the rest
 // and closes it.
 void printerClose();

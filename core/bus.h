@@ -11,9 +11,12 @@
 
 #include "core/machine.h"
 
+// The I/O page's slow path. `peek` is what a read shows without taking
+// anything (for the debugger's views): no device side effect.
 struct IoPagePort {
     uint8_t (*read)(int address);
     void (*write)(int address, uint8_t value);
+    uint8_t (*peek)(int address);
 };
 
 // The plain registers, the port's value at program start.
@@ -41,6 +44,14 @@ extern IoPagePort ioPagePort;
         page[address & 0xFF] = value;
     else
         ioPagePort.write(address, value);
+}
+
+// The byte a read of `address` gives, without the read's side effects: no
+// tape byte taken, the watched address not marked. For the debugger's views.
+inline uint8_t peekByte(int address) {
+    address &= 0xFFFF;
+    const uint8_t* page = machine.bus.readPage[address >> 8];
+    return page ? page[address & 0xFF] : ioPagePort.peek(address);
 }
 
 // Big-endian word: the byte at `address`, then the byte at `address` + 1.

@@ -7,11 +7,15 @@
 #include "devices/tape.h"
 
 uint8_t ioRead(int address) {
+    if (address == 0x8009) return tapeRead();
+    return ioPeek(address);
+}
+
+uint8_t ioPeek(int address) {
     if (address >= ioPageStart + ioPageSize) return 0;
     switch (address) {
     case 0x8008: return 3;
     case 0x8010: return 2;
-    case 0x8009: return tapeRead();
     default: return machine.bus.io[address - ioPageStart];
     }
 }
@@ -32,7 +36,7 @@ void ioWrite(int address, uint8_t value) {
     }
 }
 
-void wireIoPage() { ioPagePort = {ioRead, ioWrite}; }
+void wireIoPage() { ioPagePort = {ioRead, ioWrite, ioPeek}; }
 
 void configureMemory() {
     machine.bus.mappedBasicOption = machine.config.basicOption;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "files/temp_folder.h"
+#include "reliability/child_process.h"
 #include "tools/headless.h"
 #include "tools/tape_tool.h"
 
@@ -179,6 +180,23 @@ TEST_F(TapeTool, ErrorsHaveTheirStatusAndLeaveTheTapeAsItWas) {
     }
     EXPECT_EQ(readBytes("t.k7"), before);
     EXPECT_EQ(folderEntries(temp.path).size(), 10u) << "no file written, none left behind";
+}
+
+TEST_F(TapeTool, ATapeThatCannotBeWrittenStaysAsItWas) {
+    writeBytes("code.bin", Bytes{1, 2, 3});
+    std::filesystem::create_directory("ro");
+    ASSERT_EQ(run({"put", "--address", "$4000", "ro/t.k7", "code.bin", "C"}), tapeToolDone) << err;
+    const Bytes before = readBytes("ro/t.k7");
+    checkAsOrdinaryUser(temp.path, [&] {
+        ASSERT_EQ(chmod("ro", 0555), 0);
+        EXPECT_EQ(run({"put", "--address", "$4000", "ro/t.k7", "code.bin", "D"}), tapeToolFileError);
+        EXPECT_NE(err.find("cannot write ro/t.k7; it is as it was"), std::string::npos) << err;
+        EXPECT_EQ(run({"get", "ro/t.k7", "C", "ro/c.bin"}), tapeToolFileError);
+        EXPECT_NE(err.find("cannot write ro/c.bin"), std::string::npos) << err;
+        EXPECT_EQ(readBytes("ro/t.k7"), before);
+        EXPECT_EQ(folderEntries("ro"), std::vector<std::string>{"t.k7"});
+        chmod("ro", 0755);
+    });
 }
 
 TEST_F(TapeTool, TheProgramsExitStatusAndHelp) {

@@ -139,6 +139,7 @@ TEST_F(TapeTool, ErrorsHaveTheirStatusAndLeaveTheTapeAsItWas) {
     for (int line = 1; line <= 400; ++line) big += std::to_string(line) + " REM " + std::string(100, 'B') + "\n";
     writeText("big.bas", big);
     writeBytes("wide.bin", Bytes(0x200, 1));
+    writeBytes("whole.bin", Bytes(0x10000, 1));  // one more than a length holds
     mkdir("folder.k7", 0777);
 
     struct Case {
@@ -162,6 +163,7 @@ TEST_F(TapeTool, ErrorsHaveTheirStatusAndLeaveTheTapeAsItWas) {
         {{"put", "t.k7", "ok.bas", "TOOLONG"}, tapeToolBadArguments, "1 to 5 characters"},
         {{"put", "t.k7", "ok.bas", "A\"B"}, tapeToolBadArguments, "but the quote"},
         {{"put", "--address", "$FF00", "t.k7", "wide.bin"}, tapeToolBadArguments, "512 bytes from $FF00 pass $FFFF"},
+        {{"put", "--address", "0", "t.k7", "whole.bin"}, tapeToolBadArguments, "65536 bytes: a block has 1 to 65535"},
         {{"put", "--address", "$10000", "t.k7", "wide.bin"}, tapeToolBadArguments, "--address takes"},
         {{"put", "--address", "12x", "t.k7", "wide.bin"}, tapeToolBadArguments, "--address takes"},
         {{"put", "--address", "$1000", "t.k7", "missing.bin"}, tapeToolFileError, "no file missing.bin"},
@@ -179,7 +181,7 @@ TEST_F(TapeTool, ErrorsHaveTheirStatusAndLeaveTheTapeAsItWas) {
         EXPECT_EQ(out, "") << c.message;
     }
     EXPECT_EQ(readBytes("t.k7"), before);
-    EXPECT_EQ(folderEntries(temp.path).size(), 10u) << "no file written, none left behind";
+    EXPECT_EQ(folderEntries(temp.path).size(), 11u) << "no file written, none left behind";
 }
 
 TEST_F(TapeTool, ATapeThatCannotBeWrittenStaysAsItWas) {

@@ -1,14 +1,15 @@
 #include "tools/basic_session.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
-#include "machine/clock.h"
+#include "core/cpu.h"
 #include "core/machine.h"
-#include "machine/injector.h"
+#include "devices/injector.h"
 #include "devices/printer.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"
@@ -16,23 +17,24 @@
 
 namespace {
 
+// The runner's messages, kept while the machine lives (notifications of
+// the session go there too).
+std::ostringstream runnerOut, runnerErr;
+std::string printerFolder;  // private to this process, removed at exit
 std::string typedText;
 
-// The session prints into a folder of its own, removed when the program ends.
-struct PrinterFolder {
-    std::filesystem::path path;
-    ~PrinterFolder() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-};
-PrinterFolder printerFolder;
+void removePrinterFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(printerFolder, ignored);
+}
 
 bool makePrinterFolder() {
-    if (!printerFolder.path.empty()) return true;
-    std::string pattern = (std::filesystem::temp_directory_path() / "zorbanex-tape-XXXXXX").string();
+    if (!printerFolder.empty()) return true;
+    std::error_code ignored;
+    std::string pattern = (std::filesystem::temp_directory_path(ignored) / "zorbanex-tape-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return false;
-    printerFolder.path = pattern;
+    printerFolder = pattern + "/";
+    std::atexit(removePrinterFolder);
     return true;
 }
 
@@ -58,23 +60,21 @@ bool runUntilWaiting(int64_t cycles = 2'000'000'000) {
 }  // namespace
 
 bool startBasicSession(std::string& error) {
+    if (!makePrinterFolder()) {
+        error = "cannot make a folder for the machine's printer";
+        return false;
+    }
     HeadlessOptions options;
     options.basicOption = 1;
     options.ramOption = 1;
     options.untilIdle = true;
-    // The runner keeps writing its notifications here after it returns.
-    static std::ostringstream out, err;
-    out.str("");
-    err.str("");
-    if (runHeadless(options, out, err) != headlessDone) {
-        error = "the machine did not start: " + err.str();
+    runnerOut.str("");
+    runnerErr.str("");
+    if (runHeadless(options, runnerOut, runnerErr) != headlessDone) {
+        error = "the machine did not start: " + runnerErr.str();
         return false;
     }
-    if (!makePrinterFolder()) {
-        error = "no temporary folder for the printer's listing";
-        return false;
-    }
-    setPrinterFolder(printerFolder.path.string());
+    setPrinterFolder(printerFolder);
     takePrinted();
     return true;
 }
@@ -115,13 +115,12 @@ std::vector<uint8_t> mountedTapeImage() {
 
 std::string takePrinted() {
     printerClose();
-    std::filesystem::path file = printerFolder.path / printerFileName;
-    std::ifstream in(file, std::ios::binary);
-    std::string result((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    return result;
+    const std::string path = printerFolder + printerFileName;
+    std::ifstream file(path, std::ios::binary);
+    std::string printed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    file.close();
+    std::remove(path.c_str());
+    return printed;
 }
 
 std::vector<std::string> screenRows() {

@@ -34,10 +34,7 @@ namespace {
     r.B = uint8_t(d);
 }
 
-[[gnu::always_inline]] inline void store16(uint16_t address, uint16_t value) {
-    busWrite(address, uint8_t(value >> 8));
-    busWrite(address + 1, uint8_t(value));
-}
+[[gnu::always_inline]] inline void store16(uint16_t address, uint16_t value) { writeWord(address, value); }
 
 // Read-modify-write on memory: one read, then one write of the result.
 template <typename Operation>

@@ -379,6 +379,14 @@ template <typename Operation>
 
 int executeInstruction() { return step(machine.cpu); }
 
+int executeUntil(uint16_t address, int limit) {
+    CpuRegisters r = machine.cpu;  // in locals, as in the run loop
+    int count = 0;
+    for (; count < limit && r.PC != address; ++count) step(r);
+    machine.cpu = r;
+    return count;
+}
+
 void pushRegisterFrame() { pushFrame(machine.cpu); }
 
 void raiseIrq() {

@@ -12,6 +12,11 @@
 // opcode (PC is then one past it and nothing else has changed).
 int executeInstruction();
 
+// Execute instructions until PC is `address` or `limit` of them have run,
+// with no clock: no cycles counted, no blink, no interrupt; an undefined
+// opcode counts as one and is passed over. The number that ran.
+int executeUntil(uint16_t address, int limit);
+
 void runCycles(int32_t budget);
 
 // The PANIC key: blink restarted, screen cleared, PC from the NMI vector.

@@ -84,6 +84,7 @@ void installShellHooks() {
 }
 
 void onMainTimer() {
+    tapeWriteBackWhenQuiet();
     if (injector.state == injectorPending)
         for (int call = 0; call < 10; ++call) injectorFeed();
     if (injector.state != injectorIdle) return;
@@ -136,7 +137,9 @@ void onMainDestroy() {
     shell.mainWindow = false;
     platform.stopTimer(platform.context, mainTimerId);
     saveSettings();
-    tapeWriteBack();
+    // The window is going: a failure is shown now rather than posted.
+    machine.hooks.postNotification = nullptr;
+    if (!tapeWriteBack()) showWarning(tapeWriteError);
     printerClose();
     releasePresenter();
     platform.quit(platform.context, 0);

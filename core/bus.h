@@ -22,7 +22,7 @@ void plainIoWrite(int address, uint8_t value);
 
 extern IoPagePort ioPagePort;
 
-inline uint8_t busRead(int address) {
+[[gnu::always_inline]] inline uint8_t busRead(int address) {
     address &= 0xFFFF;
     MemoryBus& bus = machine.bus;
     if (address == bus.watchAddress) bus.watchState = watchRead;
@@ -32,7 +32,7 @@ inline uint8_t busRead(int address) {
     return ioPagePort.read(address);
 }
 
-inline void busWrite(int address, uint8_t value) {
+[[gnu::always_inline]] inline void busWrite(int address, uint8_t value) {
     address &= 0xFFFF;
     MemoryBus& bus = machine.bus;
     if (address == bus.watchAddress) bus.watchState = watchWrite;
@@ -44,7 +44,7 @@ inline void busWrite(int address, uint8_t value) {
 }
 
 // Big-endian word: the byte at `address`, then the byte at `address` + 1.
-inline uint16_t readWord(int address) {
+[[gnu::always_inline]] inline uint16_t readWord(int address) {
     uint16_t high = busRead(address);
     return uint16_t(high << 8 | busRead(address + 1));
 }

@@ -14,51 +14,51 @@
 
 namespace {
 
-inline uint8_t immediate8(CpuRegisters& r) { return busRead(r.PC++); }
+[[gnu::always_inline]] inline uint8_t immediate8(CpuRegisters& r) { return busRead(r.PC++); }
 
-inline uint16_t immediate16(CpuRegisters& r) {
+[[gnu::always_inline]] inline uint16_t immediate16(CpuRegisters& r) {
     uint16_t value = readWord(r.PC);
     r.PC = uint16_t(r.PC + 2);
     return value;
 }
 
-inline uint16_t addressDirect(CpuRegisters& r) { return r.EA = busRead(r.PC++); }
-inline uint16_t addressIndexed(CpuRegisters& r) { return r.EA = uint16_t(busRead(r.PC++) + r.X); }
-inline uint16_t addressExtended(CpuRegisters& r) { return r.EA = immediate16(r); }
+[[gnu::always_inline]] inline uint16_t addressDirect(CpuRegisters& r) { return r.EA = busRead(r.PC++); }
+[[gnu::always_inline]] inline uint16_t addressIndexed(CpuRegisters& r) { return r.EA = uint16_t(busRead(r.PC++) + r.X); }
+[[gnu::always_inline]] inline uint16_t addressExtended(CpuRegisters& r) { return r.EA = immediate16(r); }
 
-inline uint16_t regD(const CpuRegisters& r) { return uint16_t(r.A << 8 | r.B); }
+[[gnu::always_inline]] inline uint16_t regD(const CpuRegisters& r) { return uint16_t(r.A << 8 | r.B); }
 
-inline void setD(CpuRegisters& r, uint16_t d) {
+[[gnu::always_inline]] inline void setD(CpuRegisters& r, uint16_t d) {
     r.A = uint8_t(d >> 8);
     r.B = uint8_t(d);
 }
 
-inline void store16(uint16_t address, uint16_t value) {
+[[gnu::always_inline]] inline void store16(uint16_t address, uint16_t value) {
     busWrite(address, uint8_t(value >> 8));
     busWrite(address + 1, uint8_t(value));
 }
 
 // Read-modify-write on memory: one read, then one write of the result.
 template <typename Operation>
-inline void modify(CpuRegisters& r, uint16_t address, Operation operation) {
+[[gnu::always_inline]] inline void modify(CpuRegisters& r, uint16_t address, Operation operation) {
     uint8_t value = busRead(address);
     busWrite(address, operation(r.CC, value));
 }
 
-inline void push(CpuRegisters& r, uint8_t value) { busWrite(r.SP--, value); }
-inline uint8_t pull(CpuRegisters& r) { return busRead(++r.SP); }
+[[gnu::always_inline]] inline void push(CpuRegisters& r, uint8_t value) { busWrite(r.SP--, value); }
+[[gnu::always_inline]] inline uint8_t pull(CpuRegisters& r) { return busRead(++r.SP); }
 
-inline void push16(CpuRegisters& r, uint16_t value) {
+[[gnu::always_inline]] inline void push16(CpuRegisters& r, uint16_t value) {
     push(r, uint8_t(value));
     push(r, uint8_t(value >> 8));
 }
 
-inline uint16_t pull16(CpuRegisters& r) {
+[[gnu::always_inline]] inline uint16_t pull16(CpuRegisters& r) {
     uint16_t high = pull(r);
     return uint16_t(high << 8 | pull(r));
 }
 
-inline void pushFrame(CpuRegisters& r) {
+[[gnu::always_inline]] inline void pushFrame(CpuRegisters& r) {
     push16(r, r.PC);
     push16(r, r.X);
     push(r, r.A);
@@ -66,7 +66,7 @@ inline void pushFrame(CpuRegisters& r) {
     push(r, r.CC);
 }
 
-inline void returnFromInterrupt(CpuRegisters& r) {
+[[gnu::always_inline]] inline void returnFromInterrupt(CpuRegisters& r) {
     r.CC = pull(r) | ccFixedBits;
     r.B = pull(r);
     r.A = pull(r);
@@ -74,24 +74,24 @@ inline void returnFromInterrupt(CpuRegisters& r) {
     r.PC = pull16(r);
 }
 
-inline void branch(CpuRegisters& r, bool taken) {
+[[gnu::always_inline]] inline void branch(CpuRegisters& r, bool taken) {
     int8_t offset = int8_t(busRead(r.PC++));
     if (taken) r.PC = uint16_t(r.PC + offset);
 }
 
-inline void branchToSubroutine(CpuRegisters& r) {
+[[gnu::always_inline]] inline void branchToSubroutine(CpuRegisters& r) {
     int8_t offset = int8_t(busRead(r.PC++));
     push16(r, r.PC);
     r.PC = uint16_t(r.PC + offset);
 }
 
-inline void jumpToSubroutine(CpuRegisters& r, uint16_t address) {
+[[gnu::always_inline]] inline void jumpToSubroutine(CpuRegisters& r, uint16_t address) {
     push16(r, r.PC);
     r.PC = address;
 }
 
-inline bool flag(const CpuRegisters& r, uint8_t mask) { return r.CC & mask; }
-inline bool lessThan(const CpuRegisters& r) { return flag(r, flagN) != flag(r, flagV); }
+[[gnu::always_inline]] inline bool flag(const CpuRegisters& r, uint8_t mask) { return r.CC & mask; }
+[[gnu::always_inline]] inline bool lessThan(const CpuRegisters& r) { return flag(r, flagN) != flag(r, flagV); }
 
 // Inlined into both callers, so that the inner loop keeps its registers local.
 [[gnu::always_inline]] inline int step(CpuRegisters& r) {

@@ -53,6 +53,7 @@ SWI_ENTRY
         jmp swi_basic
         include "basic/flow.asm"
         include "basic/errors.asm"
+        include "basic/kwmatch.asm"
 
         PLACE $DE9F
 NMI_ENTRY

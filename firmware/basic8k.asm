@@ -36,6 +36,7 @@ TABLEHERE set 1
         include "lib/compact/text.asm"
         include "basic/errors.asm"
         include "basic/crunch.asm"
+        include "basic/kwmatch.asm"
 
         PLACE KEYREAD
         include "lib/keywait.asm"

@@ -21,6 +21,7 @@ void wireDevices() {
     displayHost.present = hostPresent;
     tapeHost.notify = hostNotify;
     tapeHost.statusChanged = hostStatusChanged;
+    printerHost.notify = hostNotify;
 }
 
 }  // namespace

@@ -75,11 +75,14 @@ void setPause(bool on) {
 
 bool isPaused() { return shell.paused; }
 
-void postNotification(int number) { platform.postNotification(platform.context, number); }
+void postNotification(int number) {
+    if (!shell.ending) platform.postNotification(platform.context, number);
+}
 
 HostCallbacks shellCallbacks() { return {present, refreshStatusBar, postNotification, setPause, isPaused}; }
 
 void onMainTimer() {
+    tapeWriteBackWhenQuiet();
     if (injector.state == injectorPending)
         for (int call = 0; call < 10; ++call) injectorFeed();
     if (injector.state != injectorIdle) return;
@@ -132,7 +135,9 @@ void onMainDestroy() {
     shell.mainWindow = false;
     platform.stopTimer(platform.context, mainTimerId);
     saveSettings();
-    tapeWriteBack();
+    // The window is going: a failure is shown now rather than posted.
+    shell.ending = true;
+    if (!tapeWriteBack()) showWarning(tapeWriteError);
     printerClose();
     releasePresenter();
     platform.quit(platform.context, 0);

@@ -357,6 +357,7 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
         int32_t budget = int32_t(std::min<int64_t>(step, tickCycles));
         runCycles(budget);
         elapsed += budget;
+        tapeWriteBackWhenQuiet();
     }
     if (options.untilIdle && !idle && status == headlessDone) {
         err << "the machine was not idle after " << options.seconds << " emulated seconds\n";

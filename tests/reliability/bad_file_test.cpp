@@ -99,7 +99,7 @@ TEST_F(ReliabilityOfFileKinds, AFifoIsNoTapeNoSettingsFileAndNoPrinterFile) {
     EXPECT_EQ(promptly([&]() -> std::string {
                   setPrinterFolder(temp.folder());
                   for (char c : std::string("PRINTED\r")) printerWrite(uint8_t(c));
-                  return printer.file ? "left open" : "ok";
+                  return printer.fd >= 0 ? "left open" : "ok";
               }),
               "ok");
 }

@@ -13,6 +13,9 @@
 #include "devices/printer.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"
+#include "machine/clock.h"
+#include "machine/injector.h"
+#include "machine/io_page.h"
 #include "tools/headless.h"
 
 namespace {

@@ -30,12 +30,12 @@ TABLEHERE set 1
         org $C000
         include "basic/table8k.asm"
         include "lib/boot.asm"
-        include "lib/keyboard.asm"
         include "lib/tape.asm"
         include "lib/compact/core.asm"
         include "lib/compact/text.asm"
-        include "basic/errors.asm"
-        include "basic/tokens.asm"
+        include "basic/crunch.asm"
+        include "basic/kwmatch.asm"
+        include "basic/funcs.asm"
 
         PLACE KEYREAD
         include "lib/keywait.asm"
@@ -48,8 +48,9 @@ TABLEHERE set 1
         include "basic/run.asm"
         include "basic/lines.asm"
         include "basic/flow.asm"
-        include "basic/crunch.asm"
-        include "basic/funcs.asm"
+        include "basic/tokens.asm"
+        include "lib/keyboard.asm"
+        include "basic/errors.asm"
         include "basic/tapecmd.asm"
         include "basic/tapemem.asm"
         include "lib/math.asm"

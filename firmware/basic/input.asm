@@ -3,7 +3,9 @@
 ; INPUT ["prompt";] var[, var...]: the prompt (or nothing) and "? ", then
 ; a line read by the screen editor, its items separated by commas; a
 ; string item may be quoted (a comma in it) or not (spaces before it are
-; dropped). Too few items ask for more with "?? "; a bad number answers
+; dropped). Too few items ask for more with "?? "; an empty reply (to
+; either) leaves the variables not yet given as they were and goes on
+; after the statement ("PRESS RETURN" prompts); a bad number answers
 ; "?REDO FROM START" and asks for the whole line again; more items than
 ; variables give "?EXTRA IGNORED". Escape stops the program at the INPUT,
 ; which CONT asks again.
@@ -64,6 +66,10 @@ iderr   ldaa #E_ID          ; (DEF's too)
         bcs .esc
         ldx #LINEBUF
         stx INPTR
+        tst 0,x
+        bne .ok
+        pulx                ; an empty reply: the variables not yet given
+        bra st_data         ; keep their values, on past the statement
 .ok     rts
 .esc    ldx INSTMT          ; Escape: CONT asks again (from the keyword)
         dex
@@ -73,6 +79,14 @@ iderr   ldaa #E_ID          ; (DEF's too)
 .query  dc.b "? ", 0
 .redomsg dc.b "?REDO FROM START", CR, 0
 .extra  dc.b "?EXTRA IGNORED", CR, 0
+
+; DATA: skipped when met.
+st_data subroutine
+        ldx TXTPTR
+        jsr skipdata
+        inx
+        stx TXTPTR
+        rts
 
 ; putitem: the item at X (after its spaces) assigned to the variable at
 ; INDEST, of the type VALTYPE says: a string, quoted or up to a comma, B
@@ -136,14 +150,6 @@ putitem subroutine
         inx                 ; past the comma
         clra                ; (Z set)
 .last   clc
-        rts
-
-; DATA: skipped when met.
-st_data subroutine
-        ldx TXTPTR
-        jsr skipdata
-        inx
-        stx TXTPTR
         rts
 
 ; READ var[, var...].

@@ -216,15 +216,14 @@ mfc     jmp fe_fc
 
 ; fodd: C = the units bit of the integer in FAC; FAC is lost.
 fodd    subroutine
-        ldab FACE
-        subb #$80
-        bls .even               ; 0 (C clear), or below 1
+        ldab #$80
+        subb FACE
+        bcc .ret                ; below 1 (or 0): even, C clear
+        negb                    ; the places before the point
 .bit    jsr facshl
         decb
         bne .bit
-        rts
-.even   clc
-        rts
+.ret    rts
 
 ; ---------------------------------------------------------------------
 ; Square root

@@ -76,6 +76,26 @@ TEST_P(BasicExpressions, Functions) {
                  });
 }
 
+// Spaces go unread inside names and numbers, before an array's
+// parenthesis and around operators; GO TO and GO SUB in two words. Keywords
+// are still found inside names. The 8K BASIC, short of room, reads spaces
+// only around operators.
+TEST_P(BasicExpressions, SpacesAsTheDialectSkipsThem) {
+    check(*this, {
+                     {"DIM X(3):LET X (2) =7:PRINT X (2) ;X(2)", " 7  7", false},
+                     {"AB=5:A1=6:PRINT A B;A 1;AB", " 5  6  5", false},
+                     {"PRINT 1 000;2 5.5;1 000 * 2;1  0", " 1000  25.5  2000  1  0", false},
+                     {"GO SUB 9:PRINT 2", "UNDEFINED LINE", false},
+                     {"GO TO 9", "UNDEFINED LINE", false},
+                     {"A = 2 : PRINT A + 1 ; - A * 3 ; A ^ 2 = 4", " 3 -6 -1"},
+                     {"TOTAL=3:PRINT TOTAL", "SYNTAX ERROR"},  // TO TAL, as before
+                 });
+    if (!is14K()) return;
+    // In a program: the lines found, and listed as one word.
+    EXPECT_EQ(run("10 GO SUB 30:GO  TO 40\r20 PRINT \"NO\"\r30 PRINT \"SUB\":RETURN\r40 LIST 10\r"),
+              (Lines{"OK", "RUN", "SUB", "10 GOSUB 30:GOTO 40", "OK"}));
+}
+
 TEST_P(BasicExpressions, ErrorsOfExpressions) {
     check(*this, {
                      {"PRINT 1/0", "DIVISION BY ZERO"},

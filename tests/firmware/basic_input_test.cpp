@@ -1,5 +1,5 @@
 // Values read by INPUT from the keyboard (a prompt, several variables,
-// asking again on a bad number) and by READ from DATA (quoted and plain
+// asking again on a bad number, an empty reply) and by READ from DATA (quoted and plain
 // items, RESTORE to a line).
 #include <gtest/gtest.h>
 
@@ -25,6 +25,17 @@ TEST_P(BasicInput, StringItemsExtraItemsAndEscape) {
     EXPECT_EQ(tail(2), (Lines{"BREAK IN 20", "OK"}));
     keys("CONT\\r7\\r");  // CONT asks again
     EXPECT_EQ(tail(4), (Lines{"CONT", "? 7", " 7", "OK"}));
+}
+
+// An empty reply goes on and leaves the variables it did not reach as they
+// were, at the first prompt and at "??" alike.
+TEST_P(BasicInput, EmptyReplyKeepsTheVariablesAndGoesOn) {
+    start();
+    Lines shown = run("10 A=5:B$=\"KEEP\":C=7\r"
+                      "20 INPUT \"PRESS RETURN\";A,B$:PRINT A;B$\r"
+                      "30 INPUT A,C:PRINT A;C:PRINT \"ON\"\r",
+                      "\\r1\\r\\r");
+    EXPECT_EQ(shown, (Lines{"OK", "RUN", "PRESS RETURN?", " 5 KEEP", "? 1", "??", " 1  7", "ON", "OK"}));
 }
 
 TEST_P(BasicInput, ReadDataAndRestore) {

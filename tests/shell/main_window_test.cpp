@@ -1,12 +1,13 @@
 #include <algorithm>
 
 #include "assets/menu_template.h"
+#include "assets/messages.h"
 #include "core/bus.h"
 #include "core/cpu.h"
 #include "devices/frame_buffer.h"
-#include "devices/injector.h"
 #include "devices/keyboard.h"
 #include "devices/tape.h"
+#include "machine/injector.h"
 #include "shell/presenter.h"
 #include "shell/texts.h"
 #include "shell_fixture.h"
@@ -243,4 +244,33 @@ TEST_F(ShellTest, ClosingInFullScreenLeavesItThenSavesAndWritesTheTapeBack) {
     EXPECT_EQ(settings[1], 1) << "language";
     EXPECT_EQ(settings.substr(16), folder.string() + "/jeu.k7" + std::string(1, '\0'));
     EXPECT_TRUE(fake.timers.empty());
+}
+
+// A recording that cannot go to its file at the end says so, once, before
+// the program goes; and the ticks write a recording back once the machine
+// has stopped writing.
+TEST_F(ShellTest, TheTicksWriteATapeBackAndAFailureAtTheEndIsShown) {
+    ASSERT_EQ(startUp(), StartUp::running);
+    std::filesystem::create_directory(folder / "k7");
+    std::ofstream(folder / "k7" / "jeu.k7", std::ios::binary) << "AB";
+    tape.folder = folder.string() + "/k7/";
+    tape.fileName = "jeu.k7";
+    ASSERT_TRUE(tapeLoad(false));
+    machine.config.tapeWriteProtect = false;
+    tapeSeek(2);
+    tapeWriteByte('C');
+    setPause(true);
+    onMainTimer();
+    tape.lastWriteTime -= tapeQuietMilliseconds;  // as if the ticks went on for that long
+    onMainTimer();
+    EXPECT_EQ(readFile(folder / "k7" / "jeu.k7"), "ABC");
+
+    tapeWriteByte('D');
+    std::filesystem::remove_all(folder / "k7");
+    fake.boxes.clear();
+    onMainCommand(commandExit);
+    runFakeLoop();
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text.rfind(messageText(tapeWriteError), 0), 0u);
+    EXPECT_GE(callIndex("quit"), 0);
 }

@@ -651,7 +651,8 @@ fitof   subroutine
         bra fitof1
 futof   clr FACS
 fitof1  std FACM
-        ldd #0
+        clra
+        clrb
         std FACM+2
         staa FACM+4
         ldaa #$90

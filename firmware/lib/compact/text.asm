@@ -94,7 +94,8 @@ vdigit  subroutine
 
 fval    subroutine
         sts FERRSP
-        ldd #0                  ; the integer, the flags, the exponents 0
+        clra                    ; the integer, the flags, the exponents 0
+        clrb
         std FACM
         std FACM+2
         std FACM+4              ; (FACM+5 is VF)
@@ -275,7 +276,8 @@ fstr    subroutine
         ldaa FACM               ; the 2^31 added goes
         anda #$7F
         staa FACM
-        ldd #0
+        clra
+        clrb
         std BCD
         std BCD+2
         staa BCD+4

@@ -52,7 +52,7 @@ const std::vector<Measured> cases = {
      [](OperandGenerator& g) { return binary("fsub", g.number(-20, 20), g.number(-20, 20)); }},
     {"multiply (fmul)", 700,
      [](OperandGenerator& g) { return binary("fmul", g.number(-20, 20), g.number(-20, 20)); }},
-    {"divide (fdiv)", 1000, [](OperandGenerator& g) { return binary("fdiv", g.number(-20, 20), g.number(-20, 20)); }},
+    {"divide (fdiv)", 1200, [](OperandGenerator& g) { return binary("fdiv", g.number(-20, 20), g.number(-20, 20)); }},
     {"SQR (fsqr)", 4000, [](OperandGenerator& g) { return unary("fsqr", g.number(-40, 40, false)); }},
     {"LOG (flog)", 12000, [](OperandGenerator& g) { return unary("flog", g.number(-127, 127, false)); }},
     {"EXP (fexp)", 12000, [](OperandGenerator& g) { return unary("fexp", g.uniform(-87, 88)); }},

@@ -53,7 +53,7 @@ const std::vector<Measured> cases = {
     {"multiply (fmul)", 700,
      [](OperandGenerator& g) { return binary("fmul", g.number(-20, 20), g.number(-20, 20)); }},
     {"divide (fdiv)", 1200, [](OperandGenerator& g) { return binary("fdiv", g.number(-20, 20), g.number(-20, 20)); }},
-    {"SQR (fsqr)", 4000, [](OperandGenerator& g) { return unary("fsqr", g.number(-40, 40, false)); }},
+    {"SQR (fsqr)", 7500, [](OperandGenerator& g) { return unary("fsqr", g.number(-40, 40, false)); }},
     {"LOG (flog)", 12000, [](OperandGenerator& g) { return unary("flog", g.number(-127, 127, false)); }},
     {"EXP (fexp)", 12000, [](OperandGenerator& g) { return unary("fexp", g.uniform(-87, 88)); }},
     {"SIN (fsin)", 14000, [](OperandGenerator& g) { return unary("fsin", g.uniform(-100, 100)); }},

@@ -1072,8 +1072,6 @@ DR      equ FW                  ; the remainder, a byte on each time: DR..DR+9
 QP      equ FW+10               ; q*D, 6 bytes
 QD      equ FW+16               ; the quotient byte
 DW      equ FW+19               ; w, the reciprocal's byte
-DL      equ FW+7                ; (SQR's scratch)
-DQD     equ FW+21               ; (SQR's digit, 16 bits)
 
 fdivr   subroutine
         sts FERRSP

@@ -20,6 +20,11 @@ constexpr int32_t slicesPerPeriod = 16;
 constexpr int32_t periodCycles = sliceLength * slicesPerPeriod;  // presentation to presentation
 constexpr int32_t blinkPeriodCycles = 300000;
 
+// The window's timer runs the machine in ticks of 78 ms: 78 cycles a tick
+// for each kHz of the speed setting.
+constexpr int tickMilliseconds = 78;
+constexpr int cyclesPerKHzTick = 78;
+
 void runCycles(int32_t budget);
 
 // Every `slicesPerPeriod` slices: present, status bar, IRQ.

@@ -10,6 +10,7 @@
 #include "machine/clock.h"
 #include "machine/injector.h"
 #include "machine/io_page.h"
+#include "machine/keys.h"
 
 HostCallbacks host;
 
@@ -30,6 +31,7 @@ void resetWholeMachine(const HostCallbacks& callbacks) {
     resetMachine();
     resetDevices();
     resetInjector();
+    clearKeyQueue();
     host = callbacks;
     wireDevices();
 }
@@ -50,6 +52,7 @@ void resetProgram() {
     machine.clock.blinkCycles = 0;
     machine.clock.blinkPeriod = blinkPeriodCycles;
     displayReset();
+    clearKeyQueue();
     machine.cpu.PC = readWord(0xFFFC);
 }
 

@@ -10,6 +10,7 @@
 #include "machine/clock.h"
 #include "machine/injector.h"
 #include "machine/io_page.h"
+#include "machine/keys.h"
 #include "tools/headless.h"
 
 namespace {
@@ -31,7 +32,7 @@ bool readTypedText(std::string& text) {
 
 bool firmwareWaitsForKey() {
     uint16_t pc = machine.cpu.PC;
-    return (pc == keyWaitAddress || pc == keyWaitAddress + 3) && !(machine.bus.io[7] & 0x80);
+    return (pc == keyWaitAddress || pc == keyWaitAddress + 3) && !keyLatched();
 }
 
 // Enough for LLIST of a full memory, many times over.

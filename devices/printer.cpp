@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "core/machine.h"
 
 PrinterPort printer;
 PrinterHost printerHost;
@@ -96,4 +95,5 @@ void printerClose() {
 void resetPrinter() {
     printerClose();
     printer = PrinterPort{};
+    printerHost = PrinterHost{};
 }

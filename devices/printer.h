@@ -64,5 +64,5 @@ inline uint8_t printedByte(uint8_t code) { return code >= 192 && code <= 222 ? u
 // and closes it.
 void printerClose();
 
-// Program start: no file open, no folder.
+// Program start: no file open, no folder, no host hook.
 void resetPrinter();

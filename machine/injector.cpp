@@ -49,12 +49,8 @@ uint8_t peekCharacter() {
 // Runs the processor until it sits in the key loop; false when the
 // call's budget runs out first.
 bool runToKeyWait(int& budget) {
-    while (machine.cpu.PC != keyWaitAddress) {
-        if (budget == 0) return false;
-        executeInstruction();  // an undefined opcode is stepped over too
-        --budget;
-    }
-    return true;
+    budget -= executeUntil(keyWaitAddress, budget);  // an undefined opcode is stepped over too
+    return machine.cpu.PC == keyWaitAddress;
 }
 
 }  // namespace

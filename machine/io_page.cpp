@@ -8,13 +8,20 @@
 #include "machine/keys.h"
 
 uint8_t ioRead(int address) {
+    switch (address) {
+    case 0x8009: return tapeRead();
+    case 0x8007: keyFlagRead(); break;
+    case 0x8006: keyCodeRead(); break;
+    default: break;
+    }
+    return ioPeek(address);
+}
+
+uint8_t ioPeek(int address) {
     if (address >= ioPageStart + ioPageSize) return 0;
     switch (address) {
     case 0x8008: return 3;
     case 0x8010: return 2;
-    case 0x8009: return tapeRead();
-    case 0x8007: keyFlagRead(); return machine.bus.io[keyFlagRegister];
-    case 0x8006: keyCodeRead(); return machine.bus.io[keyCodeRegister];
     default: return machine.bus.io[address - ioPageStart];
     }
 }
@@ -37,7 +44,7 @@ void ioWrite(int address, uint8_t value) {
     }
 }
 
-void wireIoPage() { ioPagePort = {ioRead, ioWrite}; }
+void wireIoPage() { ioPagePort = {ioRead, ioWrite, ioPeek}; }
 
 void configureMemory() {
     machine.bus.mappedBasicOption = machine.config.basicOption;

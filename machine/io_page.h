@@ -17,6 +17,9 @@
 
 uint8_t ioRead(int address);
 void ioWrite(int address, uint8_t value);
+// What a read shows without taking anything: $8008 and $8010 their fixed
+// status, every other register (the tape port $8009 too) its stored value.
+uint8_t ioPeek(int address);
 
 // Puts `ioRead` and `ioWrite` behind the bus's slow path.
 void wireIoPage();

@@ -21,6 +21,7 @@ void wireDevices() {
     wireIoPage();
     displayHost.present = hostPresent;
     tapeHost.notify = hostNotify;
+    printerHost.notify = hostNotify;
     tapeHost.statusChanged = hostStatusChanged;
     printerHost.notify = hostNotify;
 }

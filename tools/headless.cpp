@@ -48,7 +48,8 @@ const char* const headlessHelp =
     "                        \\r RETURN, \\e Escape, \\b Backspace,\n"
     "                        \\\\ backslash, \\xHH any key code\n"
     "  --tape FILE           put a .k7 tape in the recorder (write-protected)\n"
-    "  --tape-writable       let the machine write the tape; saved at the end\n"
+    "  --tape-writable       let the machine write the tape; saved a second after\n"
+    "                        the machine stops writing it, and at the end\n"
     "Running:\n"
     "  --seconds N           emulated seconds to run after typing (default 10)\n"
     "  --until-idle          stop as soon as nothing is left to type and the\n"
@@ -190,7 +191,7 @@ bool parseKeyText(const std::string& text, std::vector<uint8_t>& codes, std::str
 
 namespace {
 
-// What the window would do, for the machine's hooks.
+// What the window would do, for the machine's host callbacks.
 struct HeadlessShell {
     bool paused = false;
     long presentations = 0;

@@ -55,14 +55,20 @@ const std::vector<Measured> cases = {
     {"EXP (fexp)", 8000, [](OperandGenerator& g) { return unary("fexp", g.uniform(-87, 88)); }},
     {"SIN (fsin)", 8000, [](OperandGenerator& g) { return unary("fsin", g.uniform(-100, 100)); }},
     {"ATN (fatn)", 8000, [](OperandGenerator& g) { return unary("fatn", g.number(-30, 30)); }},
-    {"power, fraction (fpow)", 16000,
-     [](OperandGenerator& g) { return binary("fpow", g.uniform(0.1L, 10), g.uniform(-10, 10)); }},
+    {"power, fraction (fpowr)", 16000,
+     [](OperandGenerator& g) {
+         Packed x = g.uniform(0.1L, 10), y = g.uniform(-10, 10);
+         return binary("fpowr", y, x);  // x^y: FAC = y, X -> x
+     }},
     {"number to text (fstr)", 4000, [](OperandGenerator& g) { return unary("fstr", g.number(-127, 127)); }},
     // Without targets, for the record.
     {"COS (fcos)", 0, [](OperandGenerator& g) { return unary("fcos", g.uniform(-100, 100)); }},
     {"TAN (ftan)", 0, [](OperandGenerator& g) { return unary("ftan", g.uniform(-10, 10)); }},
-    {"power, integer (fpow)", 0,
-     [](OperandGenerator& g) { return binary("fpow", g.uniform(0.1L, 10), pack((long double)(g.next() % 41) - 20).value); }},
+    {"power, integer (fpowr)", 0,
+     [](OperandGenerator& g) {
+         Packed x = g.uniform(0.1L, 10), y = pack((long double)(g.next() % 41) - 20).value;
+         return binary("fpowr", y, x);
+     }},
     {"RND (frnd)", 0, [](OperandGenerator& g) { return unary("frnd", pack(1).value); (void)g; }},
     {"text to number (fval)", 0, [](OperandGenerator& g) { return text(g); }},
 };

@@ -49,6 +49,7 @@ void startMachine(const MachineOptions& options, const HostCallbacks& callbacks)
 void resetProgram() {
     machine.clock.blinkCycles = 0;
     machine.clock.blinkPeriod = blinkPeriodCycles;
+    machine.clock.undefinedOpcodeAddress = -1;  // the next one is news again
     displayReset();
     machine.cpu.PC = readWord(0xFFFC);
 }

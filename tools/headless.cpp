@@ -203,9 +203,10 @@ void postNotification(int number) {
     if (!shell.err) return;  // the run is over
     *shell.err << "notification " << number << ": " << messageText(number);
     if (number == 35) {
-        uint16_t address = uint16_t(machine.cpu.PC - 1);
+        const RunClock& clock = machine.clock;
         char detail[32];
-        std::snprintf(detail, sizeof detail, " (%02x at %04x)", busRead(address), address);
+        std::snprintf(detail, sizeof detail, " (%02x at %04x)", clock.undefinedOpcode,
+                      clock.undefinedOpcodeAddress & 0xFFFF);
         *shell.err << detail;
     }
     *shell.err << "\n";

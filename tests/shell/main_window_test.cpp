@@ -121,13 +121,17 @@ TEST_F(ShellTest, ATickRunsSpeedTimes78CyclesOrPresentsWhilePaused) {
 TEST_F(ShellTest, PendingInjectionTakesTheTickUntilItsTextRunsOut) {
     ASSERT_EQ(startUp(), StartUp::running);
     machine.config.speedKHz = 100;
-    // No BASIC key loop to type into: every feeder call stays pending.
+    // No BASIC key loop to type into (a loop in RAM): every feeder call stays pending.
     runNops();
+    machine.bus.ram[0x0100] = 0x20;  // BRA to itself
+    machine.bus.ram[0x0101] = 0xFE;
     injector.text.reset(new uint8_t[2]{'A', 0});
     injector.length = 1;
     injector.state = injectorPending;
     machine.clock = RunClock{};
     onMainTimer();
+    EXPECT_EQ(injector.state, injectorPending);
+    EXPECT_EQ(machine.cpu.PC, 0x0100);
     EXPECT_EQ(machine.clock.sliceCycles, 0) << "runCycles ran";
     // A text that has run out: the tick's normal run follows at once.
     injector.readIndex = 1;

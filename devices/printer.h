@@ -39,6 +39,13 @@ struct PrinterPort {
 
 extern PrinterPort printer;
 
+// How the printer reaches the program around it. An unset hook does nothing.
+struct PrinterHost {
+    void (*notify)(int number) = nullptr;  // a message-table number for the user
+};
+
+extern PrinterHost printerHost;
+
 // The folder of the printer file (BaseFolder); a "/" is added when it
 // lacks one. Closes an open file, so the next byte goes to the new folder.
 void setPrinterFolder(const std::string& folder);
@@ -57,5 +64,5 @@ inline uint8_t printedByte(uint8_t code) { return code >= 192 && code <= 222 ? u
 // and closes it.
 void printerClose();
 
-// Program start: no file open, no folder.
+// Program start: no file open, no folder, no host hook.
 void resetPrinter();

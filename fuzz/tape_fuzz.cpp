@@ -13,6 +13,7 @@
 #include "devices/tape.h"
 #include "devices/tape_records.h"
 #include "fuzz_support.h"
+#include "machine/start.h"
 
 namespace {
 
@@ -79,9 +80,9 @@ std::vector<uint8_t> fileBytes(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    resetMachine();
-    resetTape();
-    machine.hooks.postNotification = countNotice;
+    HostCallbacks callbacks;
+    callbacks.notify = countNotice;
+    resetWholeMachine(callbacks);
     endNotices = 0;
     const std::string& folder = scratchFolder();
     const std::string path = folder + "fuzz.k7";

@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "machine/host.h"
 #include "shell/platform.h"
 
 constexpr int mainTimerId = 1;
@@ -70,9 +71,9 @@ bool isPaused();
 // warning box; returns at once.
 void postNotification(int number);
 
-// `present`, `refreshStatusBar`, `setPause`, `isPaused` and
-// `postNotification` into `machine.hooks`.
-void installShellHooks();
+// The window as the machine's host: `present`, `refreshStatusBar`,
+// `postNotification`, `setPause` and `isPaused`.
+HostCallbacks shellCallbacks();
 
 // Events of the main window.
 void onMainTimer();

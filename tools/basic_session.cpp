@@ -7,9 +7,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/cpu.h"
+#include "machine/clock.h"
 #include "core/machine.h"
-#include "devices/injector.h"
+#include "machine/injector.h"
 #include "devices/printer.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"

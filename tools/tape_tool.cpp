@@ -10,7 +10,7 @@
 #include <optional>
 #include <set>
 
-#include "devices/injector.h"
+#include "machine/injector.h"
 #include "devices/tape.h"
 #include "devices/tape_records.h"
 #include "files/atomic_file.h"

@@ -22,6 +22,7 @@ void wireDevices() {
     tapeHost.notify = hostNotify;
     printerHost.notify = hostNotify;
     tapeHost.statusChanged = hostStatusChanged;
+    printerHost.notify = hostNotify;
 }
 
 }  // namespace

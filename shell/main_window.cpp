@@ -75,7 +75,9 @@ void setPause(bool on) {
 
 bool isPaused() { return shell.paused; }
 
-void postNotification(int number) { platform.postNotification(platform.context, number); }
+void postNotification(int number) {
+    if (!shell.ending) platform.postNotification(platform.context, number);
+}
 
 HostCallbacks shellCallbacks() { return {present, refreshStatusBar, postNotification, setPause, isPaused}; }
 
@@ -134,7 +136,7 @@ void onMainDestroy() {
     platform.stopTimer(platform.context, mainTimerId);
     saveSettings();
     // The window is going: a failure is shown now rather than posted.
-    tapeHost.notify = nullptr;
+    shell.ending = true;
     if (!tapeWriteBack()) showWarning(tapeWriteError);
     printerClose();
     releasePresenter();

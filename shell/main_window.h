@@ -40,6 +40,7 @@ struct ShellState {
     bool fullScreen = false;
     bool warningOpen = false;  // a warning box is up; notifications are dropped
     bool presenter = false;
+    bool ending = false;  // the window is being destroyed: nothing is posted any more
     // Modeless windows, each 0 while closed; at most one of each.
     DialogHandle tapeDialog = 0;
     DialogHandle debuggerWindow = 0;

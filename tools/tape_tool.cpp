@@ -14,6 +14,7 @@
 #include "devices/tape.h"
 #include "devices/tape_records.h"
 #include "files/atomic_file.h"
+#include "machine/injector.h"
 #include "tools/basic_session.h"
 
 const char* const tapeToolHelp =

@@ -19,9 +19,9 @@ void ioWrite(int address, uint8_t value);
     address &= 0xFFFF;
     MemoryBus& bus = machine.bus;
     if (address == bus.watchAddress) bus.watchState = watchRead;
-    const uint8_t* page = bus.readPage[address >> 8];
+    const uint8_t* page = bus.readPage[unsigned(address) >> 8];
     if (page) [[likely]]
-        return page[address & 0xFF];
+        return page[unsigned(address) & 0xFF];
     return ioRead(address);
 }
 
@@ -29,9 +29,9 @@ void ioWrite(int address, uint8_t value);
     address &= 0xFFFF;
     MemoryBus& bus = machine.bus;
     if (address == bus.watchAddress) bus.watchState = watchWrite;
-    uint8_t* page = bus.writePage[address >> 8];
+    uint8_t* page = bus.writePage[unsigned(address) >> 8];
     if (page) [[likely]]
-        page[address & 0xFF] = value;
+        page[unsigned(address) & 0xFF] = value;
     else
         ioWrite(address, value);
 }
@@ -41,7 +41,7 @@ void ioWrite(int address, uint8_t value);
 [[gnu::always_inline]] inline uint16_t readWord(int address) {
     address &= 0xFFFF;
     MemoryBus& bus = machine.bus;
-    const uint8_t* page = bus.readPage[address >> 8];
+    const uint8_t* page = bus.readPage[unsigned(address) >> 8];
     int offset = address & 0xFF;
     if (page && offset != 0xFF) [[likely]] {
         if (unsigned(bus.watchAddress) - unsigned(address) <= 1) bus.watchState = watchRead;
@@ -55,7 +55,7 @@ void ioWrite(int address, uint8_t value);
 [[gnu::always_inline]] inline void writeWord(int address, uint16_t value) {
     address &= 0xFFFF;
     MemoryBus& bus = machine.bus;
-    uint8_t* page = bus.writePage[address >> 8];
+    uint8_t* page = bus.writePage[unsigned(address) >> 8];
     int offset = address & 0xFF;
     if (page && offset != 0xFF) [[likely]] {
         if (unsigned(bus.watchAddress) - unsigned(address) <= 1) bus.watchState = watchWrite;

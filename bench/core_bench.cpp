@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/cpu.h"
+#include "machine/clock.h"
 #include "workload.h"
 
 namespace {

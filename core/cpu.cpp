@@ -1,12 +1,11 @@
-// The 6803 executor and run loop.
+// The 6803 executor and its inner loop.
 //
 // `step` executes one instruction on a register record passed by
-// reference. The run loop works on a local copy of the registers, which
+// reference. The inner loop works on a local copy of the registers, which
 // keeps them in host registers: RAM is a byte array, and a store through a
 // byte pointer would otherwise force every register to be reloaded. The
-// copy goes back to `machine.cpu` before anything outside the processor
-// runs (the periodic presentation and interrupt, the invalid-opcode
-// notification) and is taken again afterwards.
+// copy goes back to the caller's record when the loop ends, before
+// anything outside the processor runs.
 #include "core/cpu.h"
 
 #include "core/alu.h"
@@ -91,7 +90,7 @@ template <typename Operation>
 [[gnu::always_inline]] inline bool flag(const CpuRegisters& r, uint8_t mask) { return r.CC & mask; }
 [[gnu::always_inline]] inline bool lessThan(const CpuRegisters& r) { return flag(r, flagN) != flag(r, flagV); }
 
-// Inlined into both callers, so that the run loop keeps its registers local.
+// Inlined into both callers, so that the inner loop keeps its registers local.
 [[gnu::always_inline]] inline int step(CpuRegisters& r) {
     uint8_t opcode = busRead(r.PC++);
     switch (opcode) {
@@ -397,101 +396,19 @@ void raiseIrq() {
     r.PC = readWord(0xFFF8);
 }
 
-namespace {
-
-// What the run loop does every 16 slices, with the registers in `machine.cpu`.
-void periodicTick() {
-    const MachineHooks& hooks = machine.hooks;
-    if (hooks.present) hooks.present();
-    if (hooks.refreshStatusBar) hooks.refreshStatusBar();
-    raiseIrq();
-}
-
-void invalidOpcodeMet() {
-    if (!machine.config.stopOnInvalidOpcode) return;
-    const MachineHooks& hooks = machine.hooks;
-    if (hooks.setPause) hooks.setPause(true);
-    if (hooks.postNotification) hooks.postNotification(35);
-}
-
-// The cycles after which the next thing happens: the budget is spent, the
-// blink counter passes its period, or the slice counter passes 3200.
-int32_t cyclesToNextEvent(const RunClock& clock, int32_t budgetLeft) {
-    int32_t untilBlink = clock.blinkPeriod - clock.blinkCycles + 1;
-    int32_t untilSlice = 3200 - clock.sliceCycles + 1;
-    int32_t next = budgetLeft < untilBlink ? budgetLeft : untilBlink;
-    return next < untilSlice ? next : untilSlice;
-}
-
-}  // namespace
-
-// The inner loop only counts cycles up to the next event; the counters are
-// brought up to date there, which is the same as adding every instruction's
-// cycles to each of them, since nothing happens in between.
-void runCycles(int32_t budget) {
-    if (budget <= 0) return;
-    // Registers and clock live in locals for the loop (see the top of the file).
-    CpuRegisters r = machine.cpu;
-    RunClock clock = machine.clock;
-    int32_t spent = 0;
-    for (;;) {
-        int32_t limit = cyclesToNextEvent(clock, budget - spent);
-        int32_t counted = 0;
-        int cycles = 0;
-        do {
-            cycles = step(r);
-            if (cycles < 0) [[unlikely]]
-                break;
-            counted += cycles;
-        } while (counted < limit);
-        spent += counted;
-        clock.blinkCycles += counted;
-        clock.sliceCycles += counted;
+ExecutedRun executeFor(CpuRegisters& registers, int32_t cycleLimit) {
+    CpuRegisters r = registers;  // in locals for the loop (see the top of the file)
+    ExecutedRun run;
+    int32_t counted = 0;
+    do {
+        int cycles = step(r);
         if (cycles < 0) [[unlikely]] {
-            machine.cpu = r;
-            machine.clock = clock;
-            invalidOpcodeMet();
-            return;
+            run.undefinedOpcode = true;
+            break;
         }
-        if (clock.blinkCycles > clock.blinkPeriod) {
-            clock.blinkCycles -= clock.blinkPeriod;
-            if (machine.hooks.toggleBlink) machine.hooks.toggleBlink();
-        }
-        if (clock.sliceCycles > 3200) {
-            clock.sliceCycles -= 3200;
-            if (++clock.sliceCount > 15) {
-                clock.sliceCount = 0;
-                machine.cpu = r;
-                machine.clock = clock;
-                periodicTick();
-                r = machine.cpu;
-                clock = machine.clock;
-            }
-        }
-        if (spent >= budget) break;
-    }
-    machine.cpu = r;
-    machine.clock = clock;
-}
-
-void resetProgram() {
-    machine.clock.blinkCycles = 0;
-    machine.clock.blinkPeriod = 300000;
-    if (machine.hooks.clearScreen) machine.hooks.clearScreen();
-    machine.cpu.PC = readWord(0xFFFC);
-}
-
-void coldStart() {
-    const MachineHooks& hooks = machine.hooks;
-    bool wasPaused = hooks.isPaused && hooks.isPaused();
-    if (hooks.setPause) hooks.setPause(true);
-    configureMemory();
-    machine.bus.ram.fill(0);
-    machine.bus.io.fill(0xFF);
-    if (hooks.remountTape) hooks.remountTape();
-    resetProgram();
-    machine.cpu.CC = 0xD0;
-    machine.cpu.PC = readWord(0xFFFE);
-    if (hooks.refreshStatusBar) hooks.refreshStatusBar();
-    if (hooks.setPause) hooks.setPause(wasPaused);
+        counted += cycles;
+    } while (counted < cycleLimit);
+    registers = r;
+    run.cycles = counted;
+    return run;
 }

@@ -5,9 +5,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "core/machine.h"
 
 PrinterPort printer;
+PrinterHost printerHost;
 
 namespace {
 
@@ -23,7 +23,7 @@ void ignoreBrokenPipes() {
 void bytesLost() {
     if (printer.failing) return;
     printer.failing = true;
-    if (machine.hooks.postNotification) machine.hooks.postNotification(printerBytesLost);
+    if (printerHost.notify) printerHost.notify(printerBytesLost);
 }
 
 void closeFile() {
@@ -95,4 +95,5 @@ void printerClose() {
 void resetPrinter() {
     printerClose();
     printer = PrinterPort{};
+    printerHost = PrinterHost{};
 }

@@ -39,6 +39,13 @@ struct PrinterPort {
 
 extern PrinterPort printer;
 
+// How the printer tells the user of lost bytes; machine/ wires it to the
+// host. Unset, nothing is told.
+struct PrinterHost {
+    void (*notify)(int number) = nullptr;
+};
+extern PrinterHost printerHost;
+
 // The folder of the printer file (BaseFolder); a "/" is added when it
 // lacks one. Closes an open file, so the next byte goes to the new folder.
 void setPrinterFolder(const std::string& folder);
@@ -57,5 +64,5 @@ inline uint8_t printedByte(uint8_t code) { return code >= 192 && code <= 222 ? u
 // and closes it.
 void printerClose();
 
-// Program start: no file open, no folder.
+// Program start: no file open, no folder, no host hook.
 void resetPrinter();

@@ -20,11 +20,11 @@ TapeHost tapeHost;
 namespace {
 
 void notify(int number) {
-    if (machine.hooks.postNotification) machine.hooks.postNotification(number);
+    if (tapeHost.notify) tapeHost.notify(number);
 }
 
 void statusBarChanged() {
-    if (machine.hooks.refreshStatusBar) machine.hooks.refreshStatusBar();
+    if (tapeHost.statusChanged) tapeHost.statusChanged();
 }
 
 void afterMove() {
@@ -300,9 +300,3 @@ uint8_t tapeRead() { return tapeReadByte(); }
 void tapeWrite(uint8_t value) { tapeWriteByte(value); }
 
 void remountTape() { tapeLoad(false); }
-
-void installTapeHooks() {
-    machine.hooks.tapeRead = tapeRead;
-    machine.hooks.tapeWrite = tapeWrite;
-    machine.hooks.remountTape = remountTape;
-}

@@ -13,8 +13,8 @@
 //
 // Driving it:
 //   - set `tapeHost.baseFolder` (the fallback folder) and, for the dialog,
-//     `tapeHost.chooseFile` and the refresh hooks; `installTapeHooks()`
-//     puts `tapeRead`, `tapeWrite` and `remountTape` into `machine.hooks`;
+//     `tapeHost.chooseFile` and the refresh hooks (machine/ wires
+//     `notify` and `statusChanged`, the I/O page and the cold start);
 //   - `tapeLoad(false)` reloads the image named by `tape.folder` and
 //     `tape.fileName` (the settings file fills them) and rewinds it; the
 //     cold start does this through `remountTape`; `tapeLoad(true)` asks
@@ -23,9 +23,9 @@
 //   - the dialog shows `tapeCounterText` and `tapeCatalogue` and hands its
 //     commands to `tapeDialogCommand`; the status bar shows
 //     `tapeStatusCounter` and `tapeStatusName`.
-// Problems the user must see are posted as notifications: 28 a tape that
-// cannot be opened (interactive load), 29 a write-back that failed, 40 the
-// end of the tape, 42 a write to a write-protected tape
+// Problems the user must see are posted as notifications (`tapeHost.notify`):
+// 28 a tape that cannot be opened (interactive load), 29 a write-back that
+// failed, 40 the end of the tape, 42 a write to a write-protected tape
 // (`machine.config.tapeWriteProtect`).
 //
 // Limits: an image holds at most `maxTapeSize` bytes (64 MB, some thousand
@@ -73,6 +73,8 @@ struct TapeHost {
     void (*refreshCounter)() = nullptr;    // the dialog's counter box
     void (*refreshCatalogue)() = nullptr;  // name, catalogue, protection box and counter
     void (*syncProtectBox)() = nullptr;    // the protection box
+    void (*notify)(int number) = nullptr;  // a message-table number for the user
+    void (*statusChanged)() = nullptr;     // the status bar shows the tape
 };
 
 extern TapeImage tape;
@@ -138,8 +140,7 @@ const char* tapeDialogText(int control);
 // status bar is refreshed. False for a control that is not a command.
 bool tapeDialogCommand(int control, bool checked);
 
-// For `machine.hooks`.
+// For the I/O page ($8009) and the cold start.
 uint8_t tapeRead();
 void tapeWrite(uint8_t value);
 void remountTape();
-void installTapeHooks();

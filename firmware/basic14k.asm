@@ -26,7 +26,6 @@ BASIC14K equ 1
         include "lib/keywait.asm"
         include "lib/editor.asm"
         include "lib/keyboard.asm"
-        include "lib/printer.asm"
 
         PLACE $CB88
 IRQ_ENTRY
@@ -54,6 +53,7 @@ SWI_ENTRY
         include "basic/flow.asm"
         include "basic/errors.asm"
         include "basic/kwmatch.asm"
+        include "lib/printer.asm"
 
         PLACE $DE9F
 NMI_ENTRY

@@ -9,14 +9,14 @@
 #include <sstream>
 #include <string>
 
+#include "booted_firmware.h"
 #include "core/cpu.h"
 #include "core/machine.h"
 #include "devices/display.h"
 #include "devices/frame_buffer.h"
-#include "devices/injector.h"
 #include "devices/tape.h"
-#include "booted_firmware.h"
 #include "fuzz_support.h"
+#include "machine/injector.h"
 #include "tools/headless.h"
 
 namespace {

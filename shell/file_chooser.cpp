@@ -1,8 +1,8 @@
 #include "shell/file_chooser.h"
 
-#include "devices/injector.h"
 #include "devices/tape.h"
 #include "files/paths.h"
+#include "machine/injector.h"
 #include "shell/main_window.h"
 #include "shell/platform.h"
 

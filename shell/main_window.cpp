@@ -1,14 +1,14 @@
 #include "shell/main_window.h"
 
 #include "assets/menu_template.h"
-#include "core/cpu.h"
 #include "core/machine.h"
 #include "debugger/debugger_window.h"
-#include "devices/devices.h"
-#include "devices/injector.h"
 #include "devices/keyboard.h"
 #include "devices/printer.h"
 #include "devices/tape.h"
+#include "machine/clock.h"
+#include "machine/injector.h"
+#include "machine/start.h"
 #include "shell/about_box.h"
 #include "shell/file_chooser.h"
 #include "shell/help_window.h"
@@ -53,14 +53,17 @@ StartUp startUp() {
     if (!platform.createStatusBar(platform.context, {100, 170, 430, -1})) return fatalAtStart(23);
     measureWindow();
     buildVersionString();
-    installShellHooks();
-    connectDevices();
-    tapeHost.chooseFile = chooseTapeFile;
     loadSettings();
     if (!createPresenter()) return StartUp::running;  // the window is closing
     resizeToZoom();
     platform.startTimer(platform.context, mainTimerId, mainTimerPeriod);
-    coldStart();
+    MachineOptions options;
+    options.config = machine.config;
+    options.baseFolder = shell.baseFolder;
+    options.tapeFolder = tape.folder;
+    options.tapeFileName = tape.fileName;
+    startMachine(options, shellCallbacks());
+    tapeHost.chooseFile = chooseTapeFile;
     return StartUp::running;
 }
 
@@ -72,16 +75,11 @@ void setPause(bool on) {
 
 bool isPaused() { return shell.paused; }
 
-void postNotification(int number) { platform.postNotification(platform.context, number); }
-
-void installShellHooks() {
-    MachineHooks& hooks = machine.hooks;
-    hooks.present = present;
-    hooks.refreshStatusBar = refreshStatusBar;
-    hooks.setPause = setPause;
-    hooks.isPaused = isPaused;
-    hooks.postNotification = postNotification;
+void postNotification(int number) {
+    if (!shell.ending) platform.postNotification(platform.context, number);
 }
+
+HostCallbacks shellCallbacks() { return {present, refreshStatusBar, postNotification, setPause, isPaused}; }
 
 void onMainTimer() {
     tapeWriteBackWhenQuiet();
@@ -138,7 +136,7 @@ void onMainDestroy() {
     platform.stopTimer(platform.context, mainTimerId);
     saveSettings();
     // The window is going: a failure is shown now rather than posted.
-    machine.hooks.postNotification = nullptr;
+    shell.ending = true;
     if (!tapeWriteBack()) showWarning(tapeWriteError);
     printerClose();
     releasePresenter();

@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "machine/host.h"
 #include "shell/platform.h"
 
 constexpr int mainTimerId = 1;
@@ -39,6 +40,7 @@ struct ShellState {
     bool fullScreen = false;
     bool warningOpen = false;  // a warning box is up; notifications are dropped
     bool presenter = false;
+    bool ending = false;  // the window is being destroyed: nothing is posted any more
     // Modeless windows, each 0 while closed; at most one of each.
     DialogHandle tapeDialog = 0;
     DialogHandle debuggerWindow = 0;
@@ -70,9 +72,9 @@ bool isPaused();
 // warning box; returns at once.
 void postNotification(int number);
 
-// `present`, `refreshStatusBar`, `setPause`, `isPaused` and
-// `postNotification` into `machine.hooks`.
-void installShellHooks();
+// The window as the machine's host: `present`, `refreshStatusBar`,
+// `postNotification`, `setPause` and `isPaused`.
+HostCallbacks shellCallbacks();
 
 // Events of the main window.
 void onMainTimer();

@@ -30,19 +30,20 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/bus.h"
-#include "core/cpu.h"
 #include "core/machine.h"
-#include "devices/devices.h"
-#include "devices/injector.h"
 #include "devices/screen_text.h"
 #include "firmware/basic_errors.h"
 #include "firmware/built_in_roms.h"
+#include "machine/clock.h"
+#include "machine/injector.h"
+#include "machine/start.h"
 
 namespace {
 
@@ -755,16 +756,16 @@ int main(int argc, char** argv) {
                      "on the 14K BASIC (the default) or the 8K BASIC with its monitor.\n";
         return 2;
     }
-    resetMachine();
-    resetDevices();
-    resetInjector();
-    loadBuiltInRoms(machine.roms);
-    machine.config.basicOption = soak.basic8k ? 0 : 1;
-    machine.config.ramOption = 1;
-    machine.config.stopOnInvalidOpcode = true;
-    connectDevices();
-    machine.hooks.postNotification = recordNotification;
-    coldStart();
+    auto roms = std::make_unique<RomImages>();
+    loadBuiltInRoms(*roms);
+    MachineOptions options;
+    options.roms = roms.get();
+    options.config.basicOption = soak.basic8k ? 0 : 1;
+    options.config.ramOption = 1;
+    options.config.stopOnInvalidOpcode = true;
+    HostCallbacks callbacks;
+    callbacks.notify = recordNotification;
+    startMachine(options, callbacks);
     if (!runToKeyWait(50'000'000)) finding("no prompt after the cold start");
 
     Rng rng(soak.seed);

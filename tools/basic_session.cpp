@@ -1,22 +1,44 @@
 #include "tools/basic_session.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
-#include "core/cpu.h"
+#include "machine/clock.h"
 #include "core/machine.h"
-#include "devices/injector.h"
+#include "machine/injector.h"
 #include "devices/printer.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"
+#include "machine/clock.h"
+#include "machine/injector.h"
+#include "machine/io_page.h"
 #include "tools/headless.h"
 
 namespace {
 
-std::string printed;
+// The runner's messages, kept while the machine lives (notifications of
+// the session go there too).
+std::ostringstream runnerOut, runnerErr;
+std::string printerFolder;  // private to this process, removed at exit
 std::string typedText;
 
-void keepPrinted(uint8_t value) {
-    if (value != 0) printed += char(printedByte(value));
+void removePrinterFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(printerFolder, ignored);
+}
+
+bool makePrinterFolder() {
+    if (!printerFolder.empty()) return true;
+    std::error_code ignored;
+    std::string pattern = (std::filesystem::temp_directory_path(ignored) / "zorbanex-tape-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return false;
+    printerFolder = pattern + "/";
+    std::atexit(removePrinterFolder);
+    return true;
 }
 
 bool readTypedText(std::string& text) {
@@ -41,18 +63,22 @@ bool runUntilWaiting(int64_t cycles = 2'000'000'000) {
 }  // namespace
 
 bool startBasicSession(std::string& error) {
+    if (!makePrinterFolder()) {
+        error = "cannot make a folder for the machine's printer";
+        return false;
+    }
     HeadlessOptions options;
     options.basicOption = 1;
     options.ramOption = 1;
     options.untilIdle = true;
-    std::ostringstream out, err;
-    if (runHeadless(options, out, err) != headlessDone) {
-        error = "the machine did not start: " + err.str();
+    runnerOut.str("");
+    runnerErr.str("");
+    if (runHeadless(options, runnerOut, runnerErr) != headlessDone) {
+        error = "the machine did not start: " + runnerErr.str();
         return false;
     }
-    machine.hooks.postNotification = [](int) {};
-    machine.hooks.printerWrite = keepPrinted;
-    printed.clear();
+    setPrinterFolder(printerFolder);
+    takePrinted();
     return true;
 }
 
@@ -91,9 +117,13 @@ std::vector<uint8_t> mountedTapeImage() {
 }
 
 std::string takePrinted() {
-    std::string result;
-    result.swap(printed);
-    return result;
+    printerClose();
+    const std::string path = printerFolder + printerFileName;
+    std::ifstream file(path, std::ios::binary);
+    std::string printed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    file.close();
+    std::remove(path.c_str());
+    return printed;
 }
 
 std::vector<std::string> screenRows() {

@@ -7,21 +7,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "assets/messages.h"
 #include "core/bus.h"
-#include "core/cpu.h"
 #include "core/machine.h"
-#include "devices/devices.h"
 #include "devices/frame_buffer.h"
-#include "devices/injector.h"
-#include "devices/keyboard.h"
 #include "devices/printer.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"
 #include "files/bmp.h"
 #include "files/paths.h"
 #include "files/settings_file.h"
+#include "machine/clock.h"
+#include "machine/injector.h"
+#include "machine/start.h"
 #ifndef ZORBANEX_NO_FIRMWARE
 #include "firmware/built_in_roms.h"
 #endif
@@ -46,7 +46,8 @@ const char* const headlessHelp =
     "                        machine runs: \\r RETURN, \\e Escape, \\b Backspace,\n"
     "                        \\\\ backslash, \\xHH any key code\n"
     "  --tape FILE           put a .k7 tape in the recorder (write-protected)\n"
-    "  --tape-writable       let the machine write the tape; saved at the end\n"
+    "  --tape-writable       let the machine write the tape; saved a second after\n"
+    "                        the machine stops writing it, and at the end\n"
     "Running:\n"
     "  --seconds N           emulated seconds to run after typing (default 10)\n"
     "  --until-idle          stop as soon as nothing is left to type and the\n"
@@ -197,6 +198,7 @@ struct HeadlessShell {
 HeadlessShell shell;
 
 void postNotification(int number) {
+    if (!shell.err) return;  // the run is over
     *shell.err << "notification " << number << ": " << messageText(number);
     if (number == 35) {
         uint16_t address = uint16_t(machine.cpu.PC - 1);
@@ -231,11 +233,10 @@ bool loadRomFile(const std::string& path, uint8_t* image, size_t size, std::ostr
     return true;
 }
 
-bool loadRoms(const HeadlessOptions& options, std::ostream& err) {
+bool loadRoms(const HeadlessOptions& options, RomImages& roms, std::ostream& err) {
 #ifndef ZORBANEX_NO_FIRMWARE
-    loadBuiltInRoms(machine.roms);
+    loadBuiltInRoms(roms);
 #endif
-    RomImages& roms = machine.roms;
     if (!options.rom14k.empty() && !loadRomFile(options.rom14k, roms.basic14k.data(), roms.basic14k.size(), err))
         return false;
     if (!options.rom8k.empty() && !loadRomFile(options.rom8k, roms.basic8k.data(), roms.basic8k.size(), err))
@@ -244,13 +245,6 @@ bool loadRoms(const HeadlessOptions& options, std::ostream& err) {
         !loadRomFile(options.romMonitor, roms.monitor.data(), roms.monitor.size(), err))
         return false;
     return true;
-}
-
-// Cycles the run loop has counted so far, from its slice bookkeeping:
-// every 16 slices of 3200 cycles end in a presentation.
-int64_t countedCycles() {
-    return int64_t(machine.clock.sliceCycles) + 3200 * int64_t(machine.clock.sliceCount) +
-           51200 * int64_t(shell.presentations);
 }
 
 bool firmwareWaitsForKey() {
@@ -274,11 +268,10 @@ bool typeTextFile() {
 }  // namespace
 
 HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
-    resetMachine();
-    resetDevices();
     shell = HeadlessShell{};
     shell.err = &err;
-    if (!loadRoms(options, err)) return headlessBadArguments;
+    auto roms = std::make_unique<RomImages>();
+    if (!loadRoms(options, *roms, err)) return headlessBadArguments;
 
     std::vector<uint8_t> keys;
     std::string keyError;
@@ -287,13 +280,17 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
         return headlessBadArguments;
     }
 
-    const std::string baseFolder = currentBaseFolder();
+    MachineOptions start;
+    start.roms = roms.get();
+    start.baseFolder = currentBaseFolder();
+    const std::string& baseFolder = start.baseFolder;
     if (options.useSettingsFile) {
-        loadSettingsFile(baseFolder, tape.folder, tape.fileName);
+        loadSettingsFile(baseFolder, start.tapeFolder, start.tapeFileName);
+        start.config = machine.config;
     }
-    machine.config.basicOption = options.basicOption;
-    machine.config.ramOption = options.ramOption;
-    machine.config.speedKHz = options.speedKHz;
+    start.config.basicOption = options.basicOption;
+    start.config.ramOption = options.ramOption;
+    start.config.speedKHz = options.speedKHz;
     if (!options.tapeFile.empty()) {
         // A writable tape that does not exist yet starts empty, to be saved on.
         std::error_code ignored;
@@ -301,19 +298,16 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
             std::ofstream(options.tapeFile, std::ios::binary);
         std::string full = std::filesystem::absolute(options.tapeFile, ignored).string();
         SplitPath path = splitPath(full, baseFolder);
-        tape.folder = path.folder;
-        tape.fileName = path.name;
-        machine.config.tapeWriteProtect = !options.tapeWritable;
+        start.tapeFolder = path.folder;
+        start.tapeFileName = path.name;
+        start.config.tapeWriteProtect = !options.tapeWritable;
     }
-    setPrinterFolder(baseFolder);
-    tapeHost.baseFolder = baseFolder;
-
-    connectDevices();
-    machine.hooks.present = [] { ++shell.presentations; };
-    machine.hooks.setPause = [](bool on) { shell.paused = on; };
-    machine.hooks.isPaused = [] { return shell.paused; };
-    machine.hooks.postNotification = postNotification;
-    coldStart();
+    HostCallbacks callbacks;
+    callbacks.present = [] { ++shell.presentations; };
+    callbacks.notify = postNotification;
+    callbacks.setPause = [](bool on) { shell.paused = on; };
+    callbacks.isPaused = [] { return shell.paused; };
+    startMachine(start, callbacks);
     if (!options.tapeFile.empty() && !tape.loaded) {
         err << "cannot open tape " << options.tapeFile << "\n";
         return headlessFailed;
@@ -339,7 +333,7 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     const int64_t tickCycles = int64_t(options.speedKHz) * 78;
     const int64_t limit = int64_t(options.seconds * options.speedKHz * 1000.0);
     const int32_t step = std::max(1, options.speedKHz);
-    const int64_t start = countedCycles();
+    const int64_t cyclesBefore = machine.clock.totalCycles;
     int64_t elapsed = 0;  // emulated time as the budgets asked for, even where nothing ran
     size_t nextKey = 0;
     int64_t sinceKeyWait = 0;                                   // cycles since the firmware last waited for a key
@@ -377,7 +371,7 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
             trimmed.erase(trimmed.find_last_not_of(' ') + 1);
             out << trimmed << "\n";
         }
-    if (options.printCycles) out << "cycles: " << countedCycles() - start << "\n";
+    if (options.printCycles) out << "cycles: " << machine.clock.totalCycles - cyclesBefore << "\n";
     if (!options.screenshotFile.empty() && !writeBmp(options.screenshotFile, frameBuffer.pixels.data())) {
         err << "cannot write screenshot " << options.screenshotFile << "\n";
         status = headlessFailed;
@@ -388,5 +382,6 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
         status = headlessFailed;
     }
     if (options.useSettingsFile) saveSettingsFile(baseFolder, tape.folder, tape.fileName);
+    shell.err = nullptr;  // the caller's stream may go; the machine may run on
     return status;
 }

@@ -10,10 +10,11 @@
 #include <optional>
 #include <set>
 
-#include "devices/injector.h"
+#include "machine/injector.h"
 #include "devices/tape.h"
 #include "devices/tape_records.h"
 #include "files/atomic_file.h"
+#include "machine/injector.h"
 #include "tools/basic_session.h"
 
 const char* const tapeToolHelp =
@@ -58,8 +59,8 @@ std::optional<Failure> readFile(const std::string& path, const char* what, size_
     if (!fs::exists(status)) return Failure{tapeToolFileError, std::string("no ") + what + " " + path};
     if (!fs::is_regular_file(status)) return Failure{tapeToolFileError, path + " is not a file"};
     std::uintmax_t size = fs::file_size(path, error);
-    if (error || size > limit)
-        return Failure{tapeToolFileError, path + " is larger than " + std::to_string(limit) + " bytes"};
+    if (error) return Failure{tapeToolFileError, "cannot read " + path + ": " + error.message()};
+    if (size > limit) return Failure{tapeToolFileError, path + " is larger than " + std::to_string(limit) + " bytes"};
     std::ifstream file(path, std::ios::binary);
     if (!file) return Failure{tapeToolFileError, "cannot read " + path + ": " + std::strerror(errno)};
     bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -84,9 +85,16 @@ std::string stateText(const TapeRecord& record) {
     return record.sumRight ? "sum right" : "sum wrong";
 }
 
+// The number the tape unit's catalogue shows beside the record.
+std::string catalogueNumber(const TapeRecord& record) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%04d", record.offset / tapeCatalogueBlock);
+    return number;
+}
+
 std::string recordLine(const TapeRecord& record) {
     char line[128];
-    std::snprintf(line, sizeof line, "%04d  %-5s  %-7s  $%04X  %5u  %s", record.offset / tapeCatalogueBlock,
+    std::snprintf(line, sizeof line, "%s  %-5s  %-7s  $%04X  %5u  %s", catalogueNumber(record).c_str(),
                   tapeRecordNameText(record.name).c_str(), kindText(record.type).c_str(), record.address,
                   record.length, stateText(record).c_str());
     return line;
@@ -161,7 +169,7 @@ std::optional<Failure> getRecord(const std::string& tapePath, const std::string&
         }
     if (!found) return Failure{tapeToolNotFound, "no record named " + name + " on " + tapePath};
     if (!found->sumRight)
-        return Failure{tapeToolDamaged, "the record " + name + " at " + recordLine(*found).substr(0, 4) + " is damaged: " +
+        return Failure{tapeToolDamaged, "the record " + name + " at " + catalogueNumber(*found) + " is damaged: " +
                                             (found->complete ? "its check sum is wrong" : "the tape ends inside it")};
     std::string result;
     if (found->type == tapeProgram) {
@@ -302,7 +310,9 @@ std::optional<uint32_t> parseAddress(const std::string& text) {
 std::optional<Failure> blockRecord(const std::string& path, uint32_t address, const std::string& name, Bytes& record) {
     Bytes data;
     if (auto failure = readFile(path, "file", 0x10000, data)) return failure;
-    if (data.empty()) return Failure{tapeToolBadArguments, path + " is empty: a block has at least one byte"};
+    if (data.empty() || data.size() > 0xFFFF)
+        return Failure{tapeToolBadArguments, path + " has " + std::to_string(data.size()) +
+                                                 " bytes: a block has 1 to 65535"};
     if (address + data.size() > 0x10000) {
         char text[96];
         std::snprintf(text, sizeof text, "%zu bytes from $%04X pass $FFFF", data.size(), unsigned(address));

@@ -1,5 +1,5 @@
 add_library(zorbanex_headless STATIC ${CMAKE_CURRENT_SOURCE_DIR}/headless.cpp)
-target_link_libraries(zorbanex_headless PUBLIC zorbanex_devices zorbanex_files zorbanex_assets)
+target_link_libraries(zorbanex_headless PUBLIC zorbanex_machine zorbanex_devices zorbanex_files zorbanex_assets)
 if(TARGET zorbanex_firmware)
   target_link_libraries(zorbanex_headless PUBLIC zorbanex_firmware)
 else()

@@ -21,7 +21,11 @@
 ; A name is its first two characters: a letter, then a letter, a digit or
 ; 0. A string's second byte has bit 7 set; a DEF FN entry's first byte.
 
-KBUFLEN  equ 192        ; the tokenised line: long enough for any line typed
+KBUFLEN  equ 255        ; the tokenised line: long enough for any line typed
+        if KBUFLEN < LINELEN+1 || KBUFLEN > 255
+        echo "KBUF must hold a line of LINELEN as typed, its length a byte"
+        err
+        endif
 
 ; FASTPATHS: the 14K BASIC's ways of running faster (numbers converted
 ; as lines are entered, line addresses cached, operators found by a table

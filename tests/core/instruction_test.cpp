@@ -119,8 +119,8 @@ TEST_F(Instructions, SixteenBitStoresAndLoadsAreBigEndianAndWrap) {
 }
 
 TEST_F(Instructions, ImmediateOperandAtTheTopOfMemoryWraps) {
-    machine.config.basicOption = 1;
-    configureMemory();
+    machine.bus.mappedBasicOption = 1;
+    mapMemory();
     machine.roms.basic14k[0xFFFF - basic14kStart] = 0x86;  // LDAA #
     poke(0x0000, {0x5A});
     machine.cpu.PC = 0xFFFF;
@@ -259,15 +259,18 @@ TEST_F(Instructions, RtiSetsTheTwoFixedBitsAndWaiOnlyAdvances) {
 // Memory accesses seen from the I/O page: $8009 is the tape, each read
 // takes a byte and each write records one.
 std::vector<std::string> tapeLog;
-uint8_t loggedTapeRead() {
+uint8_t loggedIoRead(int address) {
+    if (address != 0x8009) return plainIoRead(address);
     tapeLog.push_back("read");
     return 0x41;
 }
-void loggedTapeWrite(uint8_t value) { tapeLog.push_back("write " + std::to_string(value)); }
+void loggedIoWrite(int address, uint8_t value) {
+    if (address == 0x8009) tapeLog.push_back("write " + std::to_string(value));
+    plainIoWrite(address, value);
+}
 
 TEST_F(Instructions, MemoryAccessOrderOnTheTapePort) {
-    machine.hooks.tapeRead = loggedTapeRead;
-    machine.hooks.tapeWrite = loggedTapeWrite;
+    ioPagePort = {loggedIoRead, loggedIoWrite};
     struct AccessCase {
         std::vector<int> code;
         std::vector<std::string> log;
@@ -291,6 +294,7 @@ TEST_F(Instructions, MemoryAccessOrderOnTheTapePort) {
         executeInstruction();
         EXPECT_EQ(tapeLog, c.log) << "opcode " << c.code[0];
     }
+    ioPagePort = {plainIoRead, plainIoWrite};
 }
 
 }  // namespace

@@ -4,19 +4,16 @@
 #include "core/bus.h"
 #include "core/machine.h"
 #include "devices/keyboard.h"
+#include "machine/start.h"
 
 namespace {
 
 struct KeyboardTest : ::testing::Test {
     void SetUp() override {
-        resetMachine();
-        resetKeyboard();
+        resetWholeMachine();
         buildKeyLookup();
     }
-    void TearDown() override {
-        resetKeyboard();
-        resetMachine();
-    }
+    void TearDown() override { resetWholeMachine(); }
     uint8_t& code() { return machine.bus.io[0x06]; }
     uint8_t& status() { return machine.bus.io[0x07]; }
 };

@@ -16,6 +16,7 @@
 #include "core/bus.h"
 #include "core/machine.h"
 #include "devices/printer.h"
+#include "machine/start.h"
 
 namespace {
 
@@ -33,10 +34,10 @@ struct PrinterTest : ::testing::Test {
     fs::path file;
 
     void SetUp() override {
-        resetMachine();
-        resetPrinter();
         notifications.clear();
-        machine.hooks.postNotification = [](int number) { notifications.push_back(number); };
+        HostCallbacks callbacks;
+        callbacks.notify = [](int number) { notifications.push_back(number); };
+        resetWholeMachine(callbacks);
         std::string pattern = (fs::temp_directory_path() / "zorbanex-printer-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
@@ -156,8 +157,7 @@ TEST_F(PrinterTest, AFifoThatIsNotReadKeepsABoundedBufferAndNeverWaits) {
     alarm(0);
 }
 
-TEST_F(PrinterTest, TheBusPrintsThroughTheHook) {
-    machine.hooks.printerWrite = printerWrite;
+TEST_F(PrinterTest, TheBusPrintsThroughTheIoPage) {
     EXPECT_EQ(busRead(0x8010), 2);  // always ready
     busWrite(0x8011, 'P');
     busWrite(0x8011, 13);

@@ -14,6 +14,7 @@
 #include "core/machine.h"
 #include "devices/tape.h"
 #include "files/temp_folder.h"
+#include "machine/start.h"
 #include "reliability/child_process.h"
 
 namespace {
@@ -45,9 +46,16 @@ class Tape : public ::testing::Test {
 protected:
     TempFolder temp;
 
+    // The host's notifications and status bar refreshes, recorded.
+    static HostCallbacks recordingHost() {
+        HostCallbacks callbacks;
+        callbacks.notify = [](int number) { notifications.push_back(number); };
+        callbacks.statusChanged = [] { ++statusRefreshes; };
+        return callbacks;
+    }
+
     void SetUp() override {
-        resetMachine();
-        resetTape();
+        resetWholeMachine(recordingHost());
         notifications.clear();
         statusRefreshes = counterRefreshes = 0;
         chosenPath.clear();
@@ -55,8 +63,6 @@ protected:
         tapeHost.baseFolder = temp.folder();
         tapeHost.chooseFile = fakeChooser;
         tapeHost.refreshCounter = [] { ++counterRefreshes; };
-        machine.hooks.postNotification = [](int number) { notifications.push_back(number); };
-        machine.hooks.refreshStatusBar = [] { ++statusRefreshes; };
     }
 
     void TearDown() override {
@@ -114,7 +120,7 @@ TEST_F(Tape, LoadCases) {
     };
     for (const LoadCase& c : cases) {
         TempFolder folder;
-        resetTape();
+        resetWholeMachine(recordingHost());
         tapeHost.baseFolder = folder.folder();
         tapeHost.chooseFile = fakeChooser;
         notifications.clear();
@@ -279,7 +285,6 @@ TEST_F(Tape, UnmodifiedTapeIsNotRewritten) {
 
 TEST_F(Tape, ColdStartWritesBackReloadsAndRewinds) {
     ASSERT_TRUE(mount("jeu.k7", {1, 2, 3}));
-    installTapeHooks();
     tapeSeek(3);
     busWrite(0x8009, 4);  // the firmware writes through the port
     coldStart();

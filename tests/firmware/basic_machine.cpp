@@ -6,9 +6,10 @@
 
 #include "core/cpu.h"
 #include "core/machine.h"
-#include "devices/injector.h"
 #include "devices/printer.h"
 #include "firmware/basic_errors.h"
+#include "machine/clock.h"
+#include "machine/injector.h"
 #include "tools/headless.h"
 
 namespace {

@@ -5,9 +5,10 @@
 
 #include "core/cpu.h"
 #include "core/machine.h"
-#include "devices/injector.h"
 #include "devices/printer.h"
 #include "devices/screen_text.h"
+#include "machine/clock.h"
+#include "machine/injector.h"
 #include "tools/headless.h"
 
 namespace {
@@ -35,8 +36,6 @@ void FirmwareMachine::boot(int basicOption, int ramOption, const std::string& ta
     options.tapeWritable = !tapeFile.empty();
     std::ostringstream out, err;
     ASSERT_EQ(runHeadless(options, out, err), headlessDone) << err.str();
-    // The runner's notifications went to `err`, which is gone now.
-    machine.hooks.postNotification = [](int) {};
     setPrinterFolder(temp.folder());
 }
 

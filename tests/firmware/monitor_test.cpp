@@ -9,6 +9,7 @@
 #include "core/machine.h"
 #include "devices/tape.h"
 #include "firmware_machine.h"
+#include "machine/clock.h"
 
 namespace {
 
@@ -200,6 +201,8 @@ TEST_F(FirmwareMonitor, LoadRefusesWhatItCannotTake) {
     tapeSeek(0);
     EXPECT_EQ(command("L BLK 0100"), noRoom);  // the firmware's own memory
     tapeSeek(0);
+    EXPECT_EQ(command("L BLK 0"), noRoom);  // an address, not "its own"
+    tapeSeek(0);
     EXPECT_EQ(command("L BLK 7FF0"), (Rows{"FOUND BLK", "7FF0-7FFF"}));  // just fits
     EXPECT_EQ(peek(0x7FFF), 0x77);
 
@@ -209,6 +212,18 @@ TEST_F(FirmwareMonitor, LoadRefusesWhatItCannotTake) {
     tape.data[type] = 0;  // a BASIC program
     tapeSeek(0);
     EXPECT_EQ(command("L BLK"), (Rows{"FOUND BLK", "NOT A BLOCK"}));
+}
+
+// A block of no bytes (no S makes one, a tape may hold one) shows its
+// address alone.
+TEST_F(FirmwareMonitor, ABlockOfNoBytesShowsItsAddressAlone) {
+    std::vector<uint8_t> record(40, 0);
+    for (char c : std::string("TZE\r")) record.push_back(uint8_t(c));
+    for (uint8_t b : {0x01, 0x30, 0x00, 0x00, 0x00, 0x31}) record.push_back(b);  // header, check byte
+    machine.config.tapeWriteProtect = false;
+    for (uint8_t b : record) tapeWriteByte(b);
+    tapeSeek(0);
+    EXPECT_EQ(command("L E"), (Rows{"FOUND E", "3000"}));
 }
 
 // Escape while L searches a long tape with no record on it.

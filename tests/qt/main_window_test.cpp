@@ -6,8 +6,10 @@
 #include "devices/frame_buffer.h"
 #include "devices/keyboard.h"
 #include "devices/tape.h"
+#include "machine/clock.h"
 #include "qt_fixture.h"
 #include "shell/presenter.h"
+#include "shell/texts.h"
 
 namespace {
 
@@ -98,7 +100,7 @@ TEST_F(QtAppTest, TheStatusBarShowsItsPartsAtTheirEdges) {
     EXPECT_EQ(window->statusParts->partText(1), "");
     tape.fileName = "jeu.k7";
     tape.length = 100000;
-    machine.hooks.refreshStatusBar();
+    refreshStatusBar();
     EXPECT_EQ(window->statusParts->partText(1), "0000/0195");
     EXPECT_EQ(window->statusParts->partText(2), "(R) jeu.k7");
     EXPECT_EQ(window->statusParts->partText(3), "");
@@ -161,19 +163,13 @@ TEST_F(QtAppTest, AUsKeyboardTypesTheCharactersOnItsKeys) {
 TEST_F(QtAppTest, NotificationsArriveWhileTheMachineRunsAndOneBoxAtATime) {
     writeSettings(1);
     start();
-    static int refreshes = 0;
-    static void (*shellRefresh)() = nullptr;
-    refreshes = 0;
-    shellRefresh = machine.hooks.refreshStatusBar;
-    machine.hooks.refreshStatusBar = [] {
-        ++refreshes;
-        shellRefresh();
-    };
+    // The clock's periodic events (presentation, status bar, IRQ) so far.
+    auto refreshes = [] { return machine.clock.totalCycles / periodCycles; };
     // A watcher that never blocks: it sees each box, and closes the first
     // one after 400 ms, any other at once.
     int boxesSeen = 0;
-    int refreshesInBox = -1;
-    int refreshesAtOpen = 0;
+    int64_t refreshesInBox = -1;
+    int64_t refreshesAtOpen = 0;
     QMessageBox* first = nullptr;
     QElapsedTimer open;
     QTimer watcher;
@@ -187,13 +183,13 @@ TEST_F(QtAppTest, NotificationsArriveWhileTheMachineRunsAndOneBoxAtATime) {
             EXPECT_TRUE(box->text().startsWith("End of tape. Please rewind."));
             EXPECT_EQ(box->windowTitle(), " ZORBANEX - Warning");
             postNotification(42);  // dropped: a box is open
-            refreshesAtOpen = refreshes;
+            refreshesAtOpen = refreshes();
             open.start();
         } else if (box != first) {
             ++boxesSeen;
             box->button(QMessageBox::Ok)->click();
         } else if (open.elapsed() >= 400) {
-            refreshesInBox = refreshes - refreshesAtOpen;
+            refreshesInBox = refreshes() - refreshesAtOpen;
             // The box has no owner: the window still takes its keys.
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
             key(QEvent::KeyPress, Qt::Key_Pause, Qt::NoModifier, 127, 0xFF13);
@@ -208,7 +204,6 @@ TEST_F(QtAppTest, NotificationsArriveWhileTheMachineRunsAndOneBoxAtATime) {
     EXPECT_EQ(boxesSeen, 1);
     EXPECT_GT(refreshesInBox, 3) << "the 78 ms timer ran the machine while the box was open";
     EXPECT_EQ(openBox(), nullptr);
-    machine.hooks.refreshStatusBar = shellRefresh;
 }
 
 TEST_F(QtAppTest, TheZoomSizesThePictureBetweenMenuAndStatusBar) {

@@ -18,6 +18,7 @@
 #include "files/paths.h"
 #include "files/settings_file.h"
 #include "files/temp_folder.h"
+#include "machine/start.h"
 #include "tools/headless.h"
 
 namespace {
@@ -42,10 +43,10 @@ struct ReliabilityOfFileKinds : ::testing::Test {
     TempFolder temp;
 
     void SetUp() override {
-        resetMachine();
-        resetDevices();
         notifications.clear();
-        machine.hooks.postNotification = [](int number) { notifications.push_back(number); };
+        HostCallbacks callbacks;
+        callbacks.notify = [](int number) { notifications.push_back(number); };
+        resetWholeMachine(callbacks);
         tapeHost.baseFolder = temp.folder();
     }
     void TearDown() override {

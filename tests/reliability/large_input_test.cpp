@@ -12,10 +12,12 @@
 #include "core/cpu.h"
 #include "core/machine.h"
 #include "devices/devices.h"
-#include "devices/injector.h"
 #include "devices/tape.h"
 #include "files/paths.h"
 #include "files/temp_folder.h"
+#include "machine/clock.h"
+#include "machine/injector.h"
+#include "machine/start.h"
 #include "tools/headless.h"
 
 namespace {
@@ -49,9 +51,9 @@ struct ReliabilityOfLargeInputs : ::testing::Test {
 
     void SetUp() override {
         current = this;
-        resetMachine();
-        resetDevices();
-        machine.hooks.postNotification = [](int number) { current->notifications.push_back(number); };
+        HostCallbacks callbacks;
+        callbacks.notify = [](int number) { current->notifications.push_back(number); };
+        resetWholeMachine(callbacks);
         tapeHost.baseFolder = temp.folder();
     }
     void TearDown() override {
@@ -132,7 +134,6 @@ struct ReliabilityOfTyping : ReliabilityOfLargeInputs {
         options.untilIdle = true;
         std::ostringstream out, err;
         ASSERT_EQ(runHeadless(options, out, err), headlessDone) << err.str();
-        machine.hooks.postNotification = [](int) {};
     }
 
     static double tickMilliseconds() {

@@ -2,11 +2,20 @@
 #include <string>
 #include <vector>
 
-#include "machine_fixture.h"
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "devices/display.h"
+#include "devices/printer.h"
+#include "devices/screen_text.h"
+#include "devices/tape.h"
+#include "machine/io_page.h"
+#include "system_fixture.h"
 
 namespace {
 
-class Bus : public MachineTest {
+class Bus : public SystemTest {
 protected:
     void configure(int basicOption, int ramOption) {
         machine.config.basicOption = basicOption;
@@ -81,29 +90,38 @@ TEST_F(Bus, IoRegistersStatusAndStorage) {
     EXPECT_EQ(readWord(0xFFFF), busRead(0xFFFF) << 8 | busRead(0x0000));
 }
 
-std::vector<std::string> deviceLog;
-
 TEST_F(Bus, DeviceSideEffects) {
-    deviceLog.clear();
-    machine.hooks.displayOutput = [](uint8_t code) {
-        deviceLog.push_back("display " + std::to_string(code) + " latch " + std::to_string(machine.bus.io[7]));
-    };
-    machine.hooks.tapeRead = [] {
-        deviceLog.push_back("tape read");
-        return uint8_t(0x77);
-    };
-    machine.hooks.tapeWrite = [](uint8_t v) { deviceLog.push_back("tape write " + std::to_string(v)); };
-    machine.hooks.printerWrite = [](uint8_t v) { deviceLog.push_back("print " + std::to_string(v)); };
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "zorbanex-io-page-test";
+    std::filesystem::create_directories(folder);
+    setPrinterFolder(folder.string());
+    // A tape in memory holding one byte.
+    tape.capacity = 16;
+    tape.data.reset(new uint8_t[16]());
+    tape.data[0] = 0x77;
+    tape.length = 1;
+    tape.loaded = true;
+    machine.config.tapeWriteProtect = false;
+    displayReset();
 
     machine.bus.io[7] = 0x80;
     busWrite(0x8004, 65);
     busWrite(0x8005, 0x3D);  // only stored
     EXPECT_EQ(machine.bus.io[7], 0x80);
+    EXPECT_EQ(screenTextUtf8()[0][0], ' ');
     busWrite(0x8005, 0x3C);
+    EXPECT_EQ(machine.bus.io[7], 0) << "a character shown clears the latch";
+    EXPECT_EQ(screenTextUtf8()[0][0], 'A');
     EXPECT_EQ(busRead(0x8009), 0x77);
+    EXPECT_EQ(tape.position, 1);
     busWrite(0x8009, 5);
+    EXPECT_EQ(tape.data[1], 5);
+    busWrite(0x8011, 'P');
     busWrite(0x8011, 13);
-    EXPECT_EQ(deviceLog, (std::vector<std::string>{"display 65 latch 0", "tape read", "tape write 5", "print 13"}));
+    printerClose();
+    std::ifstream printed(folder / printerFileName, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(printed)), {});
+    EXPECT_EQ(text.substr(0, 1), "P");
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Bus, WatchSeesEveryKindOfAccess) {

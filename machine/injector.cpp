@@ -1,4 +1,4 @@
-#include "devices/injector.h"
+#include "machine/injector.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,6 +8,7 @@
 
 #include "core/cpu.h"
 #include "core/machine.h"
+#include "machine/host.h"
 
 KeyboardInjector injector;
 
@@ -49,10 +50,6 @@ uint8_t peekCharacter() {
 bool runToKeyWait(int& budget) {
     budget -= executeUntil(keyWaitAddress, budget);  // an undefined opcode is stepped over too
     return machine.cpu.PC == keyWaitAddress;
-}
-
-void present() {
-    if (machine.hooks.present) machine.hooks.present();
 }
 
 }  // namespace
@@ -114,7 +111,7 @@ void injectorFeed() {
         ++injector.readIndex;
         if (c == 13 || ++count >= injector.charsPerCall) break;
     }
-    present();
+    hostPresent();
     injector.state = injectorPending;
 }
 

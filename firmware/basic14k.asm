@@ -63,6 +63,8 @@ NMI_ENTRY
         include "basic/input.asm"
         include "basic/funcs.asm"
         include "basic/tapecmd.asm"
+        include "basic/trap.asm"
+        include "basic/words.asm"
         include "lib/float.asm"
         include "lib/float_text.asm"
         include "lib/math.asm"

@@ -33,7 +33,7 @@ TABLEHERE set 1
         include "lib/tape.asm"
         include "lib/compact/core.asm"
         include "lib/compact/text.asm"
-        include "basic/crunch.asm"
+        include "basic/tapecmd.asm"
         include "basic/kwmatch.asm"
         include "basic/funcs.asm"
 
@@ -51,7 +51,7 @@ TABLEHERE set 1
         include "basic/tokens.asm"
         include "lib/keyboard.asm"
         include "basic/errors.asm"
-        include "basic/tapecmd.asm"
+        include "basic/crunch.asm"
         include "basic/tapemem.asm"
         include "lib/math.asm"
 

@@ -27,52 +27,34 @@
 ; Powers of ten
 ; ---------------------------------------------------------------------
 
-tenpow  dc.b $81, $00, $00, $00, $00, $00   ; 1E0, exact up to 1E16
-        dc.b $84, $20, $00, $00, $00, $00
+; 10, 100, 10^4, 10^8, 10^16 (exact in 40 bits), 10^32 (rounded)
+tenpow  dc.b $84, $20, $00, $00, $00, $00
         dc.b $87, $48, $00, $00, $00, $00
-        dc.b $8A, $7A, $00, $00, $00, $00
         dc.b $8E, $1C, $40, $00, $00, $00
-        dc.b $91, $43, $50, $00, $00, $00
-        dc.b $94, $74, $24, $00, $00, $00
-        dc.b $98, $18, $96, $80, $00, $00
         dc.b $9B, $3E, $BC, $20, $00, $00
-        dc.b $9E, $6E, $6B, $28, $00, $00
-        dc.b $A2, $15, $02, $F9, $00, $00
-        dc.b $A5, $3A, $43, $B7, $40, $00
-        dc.b $A8, $68, $D4, $A5, $10, $00
-        dc.b $AC, $11, $84, $E7, $2A, $00
-        dc.b $AF, $35, $E6, $20, $F4, $80
-        dc.b $B2, $63, $5F, $A9, $31, $A0   ; 1E15
-ten16   dc.b $B6, $0E, $1B, $C9, $BF, $04   ; 1E16
-ten32   dc.b $EB, $1D, $C5, $AD, $A8, $2B   ; 1E32, rounded
+ten16   dc.b $B6, $0E, $1B, $C9, $BF, $04
+ten32   dc.b $EB, $1D, $C5, $AD, $A8, $2B
 tenth   dc.b $7D, $4C, $CC, $CC, $CC, $CD   ; 0.1, rounded
 
-; powten: X = an extended 10^B, B = 0..47: in the table, or made in FT3
-; (FAC is kept; FT2 and FW are used).
+; powten: X = an extended 10^B in FT3, B = 0..47, the product of the
+; table's powers for B's bits from the lowest: exact up to 10^15, then one
+; rounding, by 10^16 or 10^32. FAC is kept; FT2 and FW are used.
 powten  subroutine
-        cmpb #16
-        bhs .make
-        ldaa #6
-        mul
-        addd #tenpow
-        std FT3
-        ldx FT3
-        rts
-.make   pshb
+        stab FCNT               ; the bits left
         ldx #FT2
         jsr xst
-        pulb
-        ldx #ten16
-        subb #16
-        cmpb #16
-        blo .low
-        ldx #ten32
-        subb #16
-.low    pshx
-        bsr powten
+        ldx #fone
         jsr xld
-        pulx
+        ldx #tenpow
+.bit    stx FPTR
+        lsr FCNT
+        bcc .next
         jsr xmul
+.next   ldx FPTR
+        ldab #6
+        abx
+        tst FCNT
+        bne .bit
         ldx #FT3
         jsr xst
         ldx #FT2

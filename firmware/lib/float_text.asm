@@ -27,40 +27,8 @@
 ; Powers of ten
 ; ---------------------------------------------------------------------
 
-; 10, 100, 10^4, 10^8, 10^16 (exact in 40 bits), 10^32 (rounded)
-tenpow  dc.b $84, $20, $00, $00, $00, $00
-        dc.b $87, $48, $00, $00, $00, $00
-        dc.b $8E, $1C, $40, $00, $00, $00
-        dc.b $9B, $3E, $BC, $20, $00, $00
-ten16   dc.b $B6, $0E, $1B, $C9, $BF, $04
-ten32   dc.b $EB, $1D, $C5, $AD, $A8, $2B
+        include "lib/tenpow.asm"
 tenth   dc.b $7D, $4C, $CC, $CC, $CC, $CD   ; 0.1, rounded
-
-; powten: X = an extended 10^B in FT3, B = 0..47, the product of the
-; table's powers for B's bits from the lowest: exact up to 10^15, then one
-; rounding, by 10^16 or 10^32. FAC is kept; FT2 and FW are used.
-powten  subroutine
-        stab FCNT               ; the bits left
-        ldx #FT2
-        jsr xst
-        ldx #fone
-        jsr xld
-        ldx #tenpow
-.bit    stx FPTR
-        lsr FCNT
-        bcc .next
-        jsr xmul
-.next   ldx FPTR
-        ldab #6
-        abx
-        tst FCNT
-        bne .bit
-        ldx #FT3
-        jsr xst
-        ldx #FT2
-        jsr xld
-        ldx #FT3
-        rts
 
 ; ---------------------------------------------------------------------
 ; Exact comparison in big integers

@@ -63,7 +63,7 @@ const std::vector<Measured> cases = {
          Packed x = g.uniform(0.1L, 10), y = g.uniform(-10, 10);
          return binary("fpowr", y, x);  // x^y: FAC = y, X -> x
      }},
-    {"number to text (fstr)", 5000, [](OperandGenerator& g) { return unary("fstr", g.number(-127, 127)); }},
+    {"number to text (fstr)", 5500, [](OperandGenerator& g) { return unary("fstr", g.number(-127, 127)); }},
     // Without targets, for the record.
     {"COS (fcos)", 0, [](OperandGenerator& g) { return unary("fcos", g.uniform(-100, 100)); }},
     {"TAN (ftan)", 0, [](OperandGenerator& g) { return unary("ftan", g.uniform(-10, 10)); }},

@@ -548,21 +548,20 @@ fstr    subroutine
         decb
         bne .shr
 .digits ldx #PRD                 ; ten digits, two at a time
-.pair   ldaa PRF+5              ; PRF = PRF*100, A = what goes above the point
-        ldab #100
-        mul
-        stab PRF+5
-.i      set 4
-        repeat 5
-        staa PRC
-        ldaa PRF+.i
+.pair   pshx                    ; PRF = PRF*100, A = what goes above the point
+        clra
+        ldx #PRF+5
+.byte   staa PRC
+        ldaa 0,x
         ldab #100
         mul
         addb PRC
         adca #0
-        stab PRF+.i
-.i      set .i - 1
-        repend
+        stab 0,x
+        dex
+        cpx #PRF-1
+        bne .byte
+        pulx
         staa PRC                ; A = 00..99: tens (n*205/2^11), units
         ldab #205
         mul

@@ -262,7 +262,8 @@ fsub    subroutine
         ldd #$0080              ; the operand's sign turned over
         bra fadd1
 fsubr   com FACS                ; (X) - FAC = -FAC + (X)
-fadd    ldd #0                  ; A: a packed number's guard byte
+fadd    clra                    ; A: a packed number's guard byte
+        clrb
 fadd1   jsr addalign
 ; Both guard bytes are 0 here (FAC comes rounded, as every entry leaves
 ; it), so the aligned operand's guard byte g alone decides the rounding,
@@ -378,7 +379,8 @@ fadd1   jsr addalign
         rts
 .zero   jmp fzero
 .neg    com FACS                ; equal exponents, |y| the larger: exact
-        ldd #0
+        clra
+        clrb
         subd FACM+2
         std FACM+2
         ldd #0
@@ -402,7 +404,8 @@ xsub    subroutine
         ldab #$80
         bra xadd1
 ; padd: FAC = FAC + the packed number at X, unrounded.
-padd    ldd #0
+padd    clra
+        clrb
         bra xadd2
 xadd    clrb
 xadd1   ldaa 5,x
@@ -985,7 +988,8 @@ fitof   subroutine
         bra fitof1
 futof   clr FACS
 fitof1  std FACM
-        ldd #0
+        clra
+        clrb
         std FACM+2
         staa FACM+4
         ldaa #$90

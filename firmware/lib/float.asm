@@ -630,7 +630,6 @@ xmul    subroutine
 ; that holds nothing else yet). With guard bytes, their two products with
 ; the leading bytes are added: enough for 40-bit work.
 P0      equ FW
-MULFIX  equ $8000               ; FEXPW for a product in fixed point (mulcol4)
 mulcore subroutine
         ldab FACE
         beq .ret                ; 0 * y
@@ -700,7 +699,6 @@ mulcore subroutine
         adca #0
         staa P0+4
         ; column 4
-mulcol4 ; (the polynomials' products enter here, columns 5 and 6 left out)
         ldaa FACM+1
         ldab ARGM+3
         mul
@@ -811,10 +809,8 @@ mulcol4 ; (the polynomials' products enter here, columns 5 and 6 left out)
         mul
         addd P0
         ; the product is in [1/4, 1): at most one place to normalise
-.prod   bmi .normc
+.prod   bmi .norm
         ldx FEXPW
-        cpx #MULFIX
-        beq .fixed              ; a polynomial's product: as it is
         dex
         stx FEXPW
         asl P0+5
@@ -835,11 +831,6 @@ mulcol4 ; (the polynomials' products enter here, columns 5 and 6 left out)
 .exact  stab FACM+4
         ldd FEXPW
         jmp fexpset
-.normc  ldx FEXPW
-        cpx #MULFIX
-        bne .norm
-.fixed  std P0                  ; the top 40 bits of the product in P0
-        rts
 
 ; ---------------------------------------------------------------------
 ; Comparison, sign and the integer below

@@ -13,6 +13,8 @@
 #include "devices/tape.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
+#include "machine/io_page.h"
+#include "machine/keys.h"
 #include "machine/start.h"
 #ifndef ZORBANEX_NO_FIRMWARE
 #include "firmware/built_in_roms.h"
@@ -41,11 +43,6 @@ bool makePrinterFolder() {
 bool readTypedText(std::string& text) {
     text = typedText;
     return true;
-}
-
-bool firmwareWaitsForKey() {
-    uint16_t pc = machine.cpu.PC;
-    return (pc == keyWaitAddress || pc == keyWaitAddress + 3) && !(machine.bus.io[7] & 0x80);
 }
 
 // Enough for LLIST of a full memory, many times over.

@@ -49,7 +49,7 @@ bool readTypedText(std::string& text) {
 
 bool firmwareWaitsForKey() {
     uint16_t pc = machine.cpu.PC;
-    return (pc == keyWaitAddress || pc == keyWaitAddress + 3) && !keyLatched();
+    return (pc == firmwareKeyWait || pc == firmwareKeyWaitBranch) && !keyLatched();
 }
 
 // Enough for LLIST of a full memory, many times over.

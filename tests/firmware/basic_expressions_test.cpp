@@ -87,6 +87,7 @@ TEST_P(BasicExpressions, SpacesAsTheDialectSkipsThem) {
                      {"PRINT 1 000;2 5.5;1 000 * 2;1  0", " 1000  25.5  2000  1  0", false},
                      {"GO SUB 9:PRINT 2", "UNDEFINED LINE", false},
                      {"GO TO 9", "UNDEFINED LINE", false},
+                     {"PRINT TAB (3);\"X\";SPC (2);\"Y\";LEFT$ (\"AB\",1)", "   X  YA", false},
                      {"A = 2 : PRINT A + 1 ; - A * 3 ; A ^ 2 = 4", " 3 -6 -1"},
                      {"TOTAL=3:PRINT TOTAL", "SYNTAX ERROR"},  // TO TAL, as before
                  });

@@ -10,6 +10,7 @@
 #include "machine/clock.h"
 #include "machine/injector.h"
 #include "machine/io_page.h"
+#include "machine/keys.h"
 
 HostCallbacks host;
 
@@ -31,6 +32,7 @@ void resetWholeMachine(const HostCallbacks& callbacks) {
     resetMachine();
     resetDevices();
     resetInjector();
+    clearKeyQueue();
     host = callbacks;
     wireDevices();
 }
@@ -50,7 +52,9 @@ void startMachine(const MachineOptions& options, const HostCallbacks& callbacks)
 void resetProgram() {
     machine.clock.blinkCycles = 0;
     machine.clock.blinkPeriod = blinkPeriodCycles;
+    machine.clock.undefinedOpcodeAddress = -1;  // the next one is news again
     displayReset();
+    clearKeyQueue();
     machine.cpu.PC = readWord(0xFFFC);
 }
 

@@ -8,6 +8,7 @@
 #include "devices/tape.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
+#include "machine/keys.h"
 #include "machine/start.h"
 #include "shell/about_box.h"
 #include "shell/file_chooser.h"
@@ -92,7 +93,7 @@ void onMainTimer() {
         runCycles(machine.config.speedKHz * cyclesPerKHzTick);
 }
 
-void onMainKeyDown(int virtualKey, int modifier) {
+void onMainKeyDown(int virtualKey, int modifier, bool autoRepeat) {
     switch (virtualKey) {
         case vkPause: setPause(!shell.paused); break;
         case vkPageUp: setFullScreen(true); break;
@@ -100,7 +101,7 @@ void onMainKeyDown(int virtualKey, int modifier) {
         case vkF9: onMainCommand(commandDebugger); break;
         case vkF12: quickScreenshot(); break;
         case vkScrollLock: resetProgram(); break;
-        default: keyDown(virtualKey, modifier); break;
+        default: queueKeyPress(virtualKey, modifier, autoRepeat); break;
     }
 }
 

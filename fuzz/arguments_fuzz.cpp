@@ -18,6 +18,7 @@
 #include "core/bus.h"
 #include "core/machine.h"
 #include "fuzz_support.h"
+#include "machine/io_page.h"
 #include "tools/headless.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "files/paths.h"
 #include "files/settings_file.h"
 #include "fuzz_support.h"
+#include "machine/io_page.h"
 
 namespace {
 

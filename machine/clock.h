@@ -25,6 +25,11 @@ constexpr int32_t periodCycles = sliceLength * slicesPerPeriod;  // presentation
 constexpr int32_t blinkPeriodCycles = 300000;
 constexpr int32_t undefinedOpcodeCycles = 2;  // as the shortest instruction: a run of them still spends the budget
 
+// The window's timer runs the machine in ticks of 78 ms: 78 cycles a tick
+// for each kHz of the speed setting.
+constexpr int tickMilliseconds = 78;
+constexpr int cyclesPerKHzTick = 78;
+
 void runCycles(int32_t budget);
 
 // Every `slicesPerPeriod` slices: present, status bar, IRQ.

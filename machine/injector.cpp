@@ -9,6 +9,7 @@
 #include "core/cpu.h"
 #include "core/machine.h"
 #include "machine/host.h"
+#include "machine/keys.h"
 
 KeyboardInjector injector;
 
@@ -105,8 +106,7 @@ void injectorFeed() {
         }
         if (!runToKeyWait(budget)) break;  // typed in a later call
         if (!injector.text) return;        // stopped from inside the machine
-        machine.bus.io[0x06] = injectedKeyCode(c);
-        machine.bus.io[0x07] = 0x80;
+        latchKey(injectedKeyCode(c));
         machine.cpu.PC = keyReadAddress;
         ++injector.readIndex;
         if (c == 13 || ++count >= injector.charsPerCall) break;

@@ -5,9 +5,15 @@
 #include "devices/keyboard.h"
 #include "devices/printer.h"
 #include "devices/tape.h"
+#include "machine/keys.h"
 
 uint8_t ioRead(int address) {
-    if (address == 0x8009) return tapeRead();
+    switch (address) {
+    case 0x8009: return tapeRead();
+    case 0x8007: keyFlagRead(); break;
+    case 0x8006: keyCodeRead(); break;
+    default: break;
+    }
     return ioPeek(address);
 }
 
@@ -27,9 +33,11 @@ void ioWrite(int address, uint8_t value) {
     switch (address) {
     case 0x8005:
         if (value != '<') break;
-        bus.io[0x07] = 0;  // any character shown clears the key latch
+        bus.io[keyFlagRegister] = 0;  // any character shown clears the key latch
+        keyLatchClearedByDisplay();
         displayWriteCode(bus.io[0x04]);
         break;
+    case 0x8007: keyFlagWritten(); break;
     case 0x8009: tapeWrite(value); break;
     case 0x8011: printerWrite(value); break;
     default: break;

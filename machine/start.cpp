@@ -10,6 +10,7 @@
 #include "machine/clock.h"
 #include "machine/injector.h"
 #include "machine/io_page.h"
+#include "machine/keys.h"
 
 HostCallbacks host;
 
@@ -22,6 +23,7 @@ void wireDevices() {
     tapeHost.notify = hostNotify;
     printerHost.notify = hostNotify;
     tapeHost.statusChanged = hostStatusChanged;
+    printerHost.notify = hostNotify;
 }
 
 }  // namespace
@@ -30,6 +32,7 @@ void resetWholeMachine(const HostCallbacks& callbacks) {
     resetMachine();
     resetDevices();
     resetInjector();
+    clearKeyQueue();
     host = callbacks;
     wireDevices();
 }
@@ -51,6 +54,7 @@ void resetProgram() {
     machine.clock.blinkPeriod = blinkPeriodCycles;
     machine.clock.undefinedOpcodeAddress = -1;  // the next one is news again
     displayReset();
+    clearKeyQueue();
     machine.cpu.PC = readWord(0xFFFC);
 }
 

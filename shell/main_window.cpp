@@ -8,6 +8,7 @@
 #include "devices/tape.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
+#include "machine/keys.h"
 #include "machine/start.h"
 #include "shell/about_box.h"
 #include "shell/file_chooser.h"
@@ -75,7 +76,9 @@ void setPause(bool on) {
 
 bool isPaused() { return shell.paused; }
 
-void postNotification(int number) { platform.postNotification(platform.context, number); }
+void postNotification(int number) {
+    if (!shell.ending) platform.postNotification(platform.context, number);
+}
 
 HostCallbacks shellCallbacks() { return {present, refreshStatusBar, postNotification, setPause, isPaused}; }
 
@@ -90,7 +93,7 @@ void onMainTimer() {
         runCycles(machine.config.speedKHz * cyclesPerKHzTick);
 }
 
-void onMainKeyDown(int virtualKey, int modifier) {
+void onMainKeyDown(int virtualKey, int modifier, bool autoRepeat) {
     switch (virtualKey) {
         case vkPause: setPause(!shell.paused); break;
         case vkPageUp: setFullScreen(true); break;
@@ -98,7 +101,7 @@ void onMainKeyDown(int virtualKey, int modifier) {
         case vkF9: onMainCommand(commandDebugger); break;
         case vkF12: quickScreenshot(); break;
         case vkScrollLock: resetProgram(); break;
-        default: keyDown(virtualKey, modifier); break;
+        default: queueKeyPress(virtualKey, modifier, autoRepeat); break;
     }
 }
 
@@ -134,7 +137,7 @@ void onMainDestroy() {
     platform.stopTimer(platform.context, mainTimerId);
     saveSettings();
     // The window is going: a failure is shown now rather than posted.
-    tapeHost.notify = nullptr;
+    shell.ending = true;
     if (!tapeWriteBack()) showWarning(tapeWriteError);
     printerClose();
     releasePresenter();

@@ -21,6 +21,7 @@
 #include "files/settings_file.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
+#include "machine/keys.h"
 #include "machine/start.h"
 #ifndef ZORBANEX_NO_FIRMWARE
 #include "firmware/built_in_roms.h"
@@ -42,8 +43,9 @@ const char* const headlessHelp =
     "Input:\n"
     "  --type FILE           type a text file into the machine, 40 characters per\n"
     "                        call, as the keyboard simulation does\n"
-    "  --keys TEXT           then type TEXT through the keyboard latch while the\n"
-    "                        machine runs: \\r RETURN, \\e Escape, \\b Backspace,\n"
+    "  --keys TEXT           then type TEXT through the key queue, each key once\n"
+    "                        the firmware has taken the one before:\n"
+    "                        \\r RETURN, \\e Escape, \\b Backspace,\n"
     "                        \\\\ backslash, \\xHH any key code\n"
     "  --tape FILE           put a .k7 tape in the recorder (write-protected)\n"
     "  --tape-writable       let the machine write the tape; saved a second after\n"
@@ -189,7 +191,7 @@ bool parseKeyText(const std::string& text, std::vector<uint8_t>& codes, std::str
 
 namespace {
 
-// What the window would do, for the machine's hooks.
+// What the window would do, for the machine's host callbacks.
 struct HeadlessShell {
     bool paused = false;
     long presentations = 0;
@@ -246,11 +248,6 @@ bool loadRoms(const HeadlessOptions& options, RomImages& roms, std::ostream& err
         !loadRomFile(options.romMonitor, roms.monitor.data(), roms.monitor.size(), err))
         return false;
     return true;
-}
-
-bool firmwareWaitsForKey() {
-    uint16_t pc = machine.cpu.PC;
-    return (pc == 0xC9CD || pc == 0xC9D0) && !(machine.bus.io[7] & 0x80);
 }
 
 // Types the text file, ticking as the window does: ten feeder calls per
@@ -329,33 +326,27 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
         }
     }
 
-    // Run in steps of about a millisecond, so that a key is latched as soon
-    // as the firmware has taken the previous one.
-    const int64_t tickCycles = int64_t(options.speedKHz) * 78;
+    // Run in steps of about a millisecond. The keys go through the key
+    // queue one at a time, the next once the firmware has taken the one
+    // before: the queue latches a key when the running program reads the
+    // empty latch (its key wait, or INKEY$), and a key the display clears
+    // before it was taken is latched again. Nothing depends on a timer, so
+    // the same arguments always type the same thing.
+    const int64_t tickCycles = int64_t(options.speedKHz) * cyclesPerKHzTick;
     const int64_t limit = int64_t(options.seconds * options.speedKHz * 1000.0);
     const int32_t step = std::max(1, options.speedKHz);
     const int64_t cyclesBefore = machine.clock.totalCycles;
     int64_t elapsed = 0;  // emulated time as the budgets asked for, even where nothing ran
     size_t nextKey = 0;
-    int64_t sinceKeyWait = 0;                                   // cycles since the firmware last waited for a key
-    const int64_t pollingPatience = int64_t(options.speedKHz) * 100;  // 0.1 s
     bool idle = false;
     while (status == headlessDone && !shell.paused) {
-        if (options.untilIdle && nextKey == keys.size() && firmwareWaitsForKey()) {
+        // One key in the queue at a time, so that an Escape stays in its place.
+        if (nextKey < keys.size() && queuedKeyCount() == 0) queueKeyCode(keys[nextKey++]);
+        if (options.untilIdle && nextKey == keys.size() && queuedKeyCount() == 0 && firmwareWaitsForKey()) {
             idle = true;
             break;
         }
         if (elapsed >= limit) break;
-        // A key latched while the firmware prints is lost (showing a
-        // character clears the latch), so keys wait for the key wait; a
-        // program that polls the latch itself gets them after a while.
-        bool waiting = firmwareWaitsForKey();
-        sinceKeyWait = waiting ? 0 : sinceKeyWait + step;
-        if (nextKey < keys.size() && !(machine.bus.io[7] & 0x80) && (waiting || sinceKeyWait > pollingPatience)) {
-            machine.bus.io[6] = keys[nextKey++];
-            machine.bus.io[7] = 0x80;
-            sinceKeyWait = 0;
-        }
         int32_t budget = int32_t(std::min<int64_t>(step, tickCycles));
         runCycles(budget);
         elapsed += budget;

@@ -116,7 +116,7 @@ crunch  subroutine
         jsr .go
         endif
         jsr kwmatch
-        bcc .keyword
+        bmi .keyword
         inc NAMECHAR        ; a name: digits after it belong to it
         LREFOFF
         bra .asis           ; its letter

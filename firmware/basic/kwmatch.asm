@@ -2,7 +2,7 @@
 ; tokenised (crunch.asm).
 
 ; kwmatch: the keyword the text at T0 starts with.
-; Out: C clear, A = its token, X = the text after it; C set: none.
+; Out: A = its token (N set), X = the text after it; A = 0: none.
 kwmatch subroutine
         ldx #kwtab
         ldab #$80
@@ -30,9 +30,6 @@ kwmatch subroutine
         bpl .end
         incb
         bra .entry
-.found  tba
-        ldx T4
-        clc
-        rts
-.none   sec
-        rts
+.found  ldx T4
+        tba
+.none   rts

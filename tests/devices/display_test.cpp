@@ -10,6 +10,7 @@
 #include "core/machine.h"
 #include "devices/display.h"
 #include "machine/clock.h"
+#include "machine/keys.h"
 #include "machine/start.h"
 
 namespace {
@@ -289,7 +290,7 @@ TEST_F(Display, ClearRowBlanksTheCursorsRowOnly) {
 }
 
 TEST_F(Display, OnlyTheShowCharacterWriteDraws) {
-    machine.bus.io[0x07] = 0x80;
+    latchKey('K');
     std::vector<uint32_t> before = frame();
     busWrite(0x8004, 'A');
     busWrite(0x8005, '4');

@@ -14,8 +14,8 @@
 #include "core/machine.h"
 #include "devices/tape.h"
 #include "files/temp_folder.h"
-#include "reliability/child_process.h"
 #include "machine/start.h"
+#include "reliability/child_process.h"
 
 namespace {
 

@@ -96,6 +96,33 @@ TEST_P(BasicExpressions, SpacesAsTheDialectSkipsThem) {
               (Lines{"OK", "RUN", "SUB", "10 GOSUB 30:GOTO 40", "OK"}));
 }
 
+// The 14K BASIC's later words: INSTR, STRING$, SPACE$, FIX, RND alone,
+// MID$ as a statement, ERR and ERL before any error.
+TEST_P(BasicExpressions, LaterWordsOfThe14K) {
+    check(*this, {
+                     {"PRINT INSTR(\"HELLO\",\"L\");INSTR(4,\"HELLO\",\"L\");INSTR(\"HELLO\",\"LO\");INSTR(\"HI\",\"Z\")",
+                      " 3  4  4  0", false},
+                     {"PRINT INSTR(5,\"HELLO\",\"O\");INSTR(6,\"HELLO\",\"O\");INSTR(\"AB\",\"ABC\");INSTR(\"AB\",\"\")",
+                      " 5  0  0  1", false},
+                     {"PRINT \"[\";STRING$(3,\"AB\");STRING$(2,65);SPACE$(3);\"]\";LEN(STRING$(0,\"X\"))", "[AAAAA   ] 0",
+                      false},
+                     {"PRINT FIX(-2.5);FIX(2.5);FIX(-.5);FIX(7);INT(-2.5)", "-2  2  0  7 -3", false},
+                     {"X=RND(-3):A=RND:B=RND:X=RND(-3):PRINT A=RND(1);B=RND", "-1 -1", false},
+                     {"A$=\"HELLO\":MID$(A$,2)=\"EY\":PRINT A$", "HEYLO", false},
+                     {"A$=\"ABCDEF\":MID$(A$,5,1)=\"XYZ\":MID$(A$,1,9)=\"12\":PRINT A$;LEN(A$)", "12CDXF 6", false},
+                     {"A$=\"AB\":MID$(A$,3)=\"X\":MID$(B$,1)=\"Y\":PRINT A$;B$;\"/\"", "AB/", false},
+                     {"PRINT ERR;ERL", " 0  0", false},
+                     {"PRINT INSTR(0,\"A\",\"A\")", "ILLEGAL FUNCTION CALL", false},
+                     {"PRINT STRING$(2,\"\")", "ILLEGAL FUNCTION CALL", false},
+                     {"MID$(A$,0)=\"X\"", "ILLEGAL FUNCTION CALL", false},
+                     {"MID$(A,1)=\"X\"", "TYPE MISMATCH", false},
+                 });
+    if (!is14K()) return;
+    // A string that lives in the program is copied before it is changed.
+    EXPECT_EQ(run("10 A$=\"HELLO\":MID$(A$,1)=\"J\":PRINT A$\r20 LIST 10\r"),
+              (Lines{"OK", "RUN", "JELLO", "10 A$=\"HELLO\":MID$(A$,1)=\"J\":PRINT A$", "OK"}));
+}
+
 TEST_P(BasicExpressions, ErrorsOfExpressions) {
     check(*this, {
                      {"PRINT 1/0", "DIVISION BY ZERO"},

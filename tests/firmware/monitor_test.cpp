@@ -10,6 +10,7 @@
 #include "devices/tape.h"
 #include "firmware_machine.h"
 #include "machine/clock.h"
+#include "machine/keys.h"
 
 namespace {
 
@@ -231,13 +232,11 @@ TEST_F(FirmwareMonitor, EscapeStopsTheSearch) {
     for (int i = 0; i < 100000; ++i) tapeWriteByte(i % 500 ? 0 : 1);
     tapeSeek(0);
     typeText("L");
-    machine.bus.io[6] = 13;
-    machine.bus.io[7] = 0x80;
+    latchKey(13);
     runCycles(200000);
     ASSERT_GT(tape.position, 1000);
     ASSERT_LT(tape.position, 90000);  // still searching
-    machine.bus.io[6] = 27;
-    machine.bus.io[7] = 0x80;
+    latchKey(27);
     ASSERT_TRUE(runUntilWaiting());
     Rows rows = screen();
     EXPECT_EQ(rows[cursor() / 64 - 1], "BREAK");

@@ -11,6 +11,7 @@
 #include "devices/screen_text.h"
 #include "devices/tape.h"
 #include "machine/io_page.h"
+#include "machine/keys.h"
 #include "system_fixture.h"
 
 namespace {
@@ -103,7 +104,7 @@ TEST_F(Bus, DeviceSideEffects) {
     machine.config.tapeWriteProtect = false;
     displayReset();
 
-    machine.bus.io[7] = 0x80;
+    latchKey(machine.bus.io[keyCodeRegister]);
     busWrite(0x8004, 65);
     busWrite(0x8005, 0x3D);  // only stored
     EXPECT_EQ(machine.bus.io[7], 0x80);

@@ -7,6 +7,7 @@
 #include "devices/keyboard.h"
 #include "devices/tape.h"
 #include "machine/clock.h"
+#include "machine/keys.h"
 #include "qt_fixture.h"
 #include "shell/presenter.h"
 #include "shell/texts.h"
@@ -107,9 +108,9 @@ TEST_F(QtAppTest, TheStatusBarShowsItsPartsAtTheirEdges) {
     tape.fileName.clear();
 }
 
-TEST_F(QtAppTest, KeysReachTheLatchWithRightAndLeftControlToldApart) {
+TEST_F(QtAppTest, KeysReachTheKeyQueueWithRightAndLeftControlToldApart) {
     start();
-    setPause(true);  // the firmware would take the key
+    setPause(true);  // the firmware would take the keys
     hostKeyboard = HostKeyboard{HostLayout::frenchAzerty, true};
     struct Press {
         quint32 controlScanCode;  // 0: no Control
@@ -125,16 +126,16 @@ TEST_F(QtAppTest, KeysReachTheLatchWithRightAndLeftControlToldApart) {
         {0, 0, true, 0},            // Shift + A has no code
     };
     for (const Press& press : presses) {
+        clearKeyQueue();
         Qt::KeyboardModifiers modifiers = press.shift ? Qt::ShiftModifier : Qt::NoModifier;
         if (press.shift) key(QEvent::KeyPress, Qt::Key_Shift, modifiers, 50, 0xFFE1);
         if (press.controlScanCode) {
             modifiers |= Qt::ControlModifier;
             key(QEvent::KeyPress, Qt::Key_Control, modifiers, press.controlScanCode, press.controlKeysym);
         }
-        machine.bus.io[0x06] = 0x55;
         key(QEvent::KeyPress, Qt::Key_A, modifiers, 24, 'a', "a");  // the AZERTY A position
-        EXPECT_EQ(machine.bus.io[0x06], press.code) << press.controlScanCode << " " << press.shift;
-        EXPECT_EQ(machine.bus.io[0x07] & 0x80, press.code ? 0x80 : 0);
+        EXPECT_EQ(queuedKeyCount(), press.code ? 1 : 0) << "the modifiers queue nothing";
+        EXPECT_EQ(queuedKeyCode(0), press.code) << press.controlScanCode << " " << press.shift;
         if (press.controlScanCode) {
             modifiers &= ~Qt::ControlModifier;
             key(QEvent::KeyRelease, Qt::Key_Control, modifiers, press.controlScanCode, press.controlKeysym);
@@ -149,15 +150,17 @@ TEST_F(QtAppTest, AUsKeyboardTypesTheCharactersOnItsKeys) {
     hostKeyboard = HostKeyboard{HostLayout::frenchAzerty, false};
     key(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, 24, 'q', "q");  // Q where AZERTY has A
     EXPECT_EQ(hostKeyboard.layout, HostLayout::other);
-    EXPECT_EQ(machine.bus.io[0x06], 'Q');
     key(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, 50, 0xFFE1);
     key(QEvent::KeyPress, Qt::Key_Colon, Qt::ShiftModifier, 47, ':', ":");
-    EXPECT_EQ(machine.bus.io[0x06], 58);
     key(QEvent::KeyPress, Qt::Key_2, Qt::ShiftModifier, 11, '@', "@");
-    EXPECT_EQ(machine.bus.io[0x06], 64);
     key(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, 50, 0xFFE1);
     key(QEvent::KeyPress, Qt::Key_Equal, Qt::NoModifier, 21, '=', "=");
-    EXPECT_EQ(machine.bus.io[0x06], 61);
+    // Paused: the keys wait in the queue, in their order.
+    ASSERT_EQ(queuedKeyCount(), 4);
+    EXPECT_EQ(queuedKeyCode(0), 'Q');
+    EXPECT_EQ(queuedKeyCode(1), 58);
+    EXPECT_EQ(queuedKeyCode(2), 64);
+    EXPECT_EQ(queuedKeyCode(3), 61);
 }
 
 TEST_F(QtAppTest, NotificationsArriveWhileTheMachineRunsAndOneBoxAtATime) {

@@ -8,6 +8,7 @@
 #include "devices/keyboard.h"
 #include "devices/tape.h"
 #include "machine/injector.h"
+#include "machine/keys.h"
 #include "shell/presenter.h"
 #include "shell/texts.h"
 #include "shell_fixture.h"
@@ -157,22 +158,20 @@ TEST_F(ShellTest, PauseTogglesWithItsCheckMarkButNotWhileTheDebuggerIsOpen) {
     EXPECT_FALSE(fake.menuChecked[commandPause]);
 }
 
-TEST_F(ShellTest, KeysReachTheLatchExceptTheWindowsOwn) {
+TEST_F(ShellTest, KeysReachTheKeyQueueExceptTheWindowsOwn) {
     ASSERT_EQ(startUp(), StartUp::running);
     struct Case {
         int key;
         int modifier;
-        int code;  // 0: nothing latched
+        int code;  // 0: nothing queued
     };
     const Case cases[] = {{vkA, 0, 65},    {vkA, 2, 193}, {vkA, 4, 1},  {vkA, 5, 1},
                           {vkOem2, 0, 58}, {vkF12, 0, 0}, {vkF9, 0, 0}, {0x70, 0, 0}};
     for (const Case& c : cases) {
-        machine.bus.io[0x06] = 0x55;
-        machine.bus.io[0x07] = 0x80;
+        clearKeyQueue();
         onMainKeyDown(c.key, c.modifier);
-        bool own = c.key == vkF12 || c.key == vkF9;
-        EXPECT_EQ(machine.bus.io[0x06], own ? 0x55 : c.code) << c.key;
-        EXPECT_EQ(machine.bus.io[0x07] & 0x80, own || c.code ? 0x80 : 0) << c.key;
+        EXPECT_EQ(queuedKeyCount(), c.code ? 1 : 0) << c.key;
+        EXPECT_EQ(queuedKeyCode(0), c.code) << c.key;
     }
 }
 

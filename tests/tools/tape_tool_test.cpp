@@ -171,7 +171,8 @@ TEST_F(TapeTool, ErrorsHaveTheirStatusAndLeaveTheTapeAsItWas) {
         {{"list"}, tapeToolBadArguments, "wrong arguments for list"},
         {{"get", "t.k7"}, tapeToolBadArguments, "wrong arguments for get"},
         {{"rewind", "t.k7"}, tapeToolBadArguments, "unknown command rewind"},
-        {{"list", "-v", "t.k7"}, tapeToolBadArguments, "unknown option -v"},
+        {{"list", "--verbose", "t.k7"}, tapeToolBadArguments, "unknown option --verbose"},
+        {{"get", "--", "t.k7", "--address"}, tapeToolNotFound, "no record named --address"},
         {{}, tapeToolBadArguments, "no command"},
     };
     const Bytes before = readBytes("t.k7");

@@ -10,6 +10,7 @@
 #include "devices/printer.h"
 #include "devices/tape.h"
 #include "shell/about_box.h"
+#include "shell/clipboard_commands.h"
 #include "shell/file_chooser.h"
 #include "shell/help_window.h"
 #include "shell/keyboard_simulation_dialog.h"
@@ -19,6 +20,7 @@
 #include "shell/settings_dialog.h"
 #include "shell/tape_dialog.h"
 #include "shell/texts.h"
+#include "shell/window_state.h"
 
 ShellState shell;
 
@@ -59,6 +61,7 @@ StartUp startUp() {
     loadSettings();
     if (!createPresenter()) return StartUp::running;  // the window is closing
     resizeToZoom();
+    placeWindow();
     platform.startTimer(platform.context, mainTimerId, mainTimerPeriod);
     coldStart();
     return StartUp::running;
@@ -68,6 +71,8 @@ void setPause(bool on) {
     if (shell.debuggerWindow) return;
     platform.checkMenuItem(platform.context, commandPause, on);
     shell.paused = on;
+    refreshTitle();
+    refreshStatusBar();
 }
 
 bool isPaused() { return shell.paused; }
@@ -93,6 +98,19 @@ void onMainTimer() {
         runCycles(machine.config.speedKHz * cyclesPerKHzTick);
 }
 
+namespace {
+
+// Insert is no key of the machine's: Shift+Insert pastes, Control+Insert
+// (either Control) copies the screen, as on every desktop.
+void insertKeyDown(int modifier) {
+    if (modifier == modifierIndex(true, false, false))
+        typeClipboard();
+    else if (modifier == modifierIndex(false, true, false) || modifier == modifierIndex(false, false, true))
+        copyScreenText();
+}
+
+}  // namespace
+
 void onMainKeyDown(int virtualKey, int modifier) {
     switch (virtualKey) {
         case vkPause: setPause(!shell.paused); break;
@@ -101,6 +119,7 @@ void onMainKeyDown(int virtualKey, int modifier) {
         case vkF9: onMainCommand(commandDebugger); break;
         case vkF12: quickScreenshot(); break;
         case vkScrollLock: resetProgram(); break;
+        case vkInsert: insertKeyDown(modifier); break;
         default: keyDown(virtualKey, modifier); break;
     }
 }
@@ -110,6 +129,8 @@ void onMainCommand(int command) {
     switch (command) {
         case commandTape: openTapeDialog(); break;
         case commandSaveScreenshot: saveScreenshotAs(); break;
+        case commandCopyScreenText: copyScreenText(); break;
+        case commandPaste: typeClipboard(); break;
         case commandSimulateKeyboard: openKeyboardSimulationDialog(); break;
         case commandPause: setPause(!shell.paused); break;
         case commandResetProgram: resetProgram(); break;
@@ -120,7 +141,10 @@ void onMainCommand(int command) {
         case commandAbout: showAbout(); break;
         case commandEmulatorHelp: openHelp(HelpKind::emulator); break;
         case commandKeyboardHelp: openHelp(HelpKind::keyboard); break;
-        default: break;
+        default:
+            if (command >= commandRecentTape && command <= commandRecentTapeLast)
+                openRecentTape(command - commandRecentTape);
+            break;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shell/screenshots.h"
 
+#include <cctype>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "devices/frame_buffer.h"
 #include "files/bmp.h"
 #include "files/paths.h"
+#include "files/png.h"
 #include "shell/file_chooser.h"
 #include "shell/main_window.h"
 
@@ -21,9 +23,17 @@ void showBox(const std::string& text, int caption) {
     platform.messageBox(platform.context, box);
 }
 
+bool isBmpName(const std::string& path) {
+    std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : "";
+    for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".bmp";
+}
+
 // The box names the file; its caption says whether it was written.
 int captionAfterWriting(const std::string& path) {
-    return writeBmp(path, frameBuffer.pixels.data()) ? savedCaption : errorCaption;
+    const uint32_t* pixels = frameBuffer.pixels.data();
+    bool written = isBmpName(path) ? writeBmp(path, pixels) : writePng(path, pixels);
+    return written ? savedCaption : errorCaption;
 }
 
 }  // namespace

@@ -152,12 +152,12 @@ TEST_F(QtAppTest, TheTapeUnitMakesANewTapeAndListsWhatIsRecordedOnIt) {
     ASSERT_TRUE(tape.loaded);
     EXPECT_EQ(std::filesystem::file_size(path), 0u) << "a new, empty tape";
     EXPECT_EQ(controlOf<QListWidget>(unit, tapeNameBox)->item(0)->text(), "game.k7");
-    EXPECT_EQ(window->statusParts->partText(2), "(R) game.k7");
-
-    // A program saved from BASIC, typed in as the keyboard simulation does.
-    controlOf<QCheckBox>(unit, tapeProtectBox)->click();
+    // A blank tape is there to be recorded on: it comes unprotected.
+    EXPECT_FALSE(controlOf<QCheckBox>(unit, tapeProtectBox)->isChecked());
     EXPECT_FALSE(machine.config.tapeWriteProtect);
     EXPECT_EQ(window->statusParts->partText(2), "(W) game.k7");
+
+    // A program saved from BASIC, typed in as the keyboard simulation does.
     std::ofstream(folder / "save.txt") << "10 PRINT \"HI\"\nSAVE \"HELLO\"\n";
     ASSERT_EQ(loadFileText((folder / "save.txt").string()), textLoaded);
     injector.state = injectorPending;
@@ -165,6 +165,9 @@ TEST_F(QtAppTest, TheTapeUnitMakesANewTapeAndListsWhatIsRecordedOnIt) {
         [] { return injector.state == injectorIdle && tape.length > 45 && machine.cpu.PC == keyWaitAddress; }, 10000))
         << "SAVE wrote a record";
     int saved = tape.length;
+    QListWidget* catalogue = controlOf<QListWidget>(unit, tapeCatalogueBox);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return catalogue->count() == 1; }, 2000))
+        << "the open dialog lists the new record";
 
     unit->close();
     settle();
@@ -174,7 +177,7 @@ TEST_F(QtAppTest, TheTapeUnitMakesANewTapeAndListsWhatIsRecordedOnIt) {
     settle();
     unit = visibleDialog("zorbanexcassette");
     ASSERT_NE(unit, nullptr);
-    QListWidget* catalogue = controlOf<QListWidget>(unit, tapeCatalogueBox);
+    catalogue = controlOf<QListWidget>(unit, tapeCatalogueBox);
     ASSERT_EQ(catalogue->count(), 1);
     EXPECT_EQ(catalogue->item(0)->text(), "0000 : HELLO");
     controlOf<QPushButton>(unit, tapeUnloadButton)->click();
@@ -185,7 +188,7 @@ TEST_F(QtAppTest, TheClipboardIsTypedIntoBasicAndClosingStopsTheTyping) {
     writeSettings(1);
     start();
     ASSERT_TRUE(QTest::qWaitFor([] { return machine.cpu.PC == keyWaitAddress; }, 5000)) << "at the prompt";
-    QAction* settings = menuAction(window, "Settings");
+    QAction* settings = menuAction(window, "&Settings");
     menuAction(window, "Simulate keyboard...")->trigger();
     settle();
     QDialog* simulation = visibleDialog("zorbanexkeybsimulation");
@@ -249,7 +252,7 @@ TEST_F(QtAppTest, SettingsChosenInTheDialogSurviveARestart) {
         controlOf<QPushButton>(dialog, settingsOk)->click();
         return true;
     });
-    menuAction(window, "Paramètres")->trigger();
+    menuAction(window, "&Paramètres")->trigger();
     EXPECT_TRUE(user.done());
     EXPECT_TRUE(rebootAsked);
     EXPECT_EQ(visibleDialog("zorbanexoptions"), nullptr);
@@ -327,7 +330,7 @@ TEST_F(QtAppTest, AboutAndTheHelpWindowFromTheHelpMenu) {
     help = visibleDialog("zorbanexhelp");
     ASSERT_NE(help, nullptr);
     list = controlOf<QListWidget>(help, helpList);
-    EXPECT_EQ(list->count(), int(helpLines(keyboardHelpText()).size()));
+    EXPECT_EQ(list->count(), int(helpLines(keyboardHelpText(1)).size()));
     EXPECT_TRUE(QFontInfo(list->font()).fixedPitch()) << "the table keeps its columns";
     QFontMetrics cells(list->font());
     EXPECT_LE(cells.height(), 14) << "lines 14 pixels apart";

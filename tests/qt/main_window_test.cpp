@@ -18,6 +18,13 @@ QStringList texts(const QList<QAction*>& actions) {
     return result;
 }
 
+QList<QAction*> visible(const QList<QAction*>& actions) {
+    QList<QAction*> shown;
+    for (QAction* action : actions)
+        if (action->isVisible()) shown << action;
+    return shown;
+}
+
 QAction* actionFor(MainWindow* window, const QString& text) {
     for (QAction* top : window->menuBar()->actions()) {
         if (top->text() == text) return top;
@@ -36,20 +43,23 @@ TEST_F(QtAppTest, TitleAndMenusAreInTheLanguageOfTheSettings) {
         QString titleStart;
         QStringList bar;
         QStringList file;
+        QStringList edit;
         QStringList help;
     };
     const Case cases[] = {
         {0,
          " ZORBANEX 20",
-         {"&Fichier", "Paramètres", "Mise au point", "&Aide"},
+         {"&Fichier", "É&dition", "&Paramètres", "&Mise au point (F9)", "&Aide"},
          {"Cassette...", "Copier l' écran...          F12", "Simuler le clavier...", "Pause processeur       Pause",
-          "Initialisation prog.      Arrêt Défil", "Démarrage à froid", "Quitter"},
+          "Initialisation prog.      Arrêt Défil", "Démarrage à froid", "Turbo\tF11", "Quitter"},
+         {"Copier le texte de l'écran\tCtrl+Inser", "Coller\tMaj+Inser"},
          {"A propos de ZORBANEX...", "Aide de ZORBANEX...", "Clavier de ZORBANEX..."}},
         {1,
          " ZORBANEX 20",
-         {"&File", "Settings", "Debugger", "&Help"},
+         {"&File", "&Edit", "&Settings", "&Debugger (F9)", "&Help"},
          {"Tape...", "Save screenshot...     F12", "Simulate keyboard...", "Processor pause        Pause",
-          "Reset program           Scroll Lock", "Hard reset", "Exit"},
+          "Reset program           Scroll Lock", "Hard reset", "Turbo\tF11", "Exit"},
+         {"Copy screen text\tCtrl+Insert", "Paste\tShift+Insert"},
          {"About ZORBANEX...", "ZORBANEX help...", "ZORBANEX keyboard..."}},
     };
     for (const Case& c : cases) {
@@ -61,10 +71,11 @@ TEST_F(QtAppTest, TitleAndMenusAreInTheLanguageOfTheSettings) {
             window->windowTitle().endsWith(c.language ? " - Proteus III emulator" : " - Emulateur des Proteus III"));
         QList<QAction*> bar = window->menuBar()->actions();
         EXPECT_EQ(texts(bar), c.bar);
-        ASSERT_EQ(bar.size(), 4);
-        EXPECT_EQ(texts(bar[0]->menu()->actions()), c.file);
-        EXPECT_EQ(bar[0]->menu()->actions().size(), 10) << "with three separators";
-        EXPECT_EQ(texts(bar[3]->menu()->actions()), c.help);
+        ASSERT_EQ(bar.size(), 5);
+        EXPECT_EQ(texts(visible(bar[0]->menu()->actions())), c.file) << "no recent tapes yet";
+        EXPECT_EQ(visible(bar[0]->menu()->actions()).size(), 11) << "with three separators";
+        EXPECT_EQ(texts(bar[1]->menu()->actions()), c.edit);
+        EXPECT_EQ(texts(bar[4]->menu()->actions()), c.help);
         finish();
     }
 }

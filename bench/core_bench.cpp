@@ -5,12 +5,21 @@
 //   SteppedInstructions the same program driven by executeInstruction one
 //                       call at a time, the plainest interpreter loop, for
 //                       comparison with the run loop.
+//   RunnerProcess       zorbanex-run as a whole process, start to exit, on
+//                       the same program as a 14K ROM image
+//                       (workload_rom.asm): 60 emulated seconds at 9999 kHz.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/cpu.h"
+#include "machine/clock.h"
 #include "workload.h"
 
 namespace {
@@ -54,6 +63,39 @@ void SteppedInstructions(benchmark::State& state) {
     state.counters["emulated_MHz"] = benchmark::Counter(double(cycles) / 1e6, benchmark::Counter::kIsRate);
 }
 BENCHMARK(SteppedInstructions)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+extern "C" char** environ;
+
+// Runs the runner to its end; false if it could not start or failed.
+bool runRunner(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void RunnerProcess(benchmark::State& state) {
+    constexpr int speedKHz = 9999, seconds = 60;
+    const std::vector<std::string> arguments = {ZORBANEX_RUN, "--rom-14k", WORKLOAD_ROM_BIN, "--speed",
+                                                std::to_string(speedKHz), "--seconds", std::to_string(seconds)};
+    double total = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        if (!runRunner(arguments)) {
+            state.SkipWithError("zorbanex-run failed: build the project first");
+            return;
+        }
+        double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(elapsed);
+        total += elapsed;
+    }
+    const double cycles = double(state.iterations()) * speedKHz * 1000.0 * seconds;
+    state.counters["emulated_MHz"] = cycles / total / 1e6;
+}
+BENCHMARK(RunnerProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace
 

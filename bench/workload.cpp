@@ -6,6 +6,7 @@
 
 #include "core/bus.h"
 #include "core/machine.h"
+#include "machine/clock.h"
 
 bool loadWorkload(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -17,6 +18,6 @@ bool loadWorkload(const std::string& path) {
     machine.roms.basic14k[0xFFF9 - basic14kStart] = uint8_t(workloadIrq);
     machine.cpu.CC = 0xD0;
     machine.cpu.PC = workloadStart;
-    machine.clock.blinkPeriod = 300000;
+    machine.clock.blinkPeriod = blinkPeriodCycles;
     return true;
 }

@@ -1,34 +1,14 @@
 #include "core/bus.h"
 
-uint8_t ioRead(int address) {
+IoPagePort ioPagePort = {plainIoRead, plainIoWrite, plainIoRead};
+
+uint8_t plainIoRead(int address) {
     if (address >= ioPageStart + ioPageSize) return 0;
-    switch (address) {
-    case 0x8008: return 3;  // tape: a byte can be read and written
-    case 0x8010: return 2;  // printer: a byte can be written
-    case 0x8009: return machine.hooks.tapeRead ? machine.hooks.tapeRead() : 0;
-    default: return machine.bus.io[address - ioPageStart];
-    }
+    return machine.bus.io[address - ioPageStart];
 }
 
-void ioWrite(int address, uint8_t value) {
-    if (address >= ioPageStart + ioPageSize) return;
-    MemoryBus& bus = machine.bus;
-    const MachineHooks& hooks = machine.hooks;
-    bus.io[address - ioPageStart] = value;
-    switch (address) {
-    case 0x8005:
-        if (value != '<') break;
-        bus.io[0x07] = 0;  // any character shown clears the key latch
-        if (hooks.displayOutput) hooks.displayOutput(bus.io[0x04]);
-        break;
-    case 0x8009:
-        if (hooks.tapeWrite) hooks.tapeWrite(value);
-        break;
-    case 0x8011:
-        if (hooks.printerWrite) hooks.printerWrite(value);
-        break;
-    default: break;
-    }
+void plainIoWrite(int address, uint8_t value) {
+    if (address < ioPageStart + ioPageSize) machine.bus.io[address - ioPageStart] = value;
 }
 
 namespace {
@@ -56,11 +36,4 @@ void mapMemory() {
         mapRom(bus, basic14kStart, roms.basic14k.data(), basic14kSize);
     }
     // Any other option leaves $C000-$FFFF reading 0.
-}
-
-void configureMemory() {
-    machine.bus.mappedBasicOption = machine.config.basicOption;
-    machine.bus.ramLimit = machine.config.ramOption == 0 ? 0x4000 : 0x8000;
-    mapMemory();
-    if (machine.hooks.rebuildKeyMap) machine.hooks.rebuildKeyMap();
 }

@@ -1,12 +1,11 @@
-// The 6803 executor and run loop.
+// The 6803 executor and its inner loop.
 //
 // `step` executes one instruction on a register record passed by
-// reference. The run loop works on a local copy of the registers, which
+// reference. The inner loop works on a local copy of the registers, which
 // keeps them in host registers: RAM is a byte array, and a store through a
 // byte pointer would otherwise force every register to be reloaded. The
-// copy goes back to `machine.cpu` before anything outside the processor
-// runs (the periodic presentation and interrupt, the invalid-opcode
-// notification) and is taken again afterwards.
+// copy goes back to the caller's record when the loop ends, before
+// anything outside the processor runs.
 #include "core/cpu.h"
 
 #include "core/alu.h"
@@ -15,51 +14,48 @@
 
 namespace {
 
-inline uint8_t immediate8(CpuRegisters& r) { return busRead(r.PC++); }
+[[gnu::always_inline]] inline uint8_t immediate8(CpuRegisters& r) { return busRead(r.PC++); }
 
-inline uint16_t immediate16(CpuRegisters& r) {
+[[gnu::always_inline]] inline uint16_t immediate16(CpuRegisters& r) {
     uint16_t value = readWord(r.PC);
     r.PC = uint16_t(r.PC + 2);
     return value;
 }
 
-inline uint16_t addressDirect(CpuRegisters& r) { return r.EA = busRead(r.PC++); }
-inline uint16_t addressIndexed(CpuRegisters& r) { return r.EA = uint16_t(busRead(r.PC++) + r.X); }
-inline uint16_t addressExtended(CpuRegisters& r) { return r.EA = immediate16(r); }
+[[gnu::always_inline]] inline uint16_t addressDirect(CpuRegisters& r) { return r.EA = busRead(r.PC++); }
+[[gnu::always_inline]] inline uint16_t addressIndexed(CpuRegisters& r) { return r.EA = uint16_t(busRead(r.PC++) + r.X); }
+[[gnu::always_inline]] inline uint16_t addressExtended(CpuRegisters& r) { return r.EA = immediate16(r); }
 
-inline uint16_t regD(const CpuRegisters& r) { return uint16_t(r.A << 8 | r.B); }
+[[gnu::always_inline]] inline uint16_t regD(const CpuRegisters& r) { return uint16_t(r.A << 8 | r.B); }
 
-inline void setD(CpuRegisters& r, uint16_t d) {
+[[gnu::always_inline]] inline void setD(CpuRegisters& r, uint16_t d) {
     r.A = uint8_t(d >> 8);
     r.B = uint8_t(d);
 }
 
-inline void store16(uint16_t address, uint16_t value) {
-    busWrite(address, uint8_t(value >> 8));
-    busWrite(address + 1, uint8_t(value));
-}
+[[gnu::always_inline]] inline void store16(uint16_t address, uint16_t value) { writeWord(address, value); }
 
 // Read-modify-write on memory: one read, then one write of the result.
 template <typename Operation>
-inline void modify(CpuRegisters& r, uint16_t address, Operation operation) {
+[[gnu::always_inline]] inline void modify(CpuRegisters& r, uint16_t address, Operation operation) {
     uint8_t value = busRead(address);
     busWrite(address, operation(r.CC, value));
 }
 
-inline void push(CpuRegisters& r, uint8_t value) { busWrite(r.SP--, value); }
-inline uint8_t pull(CpuRegisters& r) { return busRead(++r.SP); }
+[[gnu::always_inline]] inline void push(CpuRegisters& r, uint8_t value) { busWrite(r.SP--, value); }
+[[gnu::always_inline]] inline uint8_t pull(CpuRegisters& r) { return busRead(++r.SP); }
 
-inline void push16(CpuRegisters& r, uint16_t value) {
+[[gnu::always_inline]] inline void push16(CpuRegisters& r, uint16_t value) {
     push(r, uint8_t(value));
     push(r, uint8_t(value >> 8));
 }
 
-inline uint16_t pull16(CpuRegisters& r) {
+[[gnu::always_inline]] inline uint16_t pull16(CpuRegisters& r) {
     uint16_t high = pull(r);
     return uint16_t(high << 8 | pull(r));
 }
 
-inline void pushFrame(CpuRegisters& r) {
+[[gnu::always_inline]] inline void pushFrame(CpuRegisters& r) {
     push16(r, r.PC);
     push16(r, r.X);
     push(r, r.A);
@@ -67,7 +63,7 @@ inline void pushFrame(CpuRegisters& r) {
     push(r, r.CC);
 }
 
-inline void returnFromInterrupt(CpuRegisters& r) {
+[[gnu::always_inline]] inline void returnFromInterrupt(CpuRegisters& r) {
     r.CC = pull(r) | ccFixedBits;
     r.B = pull(r);
     r.A = pull(r);
@@ -75,26 +71,26 @@ inline void returnFromInterrupt(CpuRegisters& r) {
     r.PC = pull16(r);
 }
 
-inline void branch(CpuRegisters& r, bool taken) {
+[[gnu::always_inline]] inline void branch(CpuRegisters& r, bool taken) {
     int8_t offset = int8_t(busRead(r.PC++));
     if (taken) r.PC = uint16_t(r.PC + offset);
 }
 
-inline void branchToSubroutine(CpuRegisters& r) {
+[[gnu::always_inline]] inline void branchToSubroutine(CpuRegisters& r) {
     int8_t offset = int8_t(busRead(r.PC++));
     push16(r, r.PC);
     r.PC = uint16_t(r.PC + offset);
 }
 
-inline void jumpToSubroutine(CpuRegisters& r, uint16_t address) {
+[[gnu::always_inline]] inline void jumpToSubroutine(CpuRegisters& r, uint16_t address) {
     push16(r, r.PC);
     r.PC = address;
 }
 
-inline bool flag(const CpuRegisters& r, uint8_t mask) { return r.CC & mask; }
-inline bool lessThan(const CpuRegisters& r) { return flag(r, flagN) != flag(r, flagV); }
+[[gnu::always_inline]] inline bool flag(const CpuRegisters& r, uint8_t mask) { return r.CC & mask; }
+[[gnu::always_inline]] inline bool lessThan(const CpuRegisters& r) { return flag(r, flagN) != flag(r, flagV); }
 
-// Inlined into both callers, so that the run loop keeps its registers local.
+// Inlined into both callers, so that the inner loop keeps its registers local.
 [[gnu::always_inline]] inline int step(CpuRegisters& r) {
     uint8_t opcode = busRead(r.PC++);
     switch (opcode) {
@@ -382,6 +378,14 @@ inline bool lessThan(const CpuRegisters& r) { return flag(r, flagN) != flag(r, f
 
 int executeInstruction() { return step(machine.cpu); }
 
+int executeUntil(uint16_t address, int limit) {
+    CpuRegisters r = machine.cpu;  // in locals, as in the run loop
+    int count = 0;
+    for (; count < limit && r.PC != address; ++count) step(r);
+    machine.cpu = r;
+    return count;
+}
+
 void pushRegisterFrame() { pushFrame(machine.cpu); }
 
 void raiseIrq() {
@@ -392,101 +396,19 @@ void raiseIrq() {
     r.PC = readWord(0xFFF8);
 }
 
-namespace {
-
-// What the run loop does every 16 slices, with the registers in `machine.cpu`.
-void periodicTick() {
-    const MachineHooks& hooks = machine.hooks;
-    if (hooks.present) hooks.present();
-    if (hooks.refreshStatusBar) hooks.refreshStatusBar();
-    raiseIrq();
-}
-
-void invalidOpcodeMet() {
-    if (!machine.config.stopOnInvalidOpcode) return;
-    const MachineHooks& hooks = machine.hooks;
-    if (hooks.setPause) hooks.setPause(true);
-    if (hooks.postNotification) hooks.postNotification(35);
-}
-
-// The cycles after which the next thing happens: the budget is spent, the
-// blink counter passes its period, or the slice counter passes 3200.
-int32_t cyclesToNextEvent(const RunClock& clock, int32_t budgetLeft) {
-    int32_t untilBlink = clock.blinkPeriod - clock.blinkCycles + 1;
-    int32_t untilSlice = 3200 - clock.sliceCycles + 1;
-    int32_t next = budgetLeft < untilBlink ? budgetLeft : untilBlink;
-    return next < untilSlice ? next : untilSlice;
-}
-
-}  // namespace
-
-// The inner loop only counts cycles up to the next event; the counters are
-// brought up to date there, which is the same as adding every instruction's
-// cycles to each of them, since nothing happens in between.
-void runCycles(int32_t budget) {
-    if (budget <= 0) return;
-    // Registers and clock live in locals for the loop (see the top of the file).
-    CpuRegisters r = machine.cpu;
-    RunClock clock = machine.clock;
-    int32_t spent = 0;
-    for (;;) {
-        int32_t limit = cyclesToNextEvent(clock, budget - spent);
-        int32_t counted = 0;
-        int cycles = 0;
-        do {
-            cycles = step(r);
-            if (cycles < 0) [[unlikely]]
-                break;
-            counted += cycles;
-        } while (counted < limit);
-        spent += counted;
-        clock.blinkCycles += counted;
-        clock.sliceCycles += counted;
+ExecutedRun executeFor(CpuRegisters& registers, int32_t cycleLimit) {
+    CpuRegisters r = registers;  // in locals for the loop (see the top of the file)
+    ExecutedRun run;
+    int32_t counted = 0;
+    do {
+        int cycles = step(r);
         if (cycles < 0) [[unlikely]] {
-            machine.cpu = r;
-            machine.clock = clock;
-            invalidOpcodeMet();
-            return;
+            run.undefinedOpcode = true;
+            break;
         }
-        if (clock.blinkCycles > clock.blinkPeriod) {
-            clock.blinkCycles -= clock.blinkPeriod;
-            if (machine.hooks.toggleBlink) machine.hooks.toggleBlink();
-        }
-        if (clock.sliceCycles > 3200) {
-            clock.sliceCycles -= 3200;
-            if (++clock.sliceCount > 15) {
-                clock.sliceCount = 0;
-                machine.cpu = r;
-                machine.clock = clock;
-                periodicTick();
-                r = machine.cpu;
-                clock = machine.clock;
-            }
-        }
-        if (spent >= budget) break;
-    }
-    machine.cpu = r;
-    machine.clock = clock;
-}
-
-void resetProgram() {
-    machine.clock.blinkCycles = 0;
-    machine.clock.blinkPeriod = 300000;
-    if (machine.hooks.clearScreen) machine.hooks.clearScreen();
-    machine.cpu.PC = readWord(0xFFFC);
-}
-
-void coldStart() {
-    const MachineHooks& hooks = machine.hooks;
-    bool wasPaused = hooks.isPaused && hooks.isPaused();
-    if (hooks.setPause) hooks.setPause(true);
-    configureMemory();
-    machine.bus.ram.fill(0);
-    machine.bus.io.fill(0xFF);
-    if (hooks.remountTape) hooks.remountTape();
-    resetProgram();
-    machine.cpu.CC = 0xD0;
-    machine.cpu.PC = readWord(0xFFFE);
-    if (hooks.refreshStatusBar) hooks.refreshStatusBar();
-    if (hooks.setPause) hooks.setPause(wasPaused);
+        counted += cycles;
+    } while (counted < cycleLimit);
+    registers = r;
+    run.cycles = counted;
+    return run;
 }

@@ -1,9 +1,7 @@
-// The 6803 processor: one instruction, the run loop, resets and interrupts.
+// The 6803 processor: one instruction, a run of instructions, interrupts.
 //
-// `runCycles(budget)` executes whole instructions until the budget is
-// spent or an undefined opcode is met, and is the machine's clock: it
-// toggles the cursor blink every 300000 cycles and, every 16 slices of 3200
-// cycles, presents the screen, refreshes the status bar and raises the IRQ.
+// `executeFor(registers, limit)` is the executor's inner loop: machine/clock.h
+// calls it between the clock's events.
 #pragma once
 
 #include "core/machine.h"
@@ -12,14 +10,19 @@
 // opcode (PC is then one past it and nothing else has changed).
 int executeInstruction();
 
-void runCycles(int32_t budget);
+struct ExecutedRun {
+    int32_t cycles = 0;            // of the whole instructions run
+    bool undefinedOpcode = false;  // the run ended on one (PC one past it)
+};
 
-// The PANIC key: blink restarted, screen cleared, PC from the NMI vector.
-void resetProgram();
+// Execute instructions until PC is `address` or `limit` of them have run,
+// with no clock: no cycles counted, no blink, no interrupt; an undefined
+// opcode counts as one and is passed over. The number that ran.
+int executeUntil(uint16_t address, int limit);
 
-// Power off and on: memory mapped and cleared, I/O $FF, tape re-mounted,
-// CC $D0 and PC from the reset vector.
-void coldStart();
+// Runs whole instructions on `registers` until at least `cycleLimit` cycles
+// have run or an undefined opcode is met; at least one instruction runs.
+ExecutedRun executeFor(CpuRegisters& registers, int32_t cycleLimit);
 
 // The maskable interrupt through $FFF8; lost when I is set.
 void raiseIrq();

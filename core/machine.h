@@ -1,14 +1,14 @@
-// The emulated Proteus III as one process-wide record.
+// The processor's side of the emulated Proteus III as one process-wide
+// record: registers, run clock, bus, configuration and ROM images.
 //
-// The machine is plain state (registers, run clock, bus, configuration)
-// operated on by free functions. It knows nothing of the devices or the
-// window: it reaches them through `MachineHooks`, a record of function
-// pointers that they fill at start-up. An unset hook does nothing (reads
-// through an unset hook give 0), so a test installs only what it watches.
+// The record is plain state operated on by free functions. It knows
+// nothing of the devices or the window: machine/ wires the I/O page to the
+// devices, runs the clock and starts the machine.
 //
-// `resetMachine()` puts everything back to its program-start state:
+// `resetMachine()` puts this record back to its program-start state:
 // registers and run clock 0, RAM 0, I/O page 0, default configuration,
-// no watch, no ROM images, no hooks. Tests start from it.
+// no watch, no ROM images (machine/start.h's `resetWholeMachine()` resets
+// the devices and the host with it).
 #pragma once
 
 #include <array>
@@ -36,12 +36,17 @@ enum : uint8_t {
     ccFixedBits = 0xC0,  // bits 7 and 6 always read 1
 };
 
-// The run loop's cycle bookkeeping.
+// The run loop's cycle bookkeeping (machine/clock.h runs it).
 struct RunClock {
     int32_t blinkCycles = 0;
     int32_t blinkPeriod = 0;
     int32_t sliceCycles = 0;
     int32_t sliceCount = 0;
+    int64_t totalCycles = 0;  // every cycle the run loop has run since the reset
+    // The last undefined opcode met since the program's reset, for the
+    // warning (the run goes on past it): its address, -1 for none, its byte.
+    int32_t undefinedOpcodeAddress = -1;
+    uint8_t undefinedOpcode = 0;
 };
 
 // The settings the machine and the program keep in the settings file.
@@ -96,30 +101,12 @@ struct MemoryBus {
     std::array<uint8_t, 256> sinkPage{};
 };
 
-// How the machine reaches the rest of the program.
-struct MachineHooks {
-    void (*displayOutput)(uint8_t code) = nullptr;  // "<" written to $8005
-    uint8_t (*tapeRead)() = nullptr;                // read of $8009
-    void (*tapeWrite)(uint8_t value) = nullptr;     // write of $8009
-    void (*printerWrite)(uint8_t value) = nullptr;  // write of $8011
-    void (*toggleBlink)() = nullptr;
-    void (*clearScreen)() = nullptr;
-    void (*present)() = nullptr;
-    void (*refreshStatusBar)() = nullptr;
-    void (*setPause)(bool on) = nullptr;
-    bool (*isPaused)() = nullptr;
-    void (*postNotification)(int number) = nullptr;
-    void (*rebuildKeyMap)() = nullptr;
-    void (*remountTape)() = nullptr;
-};
-
 struct Machine {
     CpuRegisters cpu;
     RunClock clock;
     MemoryBus bus;
     MachineConfig config;
     RomImages roms;
-    MachineHooks hooks;
 };
 
 extern Machine machine;

@@ -11,6 +11,8 @@
 #include "core/machine.h"
 #include "debugger/disassembler.h"
 #include "debugger/memory_panel.h"
+#include "machine/clock.h"
+#include "machine/host.h"
 
 DebuggerState debugger;
 
@@ -91,11 +93,11 @@ bool checked(DialogHandle dialog, int control) {
 }
 
 void present() {
-    if (machine.hooks.present) machine.hooks.present();
+    hostPresent();
 }
 
 void setPause(bool on) {
-    if (machine.hooks.setPause) machine.hooks.setPause(on);
+    hostSetPause(on);
 }
 
 void startRun(DialogHandle dialog) {
@@ -125,7 +127,7 @@ void upperCaseBox(DialogHandle dialog, int control) {
 
 void openWindow(DialogHandle dialog) {
     debugger.window = dialog;
-    debugger.savedPause = machine.hooks.isPaused && machine.hooks.isPaused();
+    debugger.savedPause = hostIsPaused();
     setPause(true);
     debugger.runMode = runNextStep;
     debugger.stepOverAddress = -1;
@@ -231,12 +233,19 @@ std::string flagString(int cc) {
     return flags;
 }
 
+namespace {
+
+// Step over runs a subroutine call through: BSR, and JSR in its three modes.
+bool isCall(uint8_t opcode) { return opcode == 0x8D || opcode == 0x9D || opcode == 0xAD || opcode == 0xBD; }
+
+}  // namespace
+
 int formatDumpLine(std::string& line, int address) {
     constexpr int bytesPerLine = 16;
     line = hex(address, 4);
     std::string characters = "\t  ";
     for (int index = 0; index < bytesPerLine; ++index) {
-        uint8_t byte = busRead(address + index);
+        uint8_t byte = peekByte(address + index);
         line += '\t';
         line += hex(byte, 2);
         characters += byte >= 32 && byte <= 127 ? char(byte) : '.';
@@ -280,9 +289,7 @@ void showPcDisassembly(DialogHandle dialog, int offset) {
     char line[32];
     for (int index = 0; index < pcListLines; ++index) {
         int next = disassembleAt(line, address);
-        // JSR and BSR, but also the LSR and ASR family: the letters "SR"
-        // appear in no other part of a line before it is upper-cased.
-        if (index == 0) debugger.stepOverAddress = std::strstr(line, "SR") ? next & 0xFFFF : -1;
+        if (index == 0) debugger.stepOverAddress = isCall(peekByte(address)) ? next & 0xFFFF : -1;
         platform.listAdd(platform.context, dialog, debugPcList, upperCase(line));
         address = next;
     }

@@ -6,6 +6,7 @@
 #include "core/machine.h"
 
 TextDisplay textDisplay;
+DisplayHost displayHost;
 
 namespace {
 
@@ -46,7 +47,7 @@ void applyControlCode(uint8_t code) {
     case 12:
         d.savedCell = CellBitmap{};
         fillFrame(d.palette.entry[0]);
-        if (machine.hooks.present) machine.hooks.present();
+        if (displayHost.present) displayHost.present();
         break;
     case 26: clearRow(); break;
     default: break;
@@ -156,12 +157,6 @@ void clearRow() {
     d.savedCell = CellBitmap{};
     int rowStart = d.position - d.position % screenColumns;
     for (int cell = rowStart; cell < rowStart + screenColumns; ++cell) drawCell(d.savedCell, cell);
-}
-
-void installDisplayHooks() {
-    machine.hooks.displayOutput = displayWriteCode;
-    machine.hooks.toggleBlink = displayBlink;
-    machine.hooks.clearScreen = displayReset;
 }
 
 void resetDisplay() {

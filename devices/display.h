@@ -13,9 +13,8 @@
 // between a blank cell with a bar under it (phase 0) and the character it
 // covers (phase 1), which `savedCell` remembers.
 //
-// Drive it by installing the hooks (`installDisplayHooks`, or by hand:
-// displayOutput <- displayWriteCode, toggleBlink <- displayBlink,
-// clearScreen <- displayReset); the run loop blinks and resets it.
+// The I/O page (machine/io_page.h) calls `displayWriteCode`; the clock
+// blinks it and the program reset clears it.
 // `resetDisplay` puts it back to program start, for tests.
 //
 // With the 8K BASIC option the cell first steps on by one before each
@@ -86,12 +85,12 @@ CellBitmap readCell(int position);  // a dot is 1 where the pixel is not backgro
 int glyphIndexForCode(uint8_t code);
 void expandGlyph(int glyph, CellBitmap& cell);  // -1 gives a blank cell
 
-// The names the machine's hooks go by.
-inline void displayOutput(uint8_t code) { displayWriteCode(code); }
-inline void clearScreen() { displayReset(); }
-
-// Fill displayOutput, toggleBlink and clearScreen of `machine.hooks`.
-void installDisplayHooks();
+// How the display asks for the screen to be shown at once (code 12 clears
+// it); machine/ wires it to the host. Unset, nothing is asked.
+struct DisplayHost {
+    void (*present)() = nullptr;
+};
+extern DisplayHost displayHost;
 
 // Program start: cursor cell and phase 0, cells blank, palette unset,
 // frame buffer zeros. For tests and for the start of the program.

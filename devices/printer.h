@@ -3,29 +3,48 @@
 //
 // The machine writes a byte to $8011 and the bus calls `printerWrite`
 // (install it as the machine's `printerWrite` hook). The file is opened
-// by the first byte that needs it and closed after each carriage return,
-// so every finished line is on disk; bytes after the last one stay in the
-// open file until `printerClose()` or the end of the program. Display
-// codes 192-222 (lower case and four signs) are written as ASCII 96-126.
-// The printer is always ready; a file that cannot be opened or written
-// loses the bytes silently, and the next byte tries again.
+// by the first byte that needs it and closed after each carriage return
+// once the line is written, so every finished line is on disk; bytes after
+// the last one wait in the port until `printerClose()` or the end of the
+// program. Display codes 192-222 (lower case and four signs) are written
+// as ASCII 96-126.
+//
+// The printer never holds the machine: the file is opened and written
+// without waiting, and what it does not take at once waits in a buffer of
+// `printerBufferSize` bytes. A printer that cannot take bytes (a file that
+// cannot be opened, a full disk, a fifo nobody reads, its reader gone)
+// loses them; the user is told once per failure (notification
+// `printerBytesLost`), and again only after the printer has caught up.
+// A reader gone would end the program with SIGPIPE: the printer ignores
+// that signal and takes the write's error instead.
 //
 // Driving it: `setPrinterFolder(baseFolder)` at start-up, the hook, and
 // `resetPrinter()` to get back to the program-start state (tests).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 constexpr const char* printerFileName = "zorbanex-printer.txt";
+constexpr size_t printerBufferSize = 64 * 1024;
+enum PrinterNotification : int { printerBytesLost = 44 };
 
 struct PrinterPort {
-    std::FILE* file = nullptr;  // open between the first byte and the next CR
-    std::string folder;         // ends with "/", or empty for the current directory
+    int fd = -1;            // open between the first byte and the end of a line
+    std::string pending;    // bytes the file has not taken yet, at most printerBufferSize
+    bool failing = false;   // the user has been told of the current failure
+    std::string folder;     // ends with "/", or empty for the current directory
 };
 
 extern PrinterPort printer;
+
+// How the printer tells the user of lost bytes; machine/ wires it to the
+// host. Unset, nothing is told.
+struct PrinterHost {
+    void (*notify)(int number) = nullptr;
+};
+extern PrinterHost printerHost;
 
 // The folder of the printer file (BaseFolder); a "/" is added when it
 // lacks one. Closes an open file, so the next byte goes to the new folder.
@@ -37,8 +56,13 @@ bool printerOpen();
 // One byte written to $8011 (the machine's hook).
 void printerWrite(uint8_t value);
 
-// Closes the file if it is open, writing out the bytes of an unfinished line.
+// The byte the printer writes for a code: lower case and four signs
+// (192-222) as ASCII 96-126, every other code as it is.
+inline uint8_t printedByte(uint8_t code) { return code >= 192 && code <= 222 ? uint8_t(code - 96) : code; }
+
+// Gives the file what it takes now of an unfinished line, loses the rest
+// and closes it.
 void printerClose();
 
-// Program start: no file open, no folder.
+// Program start: no file open, no folder, no host hook.
 void resetPrinter();

@@ -1,6 +1,7 @@
 #include "devices/tape.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <new>
@@ -19,11 +20,11 @@ TapeHost tapeHost;
 namespace {
 
 void notify(int number) {
-    if (machine.hooks.postNotification) machine.hooks.postNotification(number);
+    if (tapeHost.notify) tapeHost.notify(number);
 }
 
 void statusBarChanged() {
-    if (machine.hooks.refreshStatusBar) machine.hooks.refreshStatusBar();
+    if (tapeHost.statusChanged) tapeHost.statusChanged();
 }
 
 void afterMove() {
@@ -34,7 +35,7 @@ void afterMove() {
 void emptyImage() {
     tape.data.reset();
     tape.capacity = tape.length = tape.position = 0;
-    tape.loaded = tape.modified = false;
+    tape.loaded = tape.modified = tape.writtenSinceLook = tape.writeBackFailed = false;
 }
 
 // Room for byte `position`; false (and nothing changed) when there is none.
@@ -56,6 +57,7 @@ enum class ReadResult { ok, cannotOpen, noMemory };
 
 // Only a regular file of at most maxTapeSize bytes is a tape.
 ReadResult readImage(const std::string& path) {
+    removeStaleTemporaries(path);
     // Opened without waiting: a fifo would block until a writer came.
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     std::FILE* file = fd >= 0 ? fdopen(fd, "rb") : nullptr;
@@ -111,7 +113,7 @@ void tapeWriteByte(uint8_t value) {
     for (int i = tape.length; i < tape.position; ++i) tape.data[i] = 0;
     tape.data[tape.position++] = value;
     if (tape.position > tape.length) tape.length = tape.position;
-    tape.modified = true;
+    tape.modified = tape.writtenSinceLook = true;
     if (tape.position % tapeCounterBlock == 0) afterMove();
 }
 
@@ -135,9 +137,28 @@ void tapeSeek(int target) {
 bool tapeWriteBack() {
     if (!tape.loaded || !tape.modified) return true;
     std::span<const uint8_t> bytes(tape.data.get(), size_t(tape.length));
-    if (!writeFileAtomically(tape.folder + tape.fileName, bytes)) return false;
+    if (!writeFileAtomically(tape.folder + tape.fileName, bytes)) {
+        tape.writeBackFailed = true;
+        notify(tapeWriteError);
+        return false;
+    }
     tape.modified = false;
     return true;
+}
+
+int64_t tapeClockMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void tapeWriteBackWhenQuiet(int64_t now) {
+    if (tape.writtenSinceLook) {
+        tape.writtenSinceLook = tape.writeBackFailed = false;
+        tape.lastWriteTime = now;
+        return;
+    }
+    if (!tape.modified || tape.writeBackFailed || now - tape.lastWriteTime < tapeQuietMilliseconds) return;
+    tapeWriteBack();
 }
 
 bool tapeUnload() {
@@ -284,9 +305,3 @@ uint8_t tapeRead() { return tapeReadByte(); }
 void tapeWrite(uint8_t value) { tapeWriteByte(value); }
 
 void remountTape() { tapeLoad(false); }
-
-void installTapeHooks() {
-    machine.hooks.tapeRead = tapeRead;
-    machine.hooks.tapeWrite = tapeWrite;
-    machine.hooks.remountTape = remountTape;
-}

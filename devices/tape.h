@@ -4,23 +4,29 @@
 // header. The image is held in `tape` while it is in the recorder; every
 // byte written to $8009 goes to `tapeWriteByte`, every read of $8009 comes
 // from `tapeReadByte`. The image goes back to its file (replaced as a
-// whole, never half written) when the tape is unloaded, before another
-// load, at every cold start and at exit.
+// whole, never half written) once the machine has written nothing to it for
+// `tapeQuietMilliseconds` (so a crash loses nothing saved), when the tape is
+// unloaded, before another load, at every cold start and at exit. A
+// write-back that fails is reported (notification 29) and the recording
+// stays in memory, still marked modified, for a later try. Reading a tape
+// removes what killed write-backs of it left behind.
 //
 // Driving it:
 //   - set `tapeHost.baseFolder` (the fallback folder) and, for the dialog,
-//     `tapeHost.chooseFile` and the refresh hooks; `installTapeHooks()`
-//     puts `tapeRead`, `tapeWrite` and `remountTape` into `machine.hooks`;
+//     `tapeHost.chooseFile` and the refresh hooks (machine/ wires
+//     `notify` and `statusChanged`, the I/O page and the cold start);
 //   - `tapeLoad(false)` reloads the image named by `tape.folder` and
 //     `tape.fileName` (the settings file fills them) and rewinds it; the
 //     cold start does this through `remountTape`; `tapeLoad(true)` asks
 //     for a file first;
+//   - `tapeWriteBackWhenQuiet()` often (the window's tick, the runner's loop);
 //   - the dialog shows `tapeCounterText` and `tapeCatalogue` and hands its
 //     commands to `tapeDialogCommand`; the status bar shows
 //     `tapeStatusCounter` and `tapeStatusName`.
-// Problems the user must see are posted as notifications: 28 a tape that
-// cannot be opened (interactive load), 40 the end of the tape, 42 a write
-// to a write-protected tape (`machine.config.tapeWriteProtect`).
+// Problems the user must see are posted as notifications (`tapeHost.notify`):
+// 28 a tape that cannot be opened (interactive load), 29 a write-back that
+// failed, 40 the end of the tape, 42 a write to a write-protected tape
+// (`machine.config.tapeWriteProtect`).
 //
 // Limits: an image holds at most `maxTapeSize` bytes (64 MB, some thousand
 // times a full 32 KB memory). A larger file, or one that is no regular file
@@ -38,8 +44,9 @@ constexpr int tapeSlack = 4096;            // room allocated beyond a loaded fil
 constexpr int tapeCounterBlock = 512;      // bytes per step of the counter
 constexpr int tapeCatalogueBlock = 500;    // bytes per step of the catalogue's numbers
 constexpr int tapeCatalogueMinLength = 45; // shorter images show no catalogue
+constexpr int tapeQuietMilliseconds = 1000; // no byte written for this long: the recording goes to its file
 
-enum TapeNotification : int { tapeOpenError = 28, tapeEndOfTape = 40, tapeWriteProtected = 42 };
+enum TapeNotification : int { tapeOpenError = 28, tapeWriteError = 29, tapeEndOfTape = 40, tapeWriteProtected = 42 };
 
 struct TapeImage {
     std::unique_ptr<uint8_t[]> data;  // `capacity` bytes; zero beyond `length`
@@ -50,6 +57,12 @@ struct TapeImage {
     std::string fileName;  // empty: no tape in the recorder
     bool modified = false;
     bool loaded = false;
+    // For the write-back once quiet: a byte was written since the last look,
+    // the time of that look; the last write-back failed (the quiet one then
+    // waits for more writes, so a failure is reported once).
+    bool writtenSinceLook = false;
+    int64_t lastWriteTime = 0;
+    bool writeBackFailed = false;
 };
 
 // How the recorder reaches the program around it. Unset hooks do nothing.
@@ -60,6 +73,8 @@ struct TapeHost {
     void (*refreshCounter)() = nullptr;    // the dialog's counter box
     void (*refreshCatalogue)() = nullptr;  // name, catalogue, protection box and counter
     void (*syncProtectBox)() = nullptr;    // the protection box
+    void (*notify)(int number) = nullptr;  // a message-table number for the user
+    void (*statusChanged)() = nullptr;     // the status bar shows the tape
 };
 
 extern TapeImage tape;
@@ -83,9 +98,17 @@ bool tapeLoad(bool interactive);
 // False when the image could not be written back; the tape then stays in.
 bool tapeUnload();
 
-// True when nothing is left unsaved; on failure the file stays as it was
-// and `modified` stays set.
+// True when nothing is left unsaved; on failure the file stays as it was,
+// `modified` stays set and notification 29 is posted.
 bool tapeWriteBack();
+
+// A steady clock in milliseconds.
+int64_t tapeClockMilliseconds();
+
+// Writes the recording back once no byte has been written to it for
+// `tapeQuietMilliseconds` up to `now`. One that fails is tried again after
+// the machine writes more (and at unload, load, cold start and exit).
+void tapeWriteBackWhenQuiet(int64_t now = tapeClockMilliseconds());
 
 // The dialog's refreshers, through `tapeHost`.
 void refreshTapeCounter();
@@ -120,8 +143,7 @@ const char* tapeDialogText(int control);
 // status bar is refreshed. False for a control that is not a command.
 bool tapeDialogCommand(int control, bool checked);
 
-// For `machine.hooks`.
+// For the I/O page ($8009) and the cold start.
 uint8_t tapeRead();
 void tapeWrite(uint8_t value);
 void remountTape();
-void installTapeHooks();

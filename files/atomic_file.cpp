@@ -4,7 +4,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,7 +54,35 @@ int createTemporary(const std::string& target, std::string& tempPath) {
     return -1;
 }
 
+// The process id of a temporary file's name "<name>.tmp-PID-N", or 0.
+long temporaryOwner(const std::string& entry, const std::string& name) {
+    std::string prefix = name + ".tmp-";
+    if (entry.compare(0, prefix.size(), prefix) != 0) return 0;
+    const char* text = entry.c_str() + prefix.size();
+    char* end = nullptr;
+    long pid = std::strtol(text, &end, 10);
+    if (end == text || *end != '-' || pid <= 0 || text[0] < '0' || text[0] > '9') return 0;
+    const char* counter = end + 1;
+    std::strtoul(counter, &end, 10);
+    if (end == counter || *end != '\0' || counter[0] < '0' || counter[0] > '9') return 0;
+    return pid;
+}
+
 }  // namespace
+
+void removeStaleTemporaries(const std::string& path) {
+    if (path.empty()) return;
+    std::string target = resolveTarget(path);
+    std::string folder = folderOf(target);
+    std::string name = target.substr(target.find_last_of('/') + 1);
+    DIR* entries = opendir(folder.c_str());
+    if (!entries) return;
+    while (dirent* entry = readdir(entries)) {
+        long pid = temporaryOwner(entry->d_name, name);
+        if (pid > 0 && kill(pid_t(pid), 0) != 0 && errno == ESRCH) unlink((folder + "/" + entry->d_name).c_str());
+    }
+    closedir(entries);
+}
 
 bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
     if (path.empty()) return false;

@@ -7,6 +7,12 @@
 // gone. The result says which. An existing file keeps its permission bits,
 // and one that the user may not write is refused and left alone;
 // a path that is a symbolic link replaces the file the link points to.
+//
+// The temporary file is "NAME.tmp-PID-N" beside the target; a process
+// killed while it writes leaves one behind. `removeStaleTemporaries(path)`
+// removes those of processes that are gone (those of live processes, this
+// one included, stay: they may be writing); the readers of the tape and of
+// the settings call it as they read.
 #pragma once
 
 #include <cstdint>
@@ -14,3 +20,5 @@
 #include <string>
 
 bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+
+void removeStaleTemporaries(const std::string& path);

@@ -20,12 +20,14 @@ bool inRange(int value, int low, int high) { return value >= low && value <= hig
 // Each field is taken only if it passes its test; otherwise the current value stays.
 void takeHeader(const uint8_t* h, MachineConfig& config) {
     if (h[1] <= 1) config.language = h[1];
-    if (int8_t(h[2]) <= 48) config.ramOption = int8_t(h[2]);
+    // The dialog shows one choice of each and a restart applies it: a byte
+    // that names none keeps the default.
+    if (h[2] <= 2) config.ramOption = h[2];
     config.tapeWriteProtect = h[3] & flagTapeWriteProtect;
     config.stopOnInvalidOpcode = h[3] & flagStopOnInvalidOpcode;
     config.spareFlag = h[3] & flagSpare;
     if (inRange(word(h + 4), 100, 9999)) config.speedKHz = word(h + 4);
-    if (int8_t(h[6]) <= 14) config.basicOption = int8_t(h[6]);
+    if (h[6] <= 1) config.basicOption = h[6];
     if (inRange(word(h + 7), 1, 999)) config.zoomWidth = word(h + 7);
     if (inRange(word(h + 9), 1, 999)) config.zoomHeight = word(h + 9);
     config.breakAddress = word(h + 11);
@@ -51,9 +53,11 @@ void setDefaultSettings(std::string& tapeFileName) {
 }
 
 SettingsStatus readSettingsFile(const std::string& baseFolder, std::string& tapeFolder, std::string& tapeFileName) {
+    std::string path = baseFolder + settingsFileName;
+    removeStaleTemporaries(path);
     // Opened without waiting (a fifo would block until a writer came); only
     // a regular file can hold settings.
-    int fd = open((baseFolder + settingsFileName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return settingsMissing;
     struct stat info;
     std::FILE* file = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? fdopen(fd, "rb") : nullptr;

@@ -26,7 +26,6 @@ BASIC14K equ 1
         include "lib/keywait.asm"
         include "lib/editor.asm"
         include "lib/keyboard.asm"
-        include "lib/printer.asm"
 
         PLACE $CB88
 IRQ_ENTRY
@@ -46,13 +45,14 @@ RESET_ENTRY
         include "lib/boot.asm"
         include "basic/run.asm"
         include "basic/lines.asm"
-        include "lib/random.asm"
 
         PLACE $DA9A
 SWI_ENTRY
         jmp swi_basic
         include "basic/flow.asm"
         include "basic/errors.asm"
+        include "basic/kwmatch.asm"
+        include "lib/printer.asm"
 
         PLACE $DE9F
 NMI_ENTRY
@@ -63,6 +63,8 @@ NMI_ENTRY
         include "basic/input.asm"
         include "basic/funcs.asm"
         include "basic/tapecmd.asm"
+        include "basic/trap.asm"
+        include "basic/words.asm"
         include "lib/float.asm"
         include "lib/float_text.asm"
         include "lib/math.asm"

@@ -2,10 +2,13 @@
 
 #include <sstream>
 
+#include "core/bus.h"
 #include "core/machine.h"
 #include "devices/display.h"
 #include "devices/frame_buffer.h"
 #include "fuzz_support.h"
+#include "machine/io_page.h"
+#include "machine/start.h"
 #include "tools/headless.h"
 
 namespace {
@@ -17,19 +20,24 @@ struct Snapshot {
 };
 Snapshot* booted = nullptr;
 
-void ignoreByte(uint8_t) {}
-void ignoreNumber(int) {}
+// The I/O page as the machine has it, without the printer file.
+void ioWriteWithoutPrinter(int address, uint8_t value) {
+    if (address == 0x8011) {
+        machine.bus.io[0x11] = value;
+        return;
+    }
+    ioWrite(address, value);
+}
 
 void boot() {
     HeadlessOptions options;
     options.untilIdle = true;
     std::ostringstream out, err;
     if (runHeadless(options, out, err) != headlessDone) fuzzFailure("the firmware did not boot", __FILE__, __LINE__);
-    // No printer file and no messages to a stream that is gone.
-    machine.hooks.printerWrite = ignoreByte;
-    machine.hooks.postNotification = ignoreNumber;
-    machine.hooks.remountTape = nullptr;
     booted = new Snapshot{machine, textDisplay, frameBuffer};
+    // No printer file and no host: the runner's messages went to a stream that is gone.
+    resetWholeMachine();
+    ioPagePort.write = ioWriteWithoutPrinter;
 }
 
 }  // namespace

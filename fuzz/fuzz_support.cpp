@@ -8,7 +8,9 @@
 
 #include "core/cpu.h"
 #include "core/machine.h"
+#include "devices/display.h"
 #include "devices/screen_text.h"
+#include "machine/clock.h"
 
 namespace {
 
@@ -40,31 +42,26 @@ __attribute__((used, section("__libfuzzer_extra_counters"))) uint8_t firmwareCov
 
 void steppedCycles(int32_t budget, bool markCoverage) {
     RunClock& clock = machine.clock;
-    const MachineHooks& hooks = machine.hooks;
     for (int32_t spent = 0; spent < budget;) {
         if (markCoverage) ++firmwareCoverage[machine.cpu.PC];
         int cycles = executeInstruction();
         if (cycles < 0) {
-            if (machine.config.stopOnInvalidOpcode) {
-                if (hooks.setPause) hooks.setPause(true);
-                if (hooks.postNotification) hooks.postNotification(35);
-            }
-            return;
+            if (invalidOpcodeMet()) return;
+            cycles = undefinedOpcodeCycles;
         }
         spent += cycles;
         clock.blinkCycles += cycles;
         clock.sliceCycles += cycles;
+        clock.totalCycles += cycles;
         if (clock.blinkCycles > clock.blinkPeriod) {
             clock.blinkCycles -= clock.blinkPeriod;
-            if (hooks.toggleBlink) hooks.toggleBlink();
+            displayBlink();
         }
-        if (clock.sliceCycles > 3200) {
-            clock.sliceCycles -= 3200;
-            if (++clock.sliceCount > 15) {
+        if (clock.sliceCycles > sliceLength) {
+            clock.sliceCycles -= sliceLength;
+            if (++clock.sliceCount >= slicesPerPeriod) {
                 clock.sliceCount = 0;
-                if (hooks.present) hooks.present();
-                if (hooks.refreshStatusBar) hooks.refreshStatusBar();
-                raiseIrq();
+                periodicEvent();
             }
         }
     }

@@ -9,14 +9,15 @@
 // feeder calls (bits 2-7, 0 for none); the rest is the text.
 #include <sstream>
 
+#include "booted_firmware.h"
 #include "core/cpu.h"
 #include "core/machine.h"
 #include "devices/display.h"
 #include "devices/frame_buffer.h"
-#include "devices/injector.h"
 #include "devices/screen_text.h"
-#include "booted_firmware.h"
 #include "fuzz_support.h"
+#include "machine/clock.h"
+#include "machine/injector.h"
 #include "tools/headless.h"
 
 namespace {

@@ -22,11 +22,14 @@
 #include "core/cpu.h"
 #include "core/machine.h"
 #include "devices/display.h"
-#include "devices/injector.h"
 #include "devices/keyboard.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"
 #include "fuzz_support.h"
+#include "machine/clock.h"
+#include "machine/io_page.h"
+#include "machine/keys.h"
+#include "machine/start.h"
 
 namespace {
 
@@ -80,10 +83,10 @@ Header readHeader(const uint8_t* h) {
     header.key = h[17];
     header.modifier = h[18] & 7;
     // The run clock only ever holds values inside its periods.
-    header.clock.blinkPeriod = 300000;
-    header.clock.blinkCycles = word(h + 19) * 4 % 300001;
-    header.clock.sliceCycles = h[21] * 12 % 3201;
-    header.clock.sliceCount = h[22] & 15;
+    header.clock.blinkPeriod = blinkPeriodCycles;
+    header.clock.blinkCycles = word(h + 19) * 4 % (blinkPeriodCycles + 1);
+    header.clock.sliceCycles = h[21] * 12 % (sliceLength + 1);
+    header.clock.sliceCount = h[22] % slicesPerPeriod;
     header.romShift = h[23];
     return header;
 }
@@ -101,19 +104,26 @@ struct Counts {
     bool paused = false;
 } counts;
 
+// The I/O page as the machine has it, but the printer only counts.
+void countingIoWrite(int address, uint8_t value) {
+    if (address == 0x8011) {
+        machine.bus.io[0x11] = value;
+        ++counts.printed;
+        return;
+    }
+    ioWrite(address, value);
+}
+
+// The whole machine at its program start, with the fakes; the tape has no
+// file name, so nothing ever writes a tape file.
 void connectFakes(const Header& header, const uint8_t* body, size_t bodySize) {
-    MachineHooks& hooks = machine.hooks;
-    installDisplayHooks();
-    hooks.tapeRead = tapeRead;
-    hooks.tapeWrite = tapeWrite;
-    hooks.remountTape = nullptr;  // the only hook that would write a tape file
-    hooks.printerWrite = [](uint8_t) { ++counts.printed; };
-    hooks.present = [] { ++counts.presents; };
-    hooks.refreshStatusBar = [] {};
-    hooks.setPause = [](bool on) { counts.paused = on; };
-    hooks.isPaused = [] { return counts.paused; };
-    hooks.postNotification = [](int) { ++counts.notifications; };
-    hooks.rebuildKeyMap = buildKeyLookup;
+    HostCallbacks callbacks;
+    callbacks.present = [] { ++counts.presents; };
+    callbacks.notify = [](int) { ++counts.notifications; };
+    callbacks.setPause = [](bool on) { counts.paused = on; };
+    callbacks.isPaused = [] { return counts.paused; };
+    resetWholeMachine(callbacks);
+    ioPagePort.write = countingIoWrite;
     if (header.options & optionTapeLoaded) {
         // The body as the tape in the recorder, held in memory only.
         tape.capacity = int(bodySize) + tapeSlack;
@@ -132,6 +142,7 @@ struct State {
     std::vector<uint8_t> tapeBytes;
     int tapeCapacity = 0, tapeLength = 0, tapePosition = 0;
     bool tapeModified = false;
+    HostKeyQueue keys;
     Counts counts;
 };
 
@@ -144,6 +155,7 @@ void capture(State& state) {
     state.tapeLength = tape.length;
     state.tapePosition = tape.position;
     state.tapeModified = tape.modified;
+    state.keys = keyQueue;
     state.counts = counts;
 }
 
@@ -157,6 +169,7 @@ void restore(const State& state) {
     tape.length = state.tapeLength;
     tape.position = state.tapePosition;
     tape.modified = state.tapeModified;
+    keyQueue = state.keys;
     counts = state.counts;
 }
 
@@ -166,9 +179,12 @@ void checkSame(const State& a) {
     FUZZ_CHECK(r.A == s.A && r.B == s.B && r.X == s.X && r.SP == s.SP && r.PC == s.PC && r.CC == s.CC);
     const RunClock& c = machine.clock;
     const RunClock& d = a.machine.clock;
-    FUZZ_CHECK(c.blinkCycles == d.blinkCycles && c.sliceCycles == d.sliceCycles && c.sliceCount == d.sliceCount);
+    FUZZ_CHECK(c.blinkCycles == d.blinkCycles && c.sliceCycles == d.sliceCycles && c.sliceCount == d.sliceCount &&
+               c.totalCycles == d.totalCycles);
     FUZZ_CHECK(machine.bus.ram == a.machine.bus.ram && machine.bus.io == a.machine.bus.io);
     FUZZ_CHECK(machine.bus.watchState == a.machine.bus.watchState);
+    FUZZ_CHECK(keyQueue.count == a.keys.count && keyQueue.head == a.keys.head &&
+               keyQueue.frontLatched == a.keys.frontLatched);
     FUZZ_CHECK(textDisplay.position == a.display.position && textDisplay.blinkPhase == a.display.blinkPhase);
     FUZZ_CHECK(frameBuffer.pixels == a.frame.pixels);
     FUZZ_CHECK(tape.length == a.tapeLength && tape.position == a.tapePosition && tape.modified == a.tapeModified);
@@ -185,7 +201,7 @@ void run(const Header& header, void (*runSlice)(int32_t)) {
         int32_t slice = std::min<int32_t>(header.slice, header.budget - planned);
         runSlice(slice);
         planned += slice;
-        if (header.moreOptions & optionKeyEverySlice) keyDown(header.key + calls, header.modifier);
+        if (header.moreOptions & optionKeyEverySlice) queueKeyPress(header.key + calls, header.modifier);
     }
 }
 
@@ -197,11 +213,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t* body = data + headerSize;
     const size_t bodySize = size - headerSize;
 
-    resetMachine();
-    resetDisplay();
-    resetKeyboard();
-    resetTape();
-    resetInjector();
     counts = Counts{};
     connectFakes(header, body, bodySize);
 
@@ -222,7 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     machine.cpu = header.cpu;
     machine.clock = header.clock;
     machine.bus.watchAddress = header.watchAddress;
-    keyDown(header.key, header.modifier);
+    queueKeyPress(header.key, header.modifier);
     if (header.moreOptions & optionColdStart) coldStart();
     if (header.options & optionProgramReset) resetProgram();
     const bool fixedBits = (machine.cpu.CC & ccFixedBits) == ccFixedBits;

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "assets/messages.h"
-#include "devices/injector.h"
 #include "devices/tape.h"
 #include "files/paths.h"
+#include "machine/injector.h"
 #include "shell/main_window.h"
 #include "shell/platform.h"
 #include "shell/texts.h"

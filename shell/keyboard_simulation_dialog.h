@@ -1,5 +1,5 @@
 // The keyboard simulation "zorbanexkeybsimulation": types a text file or
-// the clipboard into the machine through the injector (devices/injector.h).
+// the clipboard into the machine through the injector (machine/injector.h).
 //
 // Opening sets 40 characters per feeder call (a screen refresh after each
 // line) and greys the settings command, which cannot be used while text

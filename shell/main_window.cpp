@@ -1,14 +1,15 @@
 #include "shell/main_window.h"
 
 #include "assets/menu_template.h"
-#include "core/cpu.h"
 #include "core/machine.h"
 #include "debugger/debugger_window.h"
-#include "devices/devices.h"
-#include "devices/injector.h"
 #include "devices/keyboard.h"
 #include "devices/printer.h"
 #include "devices/tape.h"
+#include "machine/clock.h"
+#include "machine/injector.h"
+#include "machine/keys.h"
+#include "machine/start.h"
 #include "shell/about_box.h"
 #include "shell/clipboard_commands.h"
 #include "shell/file_chooser.h"
@@ -55,15 +56,18 @@ StartUp startUp() {
     if (!platform.createStatusBar(platform.context, {100, 170, 430, -1})) return fatalAtStart(23);
     measureWindow();
     buildVersionString();
-    installShellHooks();
-    connectDevices();
-    tapeHost.chooseFile = chooseTapeFile;
     loadSettings();
     if (!createPresenter()) return StartUp::running;  // the window is closing
     resizeToZoom();
     placeWindow();
     platform.startTimer(platform.context, mainTimerId, mainTimerPeriod);
-    coldStart();
+    MachineOptions options;
+    options.config = machine.config;
+    options.baseFolder = shell.baseFolder;
+    options.tapeFolder = tape.folder;
+    options.tapeFileName = tape.fileName;
+    startMachine(options, shellCallbacks());
+    tapeHost.chooseFile = chooseTapeFile;
     return StartUp::running;
 }
 
@@ -77,18 +81,14 @@ void setPause(bool on) {
 
 bool isPaused() { return shell.paused; }
 
-void postNotification(int number) { platform.postNotification(platform.context, number); }
-
-void installShellHooks() {
-    MachineHooks& hooks = machine.hooks;
-    hooks.present = present;
-    hooks.refreshStatusBar = refreshStatusBar;
-    hooks.setPause = setPause;
-    hooks.isPaused = isPaused;
-    hooks.postNotification = postNotification;
+void postNotification(int number) {
+    if (!shell.ending) platform.postNotification(platform.context, number);
 }
 
+HostCallbacks shellCallbacks() { return {present, refreshStatusBar, postNotification, setPause, isPaused}; }
+
 void onMainTimer() {
+    tapeWriteBackWhenQuiet();
     if (injector.state == injectorPending)
         for (int call = 0; call < 10; ++call) injectorFeed();
     if (injector.state != injectorIdle) return;
@@ -111,7 +111,7 @@ void insertKeyDown(int modifier) {
 
 }  // namespace
 
-void onMainKeyDown(int virtualKey, int modifier) {
+void onMainKeyDown(int virtualKey, int modifier, bool autoRepeat) {
     switch (virtualKey) {
         case vkPause: setPause(!shell.paused); break;
         case vkPageUp: setFullScreen(true); break;
@@ -120,7 +120,7 @@ void onMainKeyDown(int virtualKey, int modifier) {
         case vkF12: quickScreenshot(); break;
         case vkScrollLock: resetProgram(); break;
         case vkInsert: insertKeyDown(modifier); break;
-        default: keyDown(virtualKey, modifier); break;
+        default: queueKeyPress(virtualKey, modifier, autoRepeat); break;
     }
 }
 
@@ -160,7 +160,9 @@ void onMainDestroy() {
     shell.mainWindow = false;
     platform.stopTimer(platform.context, mainTimerId);
     saveSettings();
-    tapeWriteBack();
+    // The window is going: a failure is shown now rather than posted.
+    shell.ending = true;
+    if (!tapeWriteBack()) showWarning(tapeWriteError);
     printerClose();
     releasePresenter();
     platform.quit(platform.context, 0);

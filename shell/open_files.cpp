@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "assets/messages.h"
-#include "devices/injector.h"
+#include "machine/injector.h"
 #include "devices/tape.h"
 #include "files/paths.h"
 #include "shell/main_window.h"

@@ -4,9 +4,9 @@
 
 #include "assets/messages.h"
 #include "assets/settings_template.h"
-#include "core/cpu.h"
 #include "core/machine.h"
 #include "devices/tape.h"
+#include "machine/start.h"
 #include "shell/main_window.h"
 #include "shell/presenter.h"
 #include "shell/texts.h"

@@ -93,9 +93,11 @@ void showWarning(int number) {
     shell.warningOpen = true;
     std::string text(messageText(number));
     if (number == invalidOpcodeNotice) {
-        int address = (machine.cpu.PC - 1) & 0xFFFF;
+        // As the run loop met it: the machine may have run on since.
+        const RunClock& clock = machine.clock;
         char detail[32];
-        std::snprintf(detail, sizeof detail, "\nCode=%02x\nPC=%04x", busRead(address), address);
+        std::snprintf(detail, sizeof detail, "\nCode=%02x\nPC=%04x", clock.undefinedOpcode,
+                      clock.undefinedOpcodeAddress & 0xFFFF);
         text += detail;
     }
     text += "\n\n";

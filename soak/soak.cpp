@@ -30,19 +30,21 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/bus.h"
-#include "core/cpu.h"
 #include "core/machine.h"
-#include "devices/devices.h"
-#include "devices/injector.h"
 #include "devices/screen_text.h"
 #include "firmware/basic_errors.h"
 #include "firmware/built_in_roms.h"
+#include "machine/clock.h"
+#include "machine/injector.h"
+#include "machine/keys.h"
+#include "machine/start.h"
 
 namespace {
 
@@ -553,11 +555,6 @@ void recordNotification(int number) {
     if (number == 35) soak.invalidOpcode = true;
 }
 
-bool waitsForKey() {
-    uint16_t pc = machine.cpu.PC;
-    return (pc == keyWaitAddress || pc == keyWaitAddress + 3) && !(machine.bus.io[7] & 0x80);
-}
-
 std::vector<std::string> screenRows() {
     std::vector<std::string> rows = screenTextUtf8();
     for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
@@ -605,7 +602,7 @@ void run(int32_t cycles) {
 
 // Runs until the key wait; false when `cycles` pass first.
 bool runToKeyWait(int64_t cycles, int32_t slice = 2000) {
-    for (int64_t spent = 0; !waitsForKey(); spent += slice) {
+    for (int64_t spent = 0; !firmwareWaitsForKey(); spent += slice) {
         if (spent >= cycles) return false;
         run(slice);
     }
@@ -632,11 +629,6 @@ void type(const std::string& text) {
         // The last key is typed: what it starts runs under the caller.
         if (injector.readIndex >= injector.length) injectorStop();
     }
-}
-
-void latch(uint8_t code) {
-    machine.bus.io[6] = code;
-    machine.bus.io[7] = 0x80;
 }
 
 // The message just above the "OK" that ends the screen (at most three
@@ -676,7 +668,7 @@ void soakOne(Rng& rng) {
     ++soak.programs;
 
     // Escape first: a leftover key may have started a line at the prompt.
-    latch(27);
+    latchKey(27);
     if (!runToKeyWait(20'000'000 * soak.slowness)) finding("no prompt after Escape at the prompt");
     std::string text = "NEW\r";
     for (const std::string& line : built.lines) text += line + "\r";
@@ -690,19 +682,19 @@ void soakOne(Rng& rng) {
     int64_t escapedAt = -1;
     int64_t spent = 0;
     const int32_t slice = 20'000;
-    while (!waitsForKey()) {
+    while (!firmwareWaitsForKey()) {
         if (escapedAt < 0 && spent >= runLimit)
             finding("the program did not end within " + std::to_string(runLimit / 1'000'000) + " million cycles");
         if (escapedAt >= 0 && spent - escapedAt >= escapeLimit)
             finding("no prompt within " + std::to_string(escapeLimit / 1'000'000) + " million cycles of Escape");
         if (escapeAt >= 0 && spent >= escapeAt && escapedAt < 0) {
-            latch(27);
+            latchKey(27);
             escapedAt = spent;
-        } else if (escapedAt >= 0 && !(machine.bus.io[7] & 0x80)) {
-            latch(27);  // taken by INKEY$ or cleared by the display: pressed again
+        } else if (escapedAt >= 0 && !keyLatched()) {
+            latchKey(27);  // taken by INKEY$ or cleared by the display: pressed again
         } else if (spent >= nextKey && escapedAt < 0) {
             static const std::string keys = "ABCXYZ0123456789 .,+-*/abcxyz";
-            latch(injectedKeyCode(uint8_t(keys[size_t(pick(rng, 0, int(keys.size()) - 1))])));
+            latchKey(injectedKeyCode(uint8_t(keys[size_t(pick(rng, 0, int(keys.size()) - 1))])));
             nextKey = spent + pick(rng, 20'000, 2'000'000);
         }
         run(slice);
@@ -755,16 +747,16 @@ int main(int argc, char** argv) {
                      "on the 14K BASIC (the default) or the 8K BASIC with its monitor.\n";
         return 2;
     }
-    resetMachine();
-    resetDevices();
-    resetInjector();
-    loadBuiltInRoms(machine.roms);
-    machine.config.basicOption = soak.basic8k ? 0 : 1;
-    machine.config.ramOption = 1;
-    machine.config.stopOnInvalidOpcode = true;
-    connectDevices();
-    machine.hooks.postNotification = recordNotification;
-    coldStart();
+    auto roms = std::make_unique<RomImages>();
+    loadBuiltInRoms(*roms);
+    MachineOptions options;
+    options.roms = roms.get();
+    options.config.basicOption = soak.basic8k ? 0 : 1;
+    options.config.ramOption = 1;
+    options.config.stopOnInvalidOpcode = true;
+    HostCallbacks callbacks;
+    callbacks.notify = recordNotification;
+    startMachine(options, callbacks);
     if (!runToKeyWait(50'000'000)) finding("no prompt after the cold start");
 
     Rng rng(soak.seed);

@@ -7,21 +7,22 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "assets/messages.h"
 #include "core/bus.h"
-#include "core/cpu.h"
 #include "core/machine.h"
-#include "devices/devices.h"
 #include "devices/frame_buffer.h"
-#include "devices/injector.h"
-#include "devices/keyboard.h"
 #include "devices/printer.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"
 #include "files/bmp.h"
 #include "files/paths.h"
 #include "files/settings_file.h"
+#include "machine/clock.h"
+#include "machine/injector.h"
+#include "machine/keys.h"
+#include "machine/start.h"
 #ifndef ZORBANEX_NO_FIRMWARE
 #include "firmware/built_in_roms.h"
 #endif
@@ -42,11 +43,13 @@ const char* const headlessHelp =
     "Input:\n"
     "  --type FILE           type a text file into the machine, 40 characters per\n"
     "                        call, as the keyboard simulation does\n"
-    "  --keys TEXT           then type TEXT through the keyboard latch while the\n"
-    "                        machine runs: \\r RETURN, \\e Escape, \\b Backspace,\n"
+    "  --keys TEXT           then type TEXT through the key queue, each key once\n"
+    "                        the firmware has taken the one before:\n"
+    "                        \\r RETURN, \\e Escape, \\b Backspace,\n"
     "                        \\\\ backslash, \\xHH any key code\n"
     "  --tape FILE           put a .k7 tape in the recorder (write-protected)\n"
-    "  --tape-writable       let the machine write the tape; saved at the end\n"
+    "  --tape-writable       let the machine write the tape; saved a second after\n"
+    "                        the machine stops writing it, and at the end\n"
     "Running:\n"
     "  --seconds N           emulated seconds to run after typing (default 10)\n"
     "  --until-idle          stop as soon as nothing is left to type and the\n"
@@ -188,7 +191,7 @@ bool parseKeyText(const std::string& text, std::vector<uint8_t>& codes, std::str
 
 namespace {
 
-// What the window would do, for the machine's hooks.
+// What the window would do, for the machine's host callbacks.
 struct HeadlessShell {
     bool paused = false;
     long presentations = 0;
@@ -197,11 +200,13 @@ struct HeadlessShell {
 HeadlessShell shell;
 
 void postNotification(int number) {
+    if (!shell.err) return;  // the run is over
     *shell.err << "notification " << number << ": " << messageText(number);
     if (number == 35) {
-        uint16_t address = uint16_t(machine.cpu.PC - 1);
+        const RunClock& clock = machine.clock;
         char detail[32];
-        std::snprintf(detail, sizeof detail, " (%02x at %04x)", busRead(address), address);
+        std::snprintf(detail, sizeof detail, " (%02x at %04x)", clock.undefinedOpcode,
+                      clock.undefinedOpcodeAddress & 0xFFFF);
         *shell.err << detail;
     }
     *shell.err << "\n";
@@ -231,11 +236,10 @@ bool loadRomFile(const std::string& path, uint8_t* image, size_t size, std::ostr
     return true;
 }
 
-bool loadRoms(const HeadlessOptions& options, std::ostream& err) {
+bool loadRoms(const HeadlessOptions& options, RomImages& roms, std::ostream& err) {
 #ifndef ZORBANEX_NO_FIRMWARE
-    loadBuiltInRoms(machine.roms);
+    loadBuiltInRoms(roms);
 #endif
-    RomImages& roms = machine.roms;
     if (!options.rom14k.empty() && !loadRomFile(options.rom14k, roms.basic14k.data(), roms.basic14k.size(), err))
         return false;
     if (!options.rom8k.empty() && !loadRomFile(options.rom8k, roms.basic8k.data(), roms.basic8k.size(), err))
@@ -244,18 +248,6 @@ bool loadRoms(const HeadlessOptions& options, std::ostream& err) {
         !loadRomFile(options.romMonitor, roms.monitor.data(), roms.monitor.size(), err))
         return false;
     return true;
-}
-
-// Cycles the run loop has counted so far, from its slice bookkeeping:
-// every 16 slices of 3200 cycles end in a presentation.
-int64_t countedCycles() {
-    return int64_t(machine.clock.sliceCycles) + 3200 * int64_t(machine.clock.sliceCount) +
-           51200 * int64_t(shell.presentations);
-}
-
-bool firmwareWaitsForKey() {
-    uint16_t pc = machine.cpu.PC;
-    return (pc == 0xC9CD || pc == 0xC9D0) && !(machine.bus.io[7] & 0x80);
 }
 
 // Types the text file, ticking as the window does: ten feeder calls per
@@ -274,11 +266,10 @@ bool typeTextFile() {
 }  // namespace
 
 HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
-    resetMachine();
-    resetDevices();
     shell = HeadlessShell{};
     shell.err = &err;
-    if (!loadRoms(options, err)) return headlessBadArguments;
+    auto roms = std::make_unique<RomImages>();
+    if (!loadRoms(options, *roms, err)) return headlessBadArguments;
 
     std::vector<uint8_t> keys;
     std::string keyError;
@@ -287,13 +278,17 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
         return headlessBadArguments;
     }
 
-    const std::string baseFolder = currentBaseFolder();
+    MachineOptions start;
+    start.roms = roms.get();
+    start.baseFolder = currentBaseFolder();
+    const std::string& baseFolder = start.baseFolder;
     if (options.useSettingsFile) {
-        loadSettingsFile(baseFolder, tape.folder, tape.fileName);
+        loadSettingsFile(baseFolder, start.tapeFolder, start.tapeFileName);
+        start.config = machine.config;
     }
-    machine.config.basicOption = options.basicOption;
-    machine.config.ramOption = options.ramOption;
-    machine.config.speedKHz = options.speedKHz;
+    start.config.basicOption = options.basicOption;
+    start.config.ramOption = options.ramOption;
+    start.config.speedKHz = options.speedKHz;
     if (!options.tapeFile.empty()) {
         // A writable tape that does not exist yet starts empty, to be saved on.
         std::error_code ignored;
@@ -301,19 +296,16 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
             std::ofstream(options.tapeFile, std::ios::binary);
         std::string full = std::filesystem::absolute(options.tapeFile, ignored).string();
         SplitPath path = splitPath(full, baseFolder);
-        tape.folder = path.folder;
-        tape.fileName = path.name;
-        machine.config.tapeWriteProtect = !options.tapeWritable;
+        start.tapeFolder = path.folder;
+        start.tapeFileName = path.name;
+        start.config.tapeWriteProtect = !options.tapeWritable;
     }
-    setPrinterFolder(baseFolder);
-    tapeHost.baseFolder = baseFolder;
-
-    connectDevices();
-    machine.hooks.present = [] { ++shell.presentations; };
-    machine.hooks.setPause = [](bool on) { shell.paused = on; };
-    machine.hooks.isPaused = [] { return shell.paused; };
-    machine.hooks.postNotification = postNotification;
-    coldStart();
+    HostCallbacks callbacks;
+    callbacks.present = [] { ++shell.presentations; };
+    callbacks.notify = postNotification;
+    callbacks.setPause = [](bool on) { shell.paused = on; };
+    callbacks.isPaused = [] { return shell.paused; };
+    startMachine(start, callbacks);
     if (!options.tapeFile.empty() && !tape.loaded) {
         err << "cannot open tape " << options.tapeFile << "\n";
         return headlessFailed;
@@ -334,36 +326,31 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
         }
     }
 
-    // Run in steps of about a millisecond, so that a key is latched as soon
-    // as the firmware has taken the previous one.
-    const int64_t tickCycles = int64_t(options.speedKHz) * 78;
+    // Run in steps of about a millisecond. The keys go through the key
+    // queue one at a time, the next once the firmware has taken the one
+    // before: the queue latches a key when the running program reads the
+    // empty latch (its key wait, or INKEY$), and a key the display clears
+    // before it was taken is latched again. Nothing depends on a timer, so
+    // the same arguments always type the same thing.
+    const int64_t tickCycles = int64_t(options.speedKHz) * cyclesPerKHzTick;
     const int64_t limit = int64_t(options.seconds * options.speedKHz * 1000.0);
     const int32_t step = std::max(1, options.speedKHz);
-    const int64_t start = countedCycles();
+    const int64_t cyclesBefore = machine.clock.totalCycles;
     int64_t elapsed = 0;  // emulated time as the budgets asked for, even where nothing ran
     size_t nextKey = 0;
-    int64_t sinceKeyWait = 0;                                   // cycles since the firmware last waited for a key
-    const int64_t pollingPatience = int64_t(options.speedKHz) * 100;  // 0.1 s
     bool idle = false;
     while (status == headlessDone && !shell.paused) {
-        if (options.untilIdle && nextKey == keys.size() && firmwareWaitsForKey()) {
+        // One key in the queue at a time, so that an Escape stays in its place.
+        if (nextKey < keys.size() && queuedKeyCount() == 0) queueKeyCode(keys[nextKey++]);
+        if (options.untilIdle && nextKey == keys.size() && queuedKeyCount() == 0 && firmwareWaitsForKey()) {
             idle = true;
             break;
         }
         if (elapsed >= limit) break;
-        // A key latched while the firmware prints is lost (showing a
-        // character clears the latch), so keys wait for the key wait; a
-        // program that polls the latch itself gets them after a while.
-        bool waiting = firmwareWaitsForKey();
-        sinceKeyWait = waiting ? 0 : sinceKeyWait + step;
-        if (nextKey < keys.size() && !(machine.bus.io[7] & 0x80) && (waiting || sinceKeyWait > pollingPatience)) {
-            machine.bus.io[6] = keys[nextKey++];
-            machine.bus.io[7] = 0x80;
-            sinceKeyWait = 0;
-        }
         int32_t budget = int32_t(std::min<int64_t>(step, tickCycles));
         runCycles(budget);
         elapsed += budget;
+        tapeWriteBackWhenQuiet();
     }
     if (options.untilIdle && !idle && status == headlessDone) {
         err << "the machine was not idle after " << options.seconds << " emulated seconds\n";
@@ -376,7 +363,7 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
             trimmed.erase(trimmed.find_last_not_of(' ') + 1);
             out << trimmed << "\n";
         }
-    if (options.printCycles) out << "cycles: " << countedCycles() - start << "\n";
+    if (options.printCycles) out << "cycles: " << machine.clock.totalCycles - cyclesBefore << "\n";
     if (!options.screenshotFile.empty() && !writeBmp(options.screenshotFile, frameBuffer.pixels.data())) {
         err << "cannot write screenshot " << options.screenshotFile << "\n";
         status = headlessFailed;
@@ -387,5 +374,6 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
         status = headlessFailed;
     }
     if (options.useSettingsFile) saveSettingsFile(baseFolder, tape.folder, tape.fileName);
+    shell.err = nullptr;  // the caller's stream may go; the machine may run on
     return status;
 }

@@ -21,7 +21,11 @@
 ; A name is its first two characters: a letter, then a letter, a digit or
 ; 0. A string's second byte has bit 7 set; a DEF FN entry's first byte.
 
-KBUFLEN  equ 192        ; the tokenised line: long enough for any line typed
+KBUFLEN  equ 255        ; the tokenised line: long enough for any line typed
+        if KBUFLEN < LINELEN+1 || KBUFLEN > 255
+        echo "KBUF must hold a line of LINELEN as typed, its length a byte"
+        err
+        endif
 
 ; FASTPATHS: the 14K BASIC's ways of running faster (numbers converted
 ; as lines are entered, line addresses cached, operators found by a table
@@ -134,6 +138,11 @@ NAMECHAR ds 1           ; the tokeniser: a digit now continues a name
 G0       ds 1           ; the garbage collector's phase: 0 before the slide
 ONCOUNT  ds 1           ; ON: the count
 FNPARAM  ds 2           ; DEF FN: the parameter
+ERRHAND  ds 2           ; ON ERROR GOTO: the line (0: none)
+INERR    ds 1           ;   not 0: the handler runs (RESUME ends it)
+ERRNO    ds 1           ;   ERR: the last error's number, from 1
+ERRLN    ds 2           ;   ERL: its line
+ERRPLACE ds 6           ;   its statement, as a frame keeps a place
         if * > $01E0
         echo "the BASIC's page 1 runs into the number library's"
         err

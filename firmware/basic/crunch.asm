@@ -51,8 +51,8 @@ crunch  subroutine
         cmpa #''
         beq .rest1
         if FASTPATHS
-        cmpa #SPACE         ; GOTO 100: spaces keep the line numbers
-        beq .comma
+        cmpa #SPACE         ; GOTO 100: spaces keep the line numbers,
+        beq .space          ; "A 1" the name A1
         endif               ; (else a space is copied as any other)
         cmpa #'.
         beq .numj
@@ -73,6 +73,10 @@ crunch  subroutine
         endif
 .comma  bsr .emitin
         bra .name0
+        if FASTPATHS
+.space  bsr .emitin
+        bra .next
+        endif
 .high   jmp synerr
         if FASTPATHS        ; (beyond the reach of the branches above)
 .numj   bra .number
@@ -107,8 +111,12 @@ crunch  subroutine
         bra .name0
 
 
-.letter jsr kwmatch
-        bcc .keyword
+.letter
+        if BASIC14K
+        jsr .go
+        endif
+        jsr kwmatch
+        bmi .keyword
         inc NAMECHAR        ; a name: digits after it belong to it
         LREFOFF
         bra .asis           ; its letter
@@ -161,7 +169,27 @@ crunch  subroutine
 ; A number: its value, then the shortest form that lists as typed. The
 ; 8K BASIC, short of room, keeps every number as typed (as the 14K one
 ; does when a line is too long), and reads it when it runs (FASTPATHS).
-.number jsr fval            ; FAC = the number, X past it
+; A space between its digits goes first ("1 000" is 1000) in the 14K
+; BASIC.
+.number
+        if BASIC14K
+.nscan  ldaa 0,x
+        cmpa #SPACE
+        bne .ndig
+        ldaa 1,x            ; a digit after it?
+        suba #'0
+        cmpa #10
+        bcc .nend
+        jsr .unsp
+.ndig   inx
+        cmpa #'.
+        beq .nscan
+        suba #'0
+        cmpa #10
+        bcs .nscan
+.nend   ldx T0
+        endif
+        jsr fval            ; FAC = the number, X past it
         bcs .asis
         stx T4
         cpx T0
@@ -253,38 +281,28 @@ crunch  subroutine
         stx T0
         jmp .name0
 
-; kwmatch: the keyword the text at T0 starts with.
-; Out: C clear, A = its token, X = the text after it; C set: none.
-kwmatch subroutine
-        ldx #kwtab
-        ldab #$80
-.entry  stx T5
-        ldx T0
-        stx T4
-        ldx T5
-.char   ldaa 0,x
-        beq .none           ; (only at the table's end: no keyword has a 0)
-        anda #$7F
-        stx T5
-        ldx T4
-        cmpa 0,x
-        bne .skip
+        if BASIC14K
+; .go: GO TO, GO SUB: the spaces after a GO at X go.
+.go     ldd 0,x
+        subd #$474F         ; "GO"
+        bne .unspd
         inx
-        stx T4
-        ldx T5
-        tst 0,x
-        bmi .found
         inx
-        bra .char
-.skip   ldx T5              ; on to the end of this keyword
-.end    tst 0,x
+; .unsp: the spaces at X go from the text (the rest moves down to them);
+; A = the character now at X. Keeps X.
+.unsp   ldaa 0,x
+        cmpa #SPACE
+        bne .unspd
+        pshx
+.shift  ldaa 1,x
+        staa 0,x
         inx
-        bpl .end
-        incb
-        bra .entry
-.found  tba
-        ldx T4
-        clc
-        rts
-.none   sec
-        rts
+        tsta
+        bne .shift
+        ldx T2
+        dex
+        stx T2
+        pulx
+        bra .unsp
+.unspd  rts
+        endif

@@ -3,7 +3,9 @@
 ; INPUT ["prompt";] var[, var...]: the prompt (or nothing) and "? ", then
 ; a line read by the screen editor, its items separated by commas; a
 ; string item may be quoted (a comma in it) or not (spaces before it are
-; dropped). Too few items ask for more with "?? "; a bad number answers
+; dropped). Too few items ask for more with "?? "; an empty reply (to
+; either) leaves the variables not yet given as they were and goes on
+; after the statement ("PRESS RETURN" prompts); a bad number answers
 ; "?REDO FROM START" and asks for the whole line again; more items than
 ; variables give "?EXTRA IGNORED". Escape stops the program at the INPUT,
 ; which CONT asks again.
@@ -11,6 +13,20 @@
 ; READ takes the DATA items in the program's order; a DATA item is read
 ; as it stands in the line (quoted or not), so a string read stays in the
 ; program's text.
+
+; inprompt: the prompt at TXTPTR, a literal then a comma or a semicolon,
+; printed; nothing when no quote comes next.
+inprompt subroutine
+        jsr gotc
+        cmpa #QUOTE
+        bne .none
+        jsr primary
+        jsr stroutsacc
+        jsr comma
+        beq .none
+        ldaa #';
+        jmp expect
+.none   rts
 
 ; INPUT.
 st_input subroutine
@@ -23,16 +39,8 @@ iderr   ldaa #E_ID          ; (DEF's too)
         stx INSTMT
 .again  ldx INSTMT
         stx TXTPTR
-        jsr gotc
-        cmpa #QUOTE
-        bne .ask
-        jsr primary         ; the prompt, a literal
-        jsr stroutsacc
-        jsr comma           ; a comma or a semicolon after it
-        beq .ask
-        ldaa #';
-        jsr expect
-.ask    ldx #.query
+        bsr inprompt
+        ldx #.query
         bsr .read
 .var    jsr varto
         stx INDEST
@@ -64,8 +72,15 @@ iderr   ldaa #E_ID          ; (DEF's too)
         bcs .esc
         ldx #LINEBUF
         stx INPTR
+        tst 0,x
+        bne .ok
+        pulx                ; an empty reply: the variables not yet given
+        bra st_data         ; keep their values, on past the statement
 .ok     rts
-.esc    ldx INSTMT          ; Escape: CONT asks again (from the keyword)
+; inesc: Escape while a line is read: CONT asks again (from the keyword
+; before INSTMT).
+inesc
+.esc    ldx INSTMT
         dex
         stx TXTPTR
         jmp break
@@ -73,6 +88,15 @@ iderr   ldaa #E_ID          ; (DEF's too)
 .query  dc.b "? ", 0
 .redomsg dc.b "?REDO FROM START", CR, 0
 .extra  dc.b "?EXTRA IGNORED", CR, 0
+
+
+; DATA: skipped when met.
+st_data subroutine
+        ldx TXTPTR
+        jsr skipdata
+        inx
+        stx TXTPTR
+        rts
 
 ; putitem: the item at X (after its spaces) assigned to the variable at
 ; INDEST, of the type VALTYPE says: a string, quoted or up to a comma, B
@@ -136,14 +160,6 @@ putitem subroutine
         inx                 ; past the comma
         clra                ; (Z set)
 .last   clc
-        rts
-
-; DATA: skipped when met.
-st_data subroutine
-        ldx TXTPTR
-        jsr skipdata
-        inx
-        stx TXTPTR
         rts
 
 ; READ var[, var...].
@@ -211,3 +227,32 @@ st_restore subroutine
         abx
         stx DATPTR
         rts
+
+        if BASIC14K
+; LINE INPUT ["prompt";] a$: the whole line typed, commas, quotes and the
+; spaces before it kept, no "?" shown.
+st_lineinput subroutine
+        ldx TXTPTR          ; (CONT after Escape: from LINE)
+        stx INSTMT
+        ldaa #T_INPUT
+        jsr expect
+        ldx CURLIN
+        inx
+        bne .run
+        jmp iderr
+.run    jsr inprompt
+        jsr varto
+        tst VALTYPE
+        bpl .tm
+        stx INDEST
+        clr EDFLAGS         ; letters as typed
+        jsr getline
+        inc EDFLAGS
+        bcc .got
+        jmp inesc
+.got    ldx #LINEBUF
+        jsr setstr          ; the B characters read
+        ldx INDEST
+        jmp strassign
+.tm     jmp tmerr
+        endif

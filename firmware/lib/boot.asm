@@ -49,11 +49,11 @@ sysreset subroutine
         stx EDSTART
         rts
 
-; ramsize: RAMTOP = the first address, in steps of 1 KB from PROGRAM up to
-; the I/O page, where a byte does not keep what is written (RAM that is
-; not there reads 0). Changes D and X.
+; ramsize: RAMTOP = the first address, in steps of 1 KB from the one
+; below PROGRAM up to the I/O page, where a byte does not keep what is
+; written (RAM that is not there reads 0). Changes D and X.
 ramsize subroutine
-        ldx #PROGRAM
+        ldx #PROGRAM & $FC00
 .probe  ldaa 0,x
         ldab #$55           ; then $AA (COMB sets N)
 .test   stab 0,x

@@ -2,8 +2,10 @@
 ;
 ; Keys: a character is typed over the cell under the cursor; the arrows
 ; move the cursor over the whole screen (down on the bottom row scrolls);
-; RETURN takes the line under the cursor, both rows of a continued line;
-; Escape abandons the line; Left Ctrl+Z clears the row.
+; RETURN takes the line under the cursor, all the rows output ran on to
+; (up to LINELEN characters: a longer line is refused with "LINE TOO
+; LONG", and the editor waits for another); Escape abandons the line;
+; Left Ctrl+Z clears the row.
 ;
 ; The left arrow and Backspace send the same code, 8. It moves the cursor
 ; left over text, and rubs the character out when nothing stands from
@@ -80,37 +82,25 @@ getline subroutine
         sec
         bra .end
 .enter  bsr takeline
+        bcs .long
         bsr nextrow
         ldab EDLEN
         clc
 .end    ldx #$FFFF          ; no line being read
         stx EDSTART
         rts
-
-; lineext: EDFIRST and EDLAST = the rows of the line under the cursor.
-; Changes D and X.
-lineext subroutine
-        jsr rowptr
-        tstb
-        beq .first          ; the top row starts a line, whatever scrolled off
-        tst 0,x
-        beq .first
-        decb
-        dex
-.first  stab EDFIRST
-        cmpb #ROWS-1
-        beq .last
-        tst 1,x
-        beq .last
-        incb
-.last   stab EDLAST
-        rts
+.long   bsr nextrow         ; nothing taken: a line is read anew
+        ldx #toolong
+        jsr prstr
+        ldx CURSOR
+        stx EDSTART
+        bra .shown
 
 ; nextrow: the cursor to the start of the row after the line under it,
 ; scrolling on the bottom row. Old text there stays: it may be the next
 ; line to edit. Changes D and X.
 nextrow subroutine
-        bsr lineext
+        jsr lineext
         ldab EDLAST
         cmpb #ROWS-1
         beq .scroll
@@ -130,7 +120,7 @@ scrollup
 ; lineend: D = the cell after the line under the cursor (lineext sets
 ; EDFIRST and EDLAST). Changes X.
 lineend subroutine
-        bsr lineext
+        jsr lineext
         ldab EDLAST
         incb
         jmp rowcell
@@ -153,7 +143,9 @@ restblank subroutine
         rts
 
 ; takeline: copy the line under the cursor to LINEBUF, from the input's
-; start when that is on it. Out: EDLEN = its length. Changes D and X.
+; start when that is on it, trailing spaces dropped. Out: C clear and
+; EDLEN = its length; C set: it is longer than LINELEN, and LINEBUF is
+; left as it was. Changes D and X.
 takeline subroutine
         bsr lineend
         std EDEND           ; the cell after the line
@@ -168,13 +160,34 @@ takeline subroutine
         bcc .from
         ldd EDSTART
         std EDPTR
-.from   ldd EDEND
-        subd EDPTR
-        stab EDLEN          ; 1 to 128 cells
-        ldd EDPTR
+.from   ldd EDPTR           ; the cells as the copy's bytes
         jsr copyptr
+        stx EDPTR
+        ldd EDEND
+        jsr copyptr
+.trim   cpx EDPTR           ; X past the last character that is not a space
+        beq .cut
+        dex
+        ldaa 0,x
+        cmpa #SPACE
+        beq .trim
+        inx
+.cut    stx EDEND
+        ldd EDEND
+        subd EDPTR
+        tsta
+        bne .long
+        cmpb #LINELEN
+        bhi .long
+        stab EDLEN
+        ldx #LINEBUF
+        abx
+        clr 0,x
+        ldx EDPTR
         clrb
-.copy   ldaa 0,x
+.copy   cmpb EDLEN
+        beq .copied
+        ldaa 0,x
         inx
         pshx
         ldx #LINEBUF
@@ -182,24 +195,37 @@ takeline subroutine
         staa 0,x
         pulx
         incb
-        cmpb EDLEN
-        bne .copy
-.trim   tstb
-        beq .cut
-        ldx #LINEBUF-1
-        abx
-        ldaa 0,x
-        cmpa #SPACE
-        bne .cut
-        decb
-        bra .trim
-.cut    ldx #LINEBUF
-        abx
-        clr 0,x
-        stab EDLEN
-        ldaa EDFLAGS
+        bra .copy
+.copied ldaa EDFLAGS
         lsra
-        bcs foldcase
+        bcc .taken
+        bsr foldcase
+.taken  clc
+        rts
+.long   sec
+        rts
+
+; lineext: EDFIRST and EDLAST = the rows of the line under the cursor.
+; Changes D and X.
+lineext subroutine
+        jsr rowptr
+.up     tstb
+        beq .first          ; the top row starts a line, whatever scrolled off
+        tst 0,x
+        beq .first
+        decb
+        dex
+        bra .up
+.first  stab EDFIRST
+        jsr rowptr
+.down   cmpb #ROWS-1
+        beq .last
+        tst 1,x
+        beq .last
+        incb
+        inx
+        bra .down
+.last   stab EDLAST
         rts
 
 ; foldcase: lower-case letters (193-218) in LINEBUF become capitals,
@@ -224,3 +250,5 @@ foldcase subroutine
 .skip   inx
         bra .next
 .done   rts
+
+toolong dc.b "LINE TOO LONG", CR, 0

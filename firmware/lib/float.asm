@@ -1,10 +1,10 @@
 ; The number library, core: the BASIC's numbers, their accumulator and the
 ; four operations, correctly rounded. Plain code without an org: an image
 ; includes it wherever it has room, with float_ram.asm beside ram.asm.
-; float_text.asm (decimal text), math.asm (SQR, powers, EXP, LOG, the
-; circular functions) and random.asm (RND) build on it; math.asm is apart
-; so that an image short of room can leave it out. This file, float_text.asm
-; and math.asm take about 2.3, 1.5 and 2.0 KB, random.asm 156 bytes.
+; float_text.asm (decimal text) and math.asm (SQR, powers, EXP, LOG, the
+; circular functions, RND) build on it; math.asm serves the compact core
+; (compact/core.asm) too. The harness build of the tests prints the
+; library's size (tests/firmware/float_harness.asm).
 ;
 ; THE NUMBER FORMAT, five bytes in memory ("packed"):
 ;   byte 0     exponent e: 0 means the number is 0, else the value is
@@ -53,8 +53,10 @@
 ;   fftou   D = FAC truncated toward 0, 0..65535, else FE_RANGE
 ; fitof, futof, fld, fst, fcmp, ftst, fneg, fabs, fsgn and fint cannot
 ; fail. The extended forms (xld, xst, xadd, xsub, xmul, xdiv: FAC and the
-; 6-byte number at X, unrounded) are for the library's own functions.
+; 6-byte number at X, unrounded), padd (FAC + a packed number, unrounded),
+; facshl, fhalf and fone are for the library's own functions.
 
+COMPACTLIB equ 0          ; which core this is, for math.asm
 FE_OV    equ 1
 FE_DIV0  equ 2
 FE_FC    equ 3
@@ -158,11 +160,12 @@ fswap   subroutine
         stab FACS
         rts
 
-; fzero: FAC = 0.
+; fzero: FAC = 0 (its guard byte too).
 fzero   subroutine
         clra
         staa FACE
         staa FACS
+        staa FACM+4
         rts
 
 ; ---------------------------------------------------------------------
@@ -398,9 +401,12 @@ fadd1   jsr addalign
 xsub    subroutine
         ldab #$80
         bra xadd1
+; padd: FAC = FAC + the packed number at X, unrounded.
+padd    ldd #0
+        bra xadd2
 xadd    clrb
 xadd1   ldaa 5,x
-        bsr addalign
+xadd2   bsr addalign
 ; addsum: FAC = FAC + or - the operand aligned at X by addalign.
 addsum  subroutine
         ldaa AWS
@@ -912,18 +918,19 @@ fsgn    subroutine
 .ret    clc
         rts
 
-; fint: FAC = the greatest integer not above FAC (a rounded FAC).
+; fint: FAC = the greatest integer not above FAC (40 bits, the guard
+; byte included).
 fint    subroutine
         ldab FACE
         beq .ret
-        cmpb #$A0
-        bhs .ret                ; 0, or 2^31 and more: an integer already
+        cmpb #$A8
+        bhs .ret                ; 2^39 and more: an integer already
         clr FFLG                ; the fraction's bits
         subb #$80
         bls .small              ; |FAC| < 1
         negb
-        addb #32                ; B = the fraction's bit count, 1..31
-        ldx #FACM+3
+        addb #40                ; B = the fraction's bit count, 1..39
+        ldx #FACM+4
 .byte   cmpb #8
         blo .piece
         ldaa 0,x
@@ -1037,6 +1044,15 @@ xtoint  ldaa FACE
         jmp ferror
 
 fone    dc.b $81, 0, 0, 0, 0, 0 ; 1, extended
+fhalf   dc.b $80, 0, 0, 0, 0, 0 ; 0.5, extended
+
+; facshl: FAC's mantissa one place left, 0 in. Keeps A, B and X.
+facshl  asl FACM+4
+        rol FACM+3
+        rol FACM+2
+        rol FACM+1
+        rol FACM
+        rts
 
 ; ---------------------------------------------------------------------
 ; Division

@@ -4,14 +4,18 @@
 ;   $00C0-$00FB  the firmware's direct page variables
 ;   $00FC-$00FD  CURSOR: the cursor cell, read by the display itself
 ;   $00FE-$00FF  free
-;   $0100-$01FF  line buffer, row marks, tape names, saved registers
+;   $0100-$01FF  row marks, tape names, saved registers, the BASIC's
+;                and the number library's variables
 ;   $0200-$03FF  the processor stack (S starts at $03FF)
 ;   $0400-$07FF  the firmware's copy of the screen, one byte per cell
-;   $0800-RAMTOP the BASIC's program, variables and strings
+;   $0800-$08FF  the line read by getline (LINEBUF)
+;   $0900-RAMTOP the BASIC's program, variables and strings
 ;
 ; RAMTOP is found at the cold start: $4000 or $8000.
 
-PROGRAM  equ $0800      ; first byte of the BASIC's memory
+LINEBUF  equ $0800      ; the line read by getline, 0 at its end
+LINELEN  equ 250        ; the longest line getline takes
+PROGRAM  equ $0900      ; first byte of the BASIC's memory
 STACKTOP equ $03FF
 SCRCOPY  equ $0400      ; page aligned: a cell's address is CURSOR + $0400
 
@@ -54,7 +58,6 @@ CURSOR   ds 2           ; row * 64 + column, high byte first
 
         seg.u firmwarepage1
         org $0100
-LINEBUF  ds 129         ; the line read by getline, 0 at its end
 ROWCONT  ds ROWS+1      ; non-zero: the row continues the line above
 TAPENAME ds 6           ; name to save or to look for, CR at its end
 TAPEFOUND ds 6          ; name of the record read, CR at its end

@@ -14,8 +14,8 @@
 ; its cell, which is how a move is made visible at once.
 ;
 ; ROWCONT marks the rows that continue the line of the row above, because
-; output ran past the row's end. A line is one row or two, 128 characters
-; at most: the row after a continued row starts a line of its own.
+; output ran past the row's end; a line has as many rows as output ran
+; on to (the editor takes up to LINELEN characters of them).
 ;
 ; Printed lines leave no old text behind them: CR erases the rest of its
 ; row and LF empties the row it moves to. The editor's own moves do
@@ -152,18 +152,14 @@ scr_putc subroutine
         bra .done
 
 ; markcont: the cursor ran from a row's end into this row, which now
-; continues that row's line, unless that row continues one itself.
-; Changes D and X.
+; continues that row's line; the line this row started, if any, ends
+; with it (ROWCONT has a spare byte for the bottom row). Changes D and X.
 markcont subroutine
         jsr rowptr
-        dex
-        clra
         tst 0,x
-        bne .set
-        inca
-.set    staa 1,x
-        beq .done
-        clr 2,x             ; a line has two rows at most (ROWCONT has a spare byte)
+        bne .done           ; it continued the line already
+        inc 0,x
+        clr 1,x
 .done   rts
 
 ; rowdown: the cursor one row down after LF; on the bottom row the display

@@ -119,8 +119,8 @@ TEST_F(Instructions, SixteenBitStoresAndLoadsAreBigEndianAndWrap) {
 }
 
 TEST_F(Instructions, ImmediateOperandAtTheTopOfMemoryWraps) {
-    machine.config.basicOption = 1;
-    configureMemory();
+    machine.bus.mappedBasicOption = 1;
+    mapMemory();
     machine.roms.basic14k[0xFFFF - basic14kStart] = 0x86;  // LDAA #
     poke(0x0000, {0x5A});
     machine.cpu.PC = 0xFFFF;
@@ -259,15 +259,18 @@ TEST_F(Instructions, RtiSetsTheTwoFixedBitsAndWaiOnlyAdvances) {
 // Memory accesses seen from the I/O page: $8009 is the tape, each read
 // takes a byte and each write records one.
 std::vector<std::string> tapeLog;
-uint8_t loggedTapeRead() {
+uint8_t loggedIoRead(int address) {
+    if (address != 0x8009) return plainIoRead(address);
     tapeLog.push_back("read");
     return 0x41;
 }
-void loggedTapeWrite(uint8_t value) { tapeLog.push_back("write " + std::to_string(value)); }
+void loggedIoWrite(int address, uint8_t value) {
+    if (address == 0x8009) tapeLog.push_back("write " + std::to_string(value));
+    plainIoWrite(address, value);
+}
 
 TEST_F(Instructions, MemoryAccessOrderOnTheTapePort) {
-    machine.hooks.tapeRead = loggedTapeRead;
-    machine.hooks.tapeWrite = loggedTapeWrite;
+    ioPagePort = {loggedIoRead, loggedIoWrite};
     struct AccessCase {
         std::vector<int> code;
         std::vector<std::string> log;
@@ -291,11 +294,25 @@ TEST_F(Instructions, MemoryAccessOrderOnTheTapePort) {
         executeInstruction();
         EXPECT_EQ(tapeLog, c.log) << "opcode " << c.code[0];
     }
+    ioPagePort = {plainIoRead, plainIoWrite};
 }
 
 }  // namespace
 
 namespace {
+
+TEST_F(Instructions, ExecuteUntilStopsAtTheAddressOrTheLimit) {
+    poke(0x1000, {0x01, 0x00, 0x08, 0x20, 0xFB});  // NOP, undefined, INX, BRA $1000
+    machine.cpu.PC = 0x1000;
+    EXPECT_EQ(executeUntil(0x1003, 100), 3) << "the undefined opcode counts and is passed over";
+    EXPECT_EQ(machine.cpu.PC, 0x1003);
+    EXPECT_EQ(executeUntil(0x1003, 100), 0) << "already there";
+    EXPECT_EQ(executeUntil(0x9999, 10), 10);
+    EXPECT_EQ(machine.cpu.PC, 0x1001);
+    EXPECT_EQ(machine.cpu.X, 3);
+    EXPECT_EQ(machine.clock.sliceCycles, 0) << "no clock";
+    EXPECT_EQ(machine.clock.blinkCycles, 0);
+}
 
 TEST_F(Instructions, CycleCountOfEveryOpcode) {
     int defined = 0;

@@ -12,6 +12,7 @@
 #include "core/machine.h"
 #include "debugger/debugger_window.h"
 #include "debugger/memory_panel.h"
+#include "machine/start.h"
 #include "shell/fake_platform.h"
 #include "shell/main_window.h"
 
@@ -30,15 +31,14 @@ protected:
     // Interrupts masked (the vectors of the empty ROMs lead nowhere) and a
     // stack in RAM.
     static void freshMachine() {
-        resetMachine();
-        installShellHooks();
+        resetWholeMachine(shellCallbacks());
         machine.cpu.CC = 0xD0;
         machine.cpu.SP = 0x7F00;
     }
 
     void TearDown() override {
         resetDebugger();
-        resetMachine();
+        resetWholeMachine();
     }
 
     static void poke(int address, std::initializer_list<int> bytes) {

@@ -2,8 +2,10 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "core/bus.h"
 #include "debugger_fixture.h"
 #include "files/settings_file.h"
+#include "machine/io_page.h"
 
 namespace {
 
@@ -79,7 +81,11 @@ TEST_F(DebuggerMemoryPanel, ListsRunUpTo4096BytesOnButNeverFromFfff) {
 
 TEST_F(DebuggerMemoryPanel, ModifyWritesThroughTheBusAndMovesOnWrappingAtFfff) {
     printed.clear();
-    machine.hooks.printerWrite = [](uint8_t value) { printed.push_back(value); };
+    ioPagePort.write = [](int address, uint8_t value) {
+        if (address != 0x8011) return ioWrite(address, value);
+        printed.push_back(value);  // the printer, without its file
+        plainIoWrite(address, value);
+    };
     open();
     struct Case {
         const char* address;
@@ -108,7 +114,14 @@ TEST_F(DebuggerMemoryPanel, ModifyWritesThroughTheBusAndMovesOnWrappingAtFfff) {
     EXPECT_EQ(printed, std::vector<uint8_t>{0x50}) << "$8011 reaches the printer";
 }
 
+// The I/O page without the printer's file: loads over all of memory reach $8011.
+void ioWriteWithoutPrinter(int address, uint8_t value) {
+    if (address == 0x8011) return plainIoWrite(address, value);
+    ioWrite(address, value);
+}
+
 TEST_F(DebuggerMemoryPanel, BinaryFileLoadsFromTheDumpAddressWrappingAtFfff) {
+    ioPagePort.write = ioWriteWithoutPrinter;
     open();
     refreshAt("7ffa");  // the last 6 bytes of RAM, then the I/O page
     fake.fileAnswers = {binaryFile("short.bin", 8)};
@@ -138,12 +151,15 @@ TEST_F(DebuggerMemoryPanel, BinaryFileLoadsFromTheDumpAddressWrappingAtFfff) {
     // Many times the address space: the same memory, each device byte once.
     static int tapeBytes;
     tapeBytes = 0;
-    machine.hooks.tapeWrite = [](uint8_t) { ++tapeBytes; };
+    ioPagePort.write = [](int address, uint8_t value) {
+        if (address == 0x8009) ++tapeBytes;
+        ioWriteWithoutPrinter(address, value);
+    };
     const int huge = 5 * 65536 + 3;
     EXPECT_EQ(loadBinaryPath(binaryFile("huge.bin", huge)), huge);
     EXPECT_EQ(machine.bus.ram[50], uint8_t((4 * 65536 + 50) * 7));
     EXPECT_EQ(tapeBytes, 1) << "$8009 written once";
-    machine.hooks.tapeWrite = nullptr;
+    ioPagePort.write = ioWriteWithoutPrinter;
 }
 
 TEST_F(DebuggerMemoryPanel, NothingChosenOrUnreadableLoadsNothingButRefreshes) {

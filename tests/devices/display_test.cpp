@@ -9,6 +9,9 @@
 #include "core/cpu.h"
 #include "core/machine.h"
 #include "devices/display.h"
+#include "machine/clock.h"
+#include "machine/keys.h"
+#include "machine/start.h"
 
 namespace {
 
@@ -19,11 +22,10 @@ uint32_t pixelAt(int x, int y) { return frameBuffer.pixels[y * frameWidth + x]; 
 
 struct Display : ::testing::Test {
     void SetUp() override {
-        resetMachine();
-        resetDisplay();
-        installDisplayHooks();
         presented = 0;
-        machine.hooks.present = [] { ++presented; };
+        HostCallbacks callbacks;
+        callbacks.present = [] { ++presented; };
+        resetWholeMachine(callbacks);
         displayReset();
     }
     void TearDown() override {
@@ -288,7 +290,7 @@ TEST_F(Display, ClearRowBlanksTheCursorsRowOnly) {
 }
 
 TEST_F(Display, OnlyTheShowCharacterWriteDraws) {
-    machine.bus.io[0x07] = 0x80;
+    latchKey('K');
     std::vector<uint32_t> before = frame();
     busWrite(0x8004, 'A');
     busWrite(0x8005, '4');
@@ -300,9 +302,7 @@ TEST_F(Display, OnlyTheShowCharacterWriteDraws) {
 // Runs the same codes under both BASIC options; the firmware moves its
 // cursor the way both of ours do.
 std::vector<uint32_t> screenAfterTyping(int basicOption) {
-    resetMachine();
-    resetDisplay();
-    installDisplayHooks();
+    resetWholeMachine();
     machine.config.basicOption = basicOption;
     displayReset();
     int cursor = 900;

@@ -7,14 +7,13 @@
 #include "core/machine.h"
 #include "devices/display.h"
 #include "devices/screen_text.h"
+#include "machine/start.h"
 
 namespace {
 
 struct ScreenText : ::testing::Test {
     void SetUp() override {
-        resetMachine();
-        resetDisplay();
-        installDisplayHooks();
+        resetWholeMachine();
         displayReset();
     }
     void TearDown() override {

@@ -2,6 +2,7 @@
 // tape, writing and growing, writing back (whole or not at all), the
 // counter, the catalogue and the status bar texts, and bad tape files.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -13,6 +14,8 @@
 #include "core/machine.h"
 #include "devices/tape.h"
 #include "files/temp_folder.h"
+#include "machine/start.h"
+#include "reliability/child_process.h"
 
 namespace {
 
@@ -43,9 +46,16 @@ class Tape : public ::testing::Test {
 protected:
     TempFolder temp;
 
+    // The host's notifications and status bar refreshes, recorded.
+    static HostCallbacks recordingHost() {
+        HostCallbacks callbacks;
+        callbacks.notify = [](int number) { notifications.push_back(number); };
+        callbacks.statusChanged = [] { ++statusRefreshes; };
+        return callbacks;
+    }
+
     void SetUp() override {
-        resetMachine();
-        resetTape();
+        resetWholeMachine(recordingHost());
         notifications.clear();
         statusRefreshes = counterRefreshes = 0;
         chosenPath.clear();
@@ -53,8 +63,6 @@ protected:
         tapeHost.baseFolder = temp.folder();
         tapeHost.chooseFile = fakeChooser;
         tapeHost.refreshCounter = [] { ++counterRefreshes; };
-        machine.hooks.postNotification = [](int number) { notifications.push_back(number); };
-        machine.hooks.refreshStatusBar = [] { ++statusRefreshes; };
     }
 
     void TearDown() override {
@@ -112,7 +120,7 @@ TEST_F(Tape, LoadCases) {
     };
     for (const LoadCase& c : cases) {
         TempFolder folder;
-        resetTape();
+        resetWholeMachine(recordingHost());
         tapeHost.baseFolder = folder.folder();
         tapeHost.chooseFile = fakeChooser;
         notifications.clear();
@@ -162,14 +170,15 @@ TEST_F(Tape, InteractiveLoadTakesTheOldTapeOutFirst) {
 }
 
 TEST_F(Tape, UnreadableTapeIsReportedAndNotTouched) {
-    if (runningAsRoot()) GTEST_SKIP() << "root reads any file";
     writeBytes(temp.file("locked.k7"), {1, 2, 3});
-    fs::permissions(temp.file("locked.k7"), fs::perms::owner_write);
-    chosenPath = temp.file("locked.k7");
-    EXPECT_FALSE(tapeLoad(true));
-    EXPECT_EQ(notifications, std::vector<int>{tapeOpenError});
-    fs::permissions(temp.file("locked.k7"), fs::perms::owner_all);
-    EXPECT_EQ(readBytes(temp.file("locked.k7")), (Bytes{1, 2, 3}));
+    checkAsOrdinaryUser(temp.path, [&] {
+        fs::permissions(temp.file("locked.k7"), fs::perms::owner_write);
+        chosenPath = temp.file("locked.k7");
+        EXPECT_FALSE(tapeLoad(true));
+        EXPECT_EQ(notifications, std::vector<int>{tapeOpenError});
+        fs::permissions(temp.file("locked.k7"), fs::perms::owner_all);
+        EXPECT_EQ(readBytes(temp.file("locked.k7")), (Bytes{1, 2, 3}));
+    });
 }
 
 TEST_F(Tape, HugeTapeIsRefusedWithoutReadingIt) {
@@ -282,7 +291,6 @@ TEST_F(Tape, UnmodifiedTapeIsNotRewritten) {
 
 TEST_F(Tape, ColdStartWritesBackReloadsAndRewinds) {
     ASSERT_TRUE(mount("jeu.k7", {1, 2, 3}));
-    installTapeHooks();
     tapeSeek(3);
     busWrite(0x8009, 4);  // the firmware writes through the port
     coldStart();
@@ -291,6 +299,53 @@ TEST_F(Tape, ColdStartWritesBackReloadsAndRewinds) {
     EXPECT_FALSE(tape.modified);
     EXPECT_EQ(tape.position, 0);
     EXPECT_EQ(busRead(0x8009), 1);
+}
+
+// A recording goes to its file once the machine has stopped writing for a
+// while; a failure is reported once, tried again after more writes.
+TEST_F(Tape, ARecordingIsWrittenBackOnceTheMachineStopsWriting) {
+    ASSERT_TRUE(mount("jeu.k7", {1, 2, 3}));
+    tapeSeek(3);
+    tapeWriteByte(4);
+    tapeWriteBackWhenQuiet(10000);
+    tapeWriteByte(5);
+    tapeWriteBackWhenQuiet(10500);  // still writing
+    tapeWriteBackWhenQuiet(10500 + tapeQuietMilliseconds - 1);
+    EXPECT_EQ(readBytes(temp.file("jeu.k7")), (Bytes{1, 2, 3}));
+    tapeWriteBackWhenQuiet(10500 + tapeQuietMilliseconds);
+    EXPECT_EQ(readBytes(temp.file("jeu.k7")), (Bytes{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(tape.modified);
+    EXPECT_TRUE(tape.loaded);
+
+    fs::remove_all(temp.path);  // nowhere to write, for root too
+    tapeWriteByte(6);
+    tapeWriteBackWhenQuiet(20000);
+    for (int64_t now = 20000 + tapeQuietMilliseconds; now < 30000; now += 78) tapeWriteBackWhenQuiet(now);
+    EXPECT_EQ(notifications, std::vector<int>{tapeWriteError});
+    EXPECT_TRUE(tape.modified);
+    EXPECT_FALSE(tapeUnload());
+    EXPECT_EQ(notifications, (std::vector<int>{tapeWriteError, tapeWriteError}));
+    tapeWriteByte(7);
+    tapeWriteBackWhenQuiet(40000);
+    fs::create_directories(temp.path);
+    tapeWriteBackWhenQuiet(40000 + tapeQuietMilliseconds);
+    EXPECT_EQ(readBytes(temp.file("jeu.k7")), (Bytes{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(notifications.size(), 2u);
+}
+
+// Leftovers of write-backs killed half way go when the tape is read again;
+// those of a live process stay.
+TEST_F(Tape, LoadingRemovesWhatKilledWriteBacksLeft) {
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = "jeu.k7.tmp-" + std::to_string(gone) + "-3";
+    const std::string live = "jeu.k7.tmp-" + std::to_string(getpid()) + "-1";
+    const std::string other = "autre.k7.tmp-" + std::to_string(gone) + "-1";
+    for (const std::string& name : {dead, live, other, std::string("jeu.k7.tmp-x-1")}) writeBytes(temp.file(name), {9});
+    ASSERT_TRUE(mount("jeu.k7", {1, 2, 3}));
+    EXPECT_EQ(folderEntries(temp.path),
+              (std::vector<std::string>{other, "jeu.k7", live, "jeu.k7.tmp-x-1"}));
 }
 
 // A write-back that cannot happen leaves the old file whole and loses nothing.
@@ -310,8 +365,7 @@ TEST_F(Tape, FailedWriteBackKeepsTheRecording) {
              writeBytes((f / "jeu.k7").string(), {1, 2, 3});
          }},
     };
-    for (const FailureCase& c : cases) {
-        if (c.needsPermissions && runningAsRoot()) continue;
+    auto check = [&](const FailureCase& c) {
         fs::path folder = temp.path / "tapes";
         fs::create_directories(folder);
         writeBytes((folder / "jeu.k7").string(), {1, 2, 3});
@@ -341,6 +395,12 @@ TEST_F(Tape, FailedWriteBackKeepsTheRecording) {
         EXPECT_TRUE(tapeUnload()) << c.name;
         EXPECT_EQ(readBytes((folder / "jeu.k7").string()), (Bytes{1, 2, 3, 4})) << c.name;
         fs::remove_all(folder);
+    };
+    for (const FailureCase& c : cases) {
+        if (c.needsPermissions)
+            checkAsOrdinaryUser(temp.path, [&] { check(c); });
+        else
+            check(c);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include "files/atomic_file.h"
+#include "reliability/child_process.h"
 #include "temp_folder.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST(AtomicFile, ALinkKeepsPointingAtTheReplacedFile) {
 TEST(AtomicFile, FailureLeavesTheOldFileWhole) {
     struct FailureCase {
         const char* name;
-        bool needsPermissions;  // root writes regardless of permission bits
+        bool needsPermissions;  // root writes regardless of permission bits: run as another user
         void (*prepare)(const TempFolder& temp);
         std::string (*target)(const TempFolder& temp);
     };
@@ -70,17 +71,22 @@ TEST(AtomicFile, FailureLeavesTheOldFileWhole) {
          [](const TempFolder& temp) { return temp.file("tape.k7"); }},
     };
     for (const FailureCase& c : cases) {
-        if (c.needsPermissions && runningAsRoot()) continue;
         TempFolder temp;
-        c.prepare(temp);
-        std::vector<std::string> before = folderEntries(temp.path);
-        bool hadFile = fs::is_regular_file(temp.file("tape.k7"));
+        auto check = [&] {
+            c.prepare(temp);
+            std::vector<std::string> before = folderEntries(temp.path);
+            bool hadFile = fs::is_regular_file(temp.file("tape.k7"));
 
-        EXPECT_FALSE(writeFileAtomically(c.target(temp), newBytes)) << c.name;
-        EXPECT_EQ(folderEntries(temp.path), before) << c.name;
-        if (hadFile) {
-            EXPECT_EQ(readBytes(temp.file("tape.k7")), oldBytes) << c.name;
-        }
+            EXPECT_FALSE(writeFileAtomically(c.target(temp), newBytes)) << c.name;
+            EXPECT_EQ(folderEntries(temp.path), before) << c.name;
+            if (hadFile) {
+                EXPECT_EQ(readBytes(temp.file("tape.k7")), oldBytes) << c.name;
+            }
+        };
+        if (c.needsPermissions)
+            checkAsOrdinaryUser(temp.path, check);
+        else
+            check();
     }
 }
 

@@ -1,5 +1,6 @@
 // Screenshots: the exact BMP bytes, doubled rows bottom-up, numbered names.
 #include "files/bmp.h"
+#include "reliability/child_process.h"
 #include "temp_folder.h"
 
 namespace {
@@ -85,11 +86,11 @@ TEST(Bmp, FirstFreeNumberedName) {
     // Whatever already holds a name is never chosen, even what cannot be read.
     std::filesystem::create_directory(base + "zorbanex02.bmp");
     EXPECT_EQ(findFreeScreenshotName(base, ".bmp"), base + "zorbanex04.bmp");
-    if (!runningAsRoot()) {
-        writeBytes(base + "zorbanex04.bmp", {1});
+    writeBytes(base + "zorbanex04.bmp", {1});
+    checkAsOrdinaryUser(temp.path, [&] {
         std::filesystem::permissions(base + "zorbanex04.bmp", std::filesystem::perms::none);
         EXPECT_EQ(findFreeScreenshotName(base, ".bmp"), base + "zorbanex05.bmp");
-    }
+    });
 
     for (int n = 1; n <= 99; ++n) {
         char name[32];

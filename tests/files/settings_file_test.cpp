@@ -2,6 +2,7 @@
 // path, and files that are missing, short or foreign.
 #include "core/machine.h"
 #include "files/settings_file.h"
+#include "reliability/child_process.h"
 #include "temp_folder.h"
 
 namespace {
@@ -95,17 +96,20 @@ TEST_F(SettingsFile, EachFieldIsTakenOnlyWhenValid) {
         {1, {0x02}, &MachineConfig::language, 0},
         {1, {0x80}, &MachineConfig::language, 0},
         {2, {0x00}, &MachineConfig::ramOption, 0},
-        {2, {0x30}, &MachineConfig::ramOption, 48},
-        {2, {0x31}, &MachineConfig::ramOption, 1},
-        {2, {0xFF}, &MachineConfig::ramOption, -1},  // signed: at most 48
+        {2, {0x02}, &MachineConfig::ramOption, 2},
+        {2, {0x03}, &MachineConfig::ramOption, 1},
+        {2, {0x30}, &MachineConfig::ramOption, 1},
+        {2, {0x80}, &MachineConfig::ramOption, 1},
+        {2, {0xFF}, &MachineConfig::ramOption, 1},
         {4, {0x00, 0x63}, &MachineConfig::speedKHz, 1000},
         {4, {0x00, 0x64}, &MachineConfig::speedKHz, 100},
         {4, {0x27, 0x0F}, &MachineConfig::speedKHz, 9999},
         {4, {0x27, 0x10}, &MachineConfig::speedKHz, 1000},
         {6, {0x00}, &MachineConfig::basicOption, 0},
-        {6, {0x0E}, &MachineConfig::basicOption, 14},
-        {6, {0x0F}, &MachineConfig::basicOption, 1},
-        {6, {0x80}, &MachineConfig::basicOption, -128},
+        {6, {0x02}, &MachineConfig::basicOption, 1},
+        {6, {0x0E}, &MachineConfig::basicOption, 1},
+        {6, {0x80}, &MachineConfig::basicOption, 1},
+        {6, {0xFF}, &MachineConfig::basicOption, 1},
         {7, {0x03, 0xE8}, &MachineConfig::zoomWidth, 100},
         {7, {0x03, 0xE7}, &MachineConfig::zoomWidth, 999},
         {7, {0x00, 0x00}, &MachineConfig::zoomWidth, 100},
@@ -217,13 +221,13 @@ TEST_F(SettingsFile, SavingWhereItCannotGoReportsFailureAndLeavesNothing) {
 
     // An old file stays whole when the new one cannot be written over it.
     writeBytes(iniPath(), defaultHeader);
-    if (!runningAsRoot()) {
+    checkAsOrdinaryUser(temp.path, [&] {
         std::filesystem::permissions(temp.path, std::filesystem::perms(0555));
         machine.config.language = 1;
         EXPECT_FALSE(saveSettingsFile(base, "", ""));
         EXPECT_EQ(readBytes(iniPath()), defaultHeader);
         EXPECT_EQ(folderEntries(temp.path), std::vector<std::string>{"zorbanex.ini"});
-    }
+    });
 }
 
 }  // namespace

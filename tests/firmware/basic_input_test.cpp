@@ -1,5 +1,5 @@
 // Values read by INPUT from the keyboard (a prompt, several variables,
-// asking again on a bad number) and by READ from DATA (quoted and plain
+// asking again on a bad number, an empty reply) and by READ from DATA (quoted and plain
 // items, RESTORE to a line).
 #include <gtest/gtest.h>
 
@@ -27,9 +27,38 @@ TEST_P(BasicInput, StringItemsExtraItemsAndEscape) {
     EXPECT_EQ(tail(4), (Lines{"CONT", "? 7", " 7", "OK"}));
 }
 
+// An empty reply goes on and leaves the variables it did not reach as they
+// were, at the first prompt and at "??" alike.
+TEST_P(BasicInput, EmptyReplyKeepsTheVariablesAndGoesOn) {
+    start();
+    Lines shown = run("10 A=5:B$=\"KEEP\":C=7\r"
+                      "20 INPUT \"PRESS RETURN\";A,B$:PRINT A;B$\r"
+                      "30 INPUT A,C:PRINT A;C:PRINT \"ON\"\r",
+                      "\\r1\\r\\r");
+    EXPECT_EQ(shown, (Lines{"OK", "RUN", "PRESS RETURN?", " 5 KEEP", "? 1", "??", " 1  7", "ON", "OK"}));
+}
+
 TEST_P(BasicInput, ReadDataAndRestore) {
     start();
     EXPECT_EQ(run(program("data")), expected("data"));
+}
+
+// LINE INPUT, the 14K BASIC's: the whole line, commas, quotes and the
+// spaces before it kept, no "?" shown; Escape and CONT as for INPUT.
+using BasicInput14K = BasicMachine;
+
+TEST_F(BasicInput14K, LineInputTakesTheWholeLine) {
+    start();
+    Lines shown = run("10 LINE INPUT \"WHAT\";A$:LINE INPUT B$:PRINT \"[\";A$;\"][\";B$;\"]\"\r"
+                      "20 LINE INPUT C$\r30 PRINT C$\r",
+                      "  Hi, \"there\" x\\r\\r");
+    EXPECT_EQ(shown, (Lines{"OK", "RUN", "WHAT  Hi, \"there\" x", "", "[  Hi, \"there\" x][]"}));
+    keys("\\e");
+    EXPECT_EQ(tail(2), (Lines{"BREAK IN 20", "OK"}));
+    keys("CONT\\rzed\\r");
+    EXPECT_EQ(tail(4), (Lines{"CONT", "zed", "zed", "OK"}));
+    type("LINE INPUT A$\r");
+    EXPECT_EQ(tail(2), (Lines{"ILLEGAL DIRECT", "OK"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, BasicInput, testing::ValuesIn(everyConfiguration), configurationName);

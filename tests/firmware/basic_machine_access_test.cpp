@@ -6,6 +6,8 @@
 #include "basic_machine.h"
 #include "core/cpu.h"
 #include "core/machine.h"
+#include "machine/clock.h"
+#include "machine/start.h"
 
 namespace {
 

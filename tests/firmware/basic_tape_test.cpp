@@ -26,11 +26,12 @@ TEST_P(BasicTape, ProgramRecordOnTheTapeAndBack) {
     start(true);
     type(smallProgram);
     type("SAVE \"PROG\"\r");
-    const int length = peekWord(symbol(image(), "VARTAB")) - 0x0800;
+    const int program = symbol(image(), "PROGRAM");
+    const int length = peekWord(symbol(image(), "VARTAB")) - program;
     Bytes expected(40, 0);
     for (char c : std::string("TZPROG\r")) expected.push_back(uint8_t(c));
     Bytes header = {0, 0, 0, uint8_t(length >> 8), uint8_t(length)};
-    Bytes data = ram(0x0800, length);
+    Bytes data = ram(program, length);
     expected.insert(expected.end(), header.begin(), header.end());
     expected.insert(expected.end(), data.begin(), data.end());
     expected.push_back(uint8_t(std::accumulate(header.begin(), header.end(), 0) +
@@ -42,6 +43,34 @@ TEST_P(BasicTape, ProgramRecordOnTheTapeAndBack) {
     type("LOAD \"PROG\"\rCLS\rLIST\rRUN\r");
     EXPECT_EQ(shown(), (Lines{"OK", "LIST", "10 PRINT \"SAVED\";1.5*2", "20 GOTO 40", "30 PRINT \"NOT HERE\"", "40 END",
                               "OK", "RUN", "SAVED 3", "OK"}));
+}
+
+// A line of 250 characters, four rows, is entered, listed, saved and
+// loaded whole; a longer one is refused and no part of it is entered, not
+// even the row that starts with a line number of its own.
+TEST_P(BasicTape, LongLinesWholeOnTheScreenAndTheTape) {
+    start(true);
+    std::string body;
+    for (int i = 0; i < 239; ++i) body += char('A' + i % 26);
+    const std::string longest = "10 PRINT \"" + body + "\"";
+    ASSERT_EQ(longest.size(), 250u);
+    std::string tooLong = "20 REM " + std::string(185, '-') + "30 PRINT \"WRONG\"";
+    tooLong += std::string(251 - tooLong.size(), '-');
+    type(longest + "\r" + tooLong + "\r");
+    EXPECT_EQ(tail(1), (Lines{"LINE TOO LONG"}));
+    Lines listing = {"OK", "LIST"};
+    for (size_t at = 0; at < longest.size(); at += 64) listing.push_back(longest.substr(at, 64));
+    listing.push_back("OK");
+    type("CLS\rLIST\r");
+    EXPECT_EQ(shown(), listing);
+
+    type("SAVE \"LONG\"\rNEW\r");
+    rewind();
+    type("LOAD \"LONG\"\rCLS\rLIST\r");
+    EXPECT_EQ(shown(), listing);
+    type("CLS\rRUN\r");
+    EXPECT_EQ(shown(), (Lines{"OK", "RUN", body.substr(0, 64), body.substr(64, 64), body.substr(128, 64),
+                              body.substr(192), "OK"}));
 }
 
 // A program saved at 32K loads at 16K when it fits; one that does not
@@ -107,6 +136,29 @@ TEST_F(BasicTape14K, MemoryBlocksAndDirectory) {
     rewind();
     type("LOADM \"BLOCK\",32761\r");  // its last byte would be $8000
     EXPECT_EQ(tail(2), (Lines{"ILLEGAL FUNCTION CALL", "OK"}));
+}
+
+// Nor past the top of the RAM there is, nor over the direct line being run
+// (KBUF, from MEMTOP up): the block stops at MEMTOP.
+TEST_F(BasicTape14K, MemoryBlocksStayBelowTheDirectLineAtEitherSize) {
+    for (int ramOption : {0, 1}) {
+        SCOPED_TRACE(ramOption);
+        start(ramOption, true);
+        const int top = peekWord(symbol("basic14k", "MEMTOP"));
+        ASSERT_EQ(top, (ramOption == 0 ? 0x4000 : 0x8000) - symbol("basic14k", "KBUFLEN")) << "the direct line sits above MEMTOP";
+        poke(0x3000, {1, 2, 3, 4, 5, 6, 7, 8});
+        type("SAVEM \"BLOCK\",12288,12295\r");
+        struct Target {
+            int address;
+            bool taken;
+        };
+        for (Target target : {Target{0x5000, ramOption == 1}, Target{top - 7, false}, Target{top - 8, true}}) {
+            rewind();
+            type("LOADM \"BLOCK\"," + std::to_string(target.address) + "\r");
+            EXPECT_EQ(tail(2).front(), target.taken ? "FOUND BLOCK" : "ILLEGAL FUNCTION CALL") << target.address;
+            if (target.taken) EXPECT_EQ(ram(target.address, 8), (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, BasicTape, testing::ValuesIn(everyConfiguration), configurationName);

@@ -5,6 +5,8 @@
 #include "core/cpu.h"
 #include "core/machine.h"
 #include "firmware_machine.h"
+#include "machine/clock.h"
+#include "machine/start.h"
 
 namespace {
 
@@ -17,10 +19,10 @@ TEST_F(FirmwareBoot, BannerFreeMemoryAndPromptInEveryConfiguration) {
         const char* free;
     };
     const Case cases[] = {
-        {1, 1, "ZORBANEX BASIC 14K", "30526 BYTES FREE"},
-        {1, 0, "ZORBANEX BASIC 14K", "14142 BYTES FREE"},
-        {0, 1, "ZORBANEX BASIC 8K", "30526 BYTES FREE"},
-        {0, 0, "ZORBANEX BASIC 8K", "14142 BYTES FREE"},
+        {1, 1, "ZORBANEX BASIC 14K", "30207 BYTES FREE"},
+        {1, 0, "ZORBANEX BASIC 14K", "13823 BYTES FREE"},
+        {0, 1, "ZORBANEX BASIC 8K", "30207 BYTES FREE"},
+        {0, 0, "ZORBANEX BASIC 8K", "13823 BYTES FREE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.banner + std::string(" ") + c.free);

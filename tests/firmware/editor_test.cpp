@@ -13,7 +13,7 @@ namespace {
 
 using Screen = std::vector<std::string>;
 
-const char* const freeRow = "30526 BYTES FREE";
+const char* const freeRow = "30207 BYTES FREE";
 
 struct FirmwareEditor : FirmwareMachine {
     // The 8K configuration started, then the echo loop at $3000 run in
@@ -99,9 +99,11 @@ TEST_F(FirmwareEditor, LineEnteredFromTheMiddleOfTheScreen) {
     EXPECT_EQ(screen(), bootScreenWith({"AXA", "AXA", "NEXT", "NEXT", "", "CCC"}));
 }
 
-// A line typed past the row's end continues on the next row and is entered
-// whole from either row; a third row starts a line of its own.
-TEST_F(FirmwareEditor, ContinuedLineIsEnteredWholeUpToTwoRows) {
+// A line typed past the row's end continues on the rows below and is
+// entered whole from any of them, up to 250 characters (four rows); a
+// longer one is refused with a message, the line buffer left as it was,
+// and the editor reads another line.
+TEST_F(FirmwareEditor, ContinuedLineIsEnteredWholeUpTo250Characters) {
     bootEcho();
     std::string line;
     for (int i = 0; i < 100; ++i) line += char('0' + i % 10);
@@ -114,10 +116,31 @@ TEST_F(FirmwareEditor, ContinuedLineIsEnteredWholeUpToTwoRows) {
     EXPECT_EQ(screen(), bootScreenWith(rows));
 
     bootEcho();
-    std::string longer = line + line.substr(0, 30);  // 130 characters
-    typeText(longer + "\r");
-    EXPECT_EQ(screen(), bootScreenWith({longer.substr(0, 64), longer.substr(64, 64), longer.substr(128),
-                                        longer.substr(128)}));
+    std::string longest;
+    for (int i = 0; i < 250; ++i) longest += char('A' + i % 26);
+    typeText(longest + "\r");
+    rows.clear();
+    for (int copy = 0; copy < 2; ++copy)
+        for (size_t at = 0; at < longest.size(); at += 64) rows.push_back(longest.substr(at, 64));
+    EXPECT_EQ(screen(), bootScreenWith(rows));
+    // Up onto its third row: entered whole from there.
+    pressKeys(R"(\x0b\x0b\x0b\x0b\x0b\x0b\r)");
+    EXPECT_EQ(screen(), bootScreenWith(rows));
+
+    bootEcho();
+    const std::string tooLong = longest + "Z";
+    typeText("SHORT\r" + tooLong + "\r");
+    rows = {"SHORT", "SHORT", tooLong.substr(0, 64), tooLong.substr(64, 64), tooLong.substr(128, 64),
+            tooLong.substr(192), "LINE TOO LONG"};
+    EXPECT_EQ(screen(), bootScreenWith(rows));
+    EXPECT_EQ(cursor(), (3 + 7) * 64);
+    const uint16_t lineBuffer = symbol("basic8k", "LINEBUF");
+    std::string kept;
+    for (int at = lineBuffer; peek(at) != 0 && kept.size() < 300; ++at) kept += char(peek(at));
+    EXPECT_EQ(kept, "SHORT");  // as the line before left it
+    typeText("NEXT\r");
+    rows.insert(rows.end(), {"NEXT", "NEXT"});
+    EXPECT_EQ(screen(), bootScreenWith(rows));
 }
 
 // Printed output that moves onto the first row of an old continued line

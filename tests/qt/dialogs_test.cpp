@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/dialog_templates.h"
+#include "machine/clock.h"
 #include "qt_fixture.h"
 
 namespace {
@@ -73,14 +74,8 @@ TEST_F(QtAppTest, AModalDialogFromATemplateTalksByControlNumberWhileTheTimerRuns
     writeSettings(1);
     start();
     seen = Seen{};
-    static int refreshes = 0;
-    static void (*shellRefresh)() = nullptr;
-    refreshes = 0;
-    shellRefresh = machine.hooks.refreshStatusBar;
-    machine.hooks.refreshStatusBar = [] {
-        ++refreshes;
-        shellRefresh();
-    };
+    // The clock's periodic events (presentation, status bar, IRQ) so far.
+    auto refreshes = [] { return machine.clock.totalCycles / periodCycles; };
     DialogHandle handle = 0;
     QTimer::singleShot(100, [&] {
         QDialog* dialog = nullptr;
@@ -108,9 +103,9 @@ TEST_F(QtAppTest, AModalDialogFromATemplateTalksByControlNumberWhileTheTimerRuns
         EXPECT_EQ(platform.listCount(platform.context, handle, listBox), 2);
         EXPECT_TRUE(platform.listIsSelected(platform.context, handle, listBox, 1));
         EXPECT_EQ(platform.listLine(platform.context, handle, listBox, 0), "one");
-        int before = refreshes;
+        int64_t before = refreshes();
         QTest::qWait(400);
-        seen.ticksWhileOpen = refreshes - before;
+        seen.ticksWhileOpen = int(refreshes() - before);
         control<QPushButton>("OK")->click();
     });
     EXPECT_EQ(platform.runModalDialog(platform.context, testDialog, testProcedure), 7);
@@ -121,7 +116,6 @@ TEST_F(QtAppTest, AModalDialogFromATemplateTalksByControlNumberWhileTheTimerRuns
     EXPECT_EQ(commands, (std::vector<int>{otherRadio, firstRadio, checkBox, okButton}));
     EXPECT_EQ(seen.events.front().kind, DialogEventKind::init);
     EXPECT_EQ(platform.controlText(platform.context, handle, editBox), "") << "closed dialogs are gone";
-    machine.hooks.refreshStatusBar = shellRefresh;
 }
 
 namespace {

@@ -30,10 +30,10 @@
 #include "assets/keyboard_simulation_template.h"
 #include "assets/menu_template.h"
 #include "assets/settings_template.h"
-#include "devices/injector.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"
 #include "files/bmp.h"
+#include "machine/injector.h"
 #include "qt_fixture.h"
 #include "shell/help_window.h"
 

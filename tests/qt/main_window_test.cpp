@@ -6,8 +6,11 @@
 #include "devices/frame_buffer.h"
 #include "devices/keyboard.h"
 #include "devices/tape.h"
+#include "machine/clock.h"
+#include "machine/keys.h"
 #include "qt_fixture.h"
 #include "shell/presenter.h"
+#include "shell/texts.h"
 
 namespace {
 
@@ -109,16 +112,16 @@ TEST_F(QtAppTest, TheStatusBarShowsItsPartsAtTheirEdges) {
     EXPECT_EQ(window->statusParts->partText(1), "");
     tape.fileName = "jeu.k7";
     tape.length = 100000;
-    machine.hooks.refreshStatusBar();
+    refreshStatusBar();
     EXPECT_EQ(window->statusParts->partText(1), "0000/0195");
     EXPECT_EQ(window->statusParts->partText(2), "(R) jeu.k7");
     EXPECT_EQ(window->statusParts->partText(3), "");
     tape.fileName.clear();
 }
 
-TEST_F(QtAppTest, KeysReachTheLatchWithRightAndLeftControlToldApart) {
+TEST_F(QtAppTest, KeysReachTheKeyQueueWithRightAndLeftControlToldApart) {
     start();
-    setPause(true);  // the firmware would take the key
+    setPause(true);  // the firmware would take the keys
     hostKeyboard = HostKeyboard{HostLayout::frenchAzerty, true};
     struct Press {
         quint32 controlScanCode;  // 0: no Control
@@ -134,16 +137,16 @@ TEST_F(QtAppTest, KeysReachTheLatchWithRightAndLeftControlToldApart) {
         {0, 0, true, 0},            // Shift + A has no code
     };
     for (const Press& press : presses) {
+        clearKeyQueue();
         Qt::KeyboardModifiers modifiers = press.shift ? Qt::ShiftModifier : Qt::NoModifier;
         if (press.shift) key(QEvent::KeyPress, Qt::Key_Shift, modifiers, 50, 0xFFE1);
         if (press.controlScanCode) {
             modifiers |= Qt::ControlModifier;
             key(QEvent::KeyPress, Qt::Key_Control, modifiers, press.controlScanCode, press.controlKeysym);
         }
-        machine.bus.io[0x06] = 0x55;
         key(QEvent::KeyPress, Qt::Key_A, modifiers, 24, 'a', "a");  // the AZERTY A position
-        EXPECT_EQ(machine.bus.io[0x06], press.code) << press.controlScanCode << " " << press.shift;
-        EXPECT_EQ(machine.bus.io[0x07] & 0x80, press.code ? 0x80 : 0);
+        EXPECT_EQ(queuedKeyCount(), press.code ? 1 : 0) << "the modifiers queue nothing";
+        EXPECT_EQ(queuedKeyCode(0), press.code) << press.controlScanCode << " " << press.shift;
         if (press.controlScanCode) {
             modifiers &= ~Qt::ControlModifier;
             key(QEvent::KeyRelease, Qt::Key_Control, modifiers, press.controlScanCode, press.controlKeysym);
@@ -158,33 +161,29 @@ TEST_F(QtAppTest, AUsKeyboardTypesTheCharactersOnItsKeys) {
     hostKeyboard = HostKeyboard{HostLayout::frenchAzerty, false};
     key(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, 24, 'q', "q");  // Q where AZERTY has A
     EXPECT_EQ(hostKeyboard.layout, HostLayout::other);
-    EXPECT_EQ(machine.bus.io[0x06], 'Q');
     key(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, 50, 0xFFE1);
     key(QEvent::KeyPress, Qt::Key_Colon, Qt::ShiftModifier, 47, ':', ":");
-    EXPECT_EQ(machine.bus.io[0x06], 58);
     key(QEvent::KeyPress, Qt::Key_2, Qt::ShiftModifier, 11, '@', "@");
-    EXPECT_EQ(machine.bus.io[0x06], 64);
     key(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, 50, 0xFFE1);
     key(QEvent::KeyPress, Qt::Key_Equal, Qt::NoModifier, 21, '=', "=");
-    EXPECT_EQ(machine.bus.io[0x06], 61);
+    // Paused: the keys wait in the queue, in their order.
+    ASSERT_EQ(queuedKeyCount(), 4);
+    EXPECT_EQ(queuedKeyCode(0), 'Q');
+    EXPECT_EQ(queuedKeyCode(1), 58);
+    EXPECT_EQ(queuedKeyCode(2), 64);
+    EXPECT_EQ(queuedKeyCode(3), 61);
 }
 
 TEST_F(QtAppTest, NotificationsArriveWhileTheMachineRunsAndOneBoxAtATime) {
     writeSettings(1);
     start();
-    static int refreshes = 0;
-    static void (*shellRefresh)() = nullptr;
-    refreshes = 0;
-    shellRefresh = machine.hooks.refreshStatusBar;
-    machine.hooks.refreshStatusBar = [] {
-        ++refreshes;
-        shellRefresh();
-    };
+    // The clock's periodic events (presentation, status bar, IRQ) so far.
+    auto refreshes = [] { return machine.clock.totalCycles / periodCycles; };
     // A watcher that never blocks: it sees each box, and closes the first
     // one after 400 ms, any other at once.
     int boxesSeen = 0;
-    int refreshesInBox = -1;
-    int refreshesAtOpen = 0;
+    int64_t refreshesInBox = -1;
+    int64_t refreshesAtOpen = 0;
     QMessageBox* first = nullptr;
     QElapsedTimer open;
     QTimer watcher;
@@ -198,13 +197,13 @@ TEST_F(QtAppTest, NotificationsArriveWhileTheMachineRunsAndOneBoxAtATime) {
             EXPECT_TRUE(box->text().startsWith("End of tape. Please rewind."));
             EXPECT_EQ(box->windowTitle(), " ZORBANEX - Warning");
             postNotification(42);  // dropped: a box is open
-            refreshesAtOpen = refreshes;
+            refreshesAtOpen = refreshes();
             open.start();
         } else if (box != first) {
             ++boxesSeen;
             box->button(QMessageBox::Ok)->click();
         } else if (open.elapsed() >= 400) {
-            refreshesInBox = refreshes - refreshesAtOpen;
+            refreshesInBox = refreshes() - refreshesAtOpen;
             // The box has no owner: the window still takes its keys.
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
             key(QEvent::KeyPress, Qt::Key_Pause, Qt::NoModifier, 127, 0xFF13);
@@ -219,7 +218,6 @@ TEST_F(QtAppTest, NotificationsArriveWhileTheMachineRunsAndOneBoxAtATime) {
     EXPECT_EQ(boxesSeen, 1);
     EXPECT_GT(refreshesInBox, 3) << "the 78 ms timer ran the machine while the box was open";
     EXPECT_EQ(openBox(), nullptr);
-    machine.hooks.refreshStatusBar = shellRefresh;
 }
 
 TEST_F(QtAppTest, TheZoomSizesThePictureBetweenMenuAndStatusBar) {

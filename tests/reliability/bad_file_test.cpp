@@ -18,6 +18,7 @@
 #include "files/paths.h"
 #include "files/settings_file.h"
 #include "files/temp_folder.h"
+#include "machine/start.h"
 #include "tools/headless.h"
 
 namespace {
@@ -42,10 +43,10 @@ struct ReliabilityOfFileKinds : ::testing::Test {
     TempFolder temp;
 
     void SetUp() override {
-        resetMachine();
-        resetDevices();
         notifications.clear();
-        machine.hooks.postNotification = [](int number) { notifications.push_back(number); };
+        HostCallbacks callbacks;
+        callbacks.notify = [](int number) { notifications.push_back(number); };
+        resetWholeMachine(callbacks);
         tapeHost.baseFolder = temp.folder();
     }
     void TearDown() override {
@@ -98,7 +99,7 @@ TEST_F(ReliabilityOfFileKinds, AFifoIsNoTapeNoSettingsFileAndNoPrinterFile) {
     EXPECT_EQ(promptly([&]() -> std::string {
                   setPrinterFolder(temp.folder());
                   for (char c : std::string("PRINTED\r")) printerWrite(uint8_t(c));
-                  return printer.file ? "left open" : "ok";
+                  return printer.fd >= 0 ? "left open" : "ok";
               }),
               "ok");
 }

@@ -107,8 +107,9 @@ TEST_F(ReliabilityOfWrites, TapeWriteKilledMidwayLeavesTheOldTape) {
 
     EXPECT_EQ(readBytes(tapePath), old);
     EXPECT_TRUE(hasTemporary(temp.path));  // the dead write's leftover
-    // The leftover is in nobody's way: the tape loads and saves again.
+    // Loading the tape again removes it; the tape loads and saves again.
     ASSERT_TRUE(tapeLoad(false));
+    EXPECT_FALSE(hasTemporary(temp.path));
     machine.config.tapeWriteProtect = false;
     tapeWriteByte(0xA5);
     EXPECT_TRUE(tapeWriteBack());
@@ -124,6 +125,9 @@ TEST_F(ReliabilityOfWrites, SettingsWriteKilledAtAnyMomentLeavesAWholeFile) {
     const Bytes first = readBytes(settingsPath);
     ASSERT_NE(first, second);
 
+    // A kill that leaves a temporary file landed between its creation and
+    // the rename, the moment that matters; some must.
+    int killedMidWrite = 0;
     for (int round = 0; round < 25; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         pid_t child = fork();
@@ -133,11 +137,14 @@ TEST_F(ReliabilityOfWrites, SettingsWriteKilledAtAnyMomentLeavesAWholeFile) {
         std::this_thread::sleep_for(std::chrono::microseconds(2000 + 373 * round));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        if (hasTemporary(temp.path)) ++killedMidWrite;
         Bytes now = readBytes(settingsPath);
         EXPECT_TRUE(now == first || now == second) << now.size() << " bytes";
         std::string folder, name;
         EXPECT_EQ(loadSettingsFile(base, folder, name), settingsLoaded);
+        EXPECT_FALSE(hasTemporary(temp.path)) << "reading the settings removes the dead write's leftover";
     }
+    EXPECT_GT(killedMidWrite, 0);
 
     // Leftovers under this very process's names (a reused process id) are
     // stepped over too.

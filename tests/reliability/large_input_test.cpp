@@ -12,10 +12,13 @@
 #include "core/cpu.h"
 #include "core/machine.h"
 #include "devices/devices.h"
-#include "devices/injector.h"
 #include "devices/tape.h"
 #include "files/paths.h"
 #include "files/temp_folder.h"
+#include "machine/clock.h"
+#include "machine/injector.h"
+#include "machine/keys.h"
+#include "machine/start.h"
 #include "tools/headless.h"
 
 namespace {
@@ -49,9 +52,9 @@ struct ReliabilityOfLargeInputs : ::testing::Test {
 
     void SetUp() override {
         current = this;
-        resetMachine();
-        resetDevices();
-        machine.hooks.postNotification = [](int number) { current->notifications.push_back(number); };
+        HostCallbacks callbacks;
+        callbacks.notify = [](int number) { current->notifications.push_back(number); };
+        resetWholeMachine(callbacks);
         tapeHost.baseFolder = temp.folder();
     }
     void TearDown() override {
@@ -132,7 +135,6 @@ struct ReliabilityOfTyping : ReliabilityOfLargeInputs {
         options.untilIdle = true;
         std::ostringstream out, err;
         ASSERT_EQ(runHeadless(options, out, err), headlessDone) << err.str();
-        machine.hooks.postNotification = [](int) {};
     }
 
     static double tickMilliseconds() {
@@ -145,7 +147,7 @@ struct ReliabilityOfTyping : ReliabilityOfLargeInputs {
     static bool waitsForKey() {
         for (int slice = 0; slice < 2000; ++slice) {
             if ((machine.cpu.PC == keyWaitAddress || machine.cpu.PC == keyWaitAddress + 3) &&
-                !(machine.bus.io[7] & 0x80))
+                !keyLatched())
                 return true;
             runCycles(500);
         }

@@ -1,5 +1,5 @@
-#include "devices/injector.h"
 #include "devices/tape.h"
+#include "machine/injector.h"
 #include "shell/file_chooser.h"
 #include "shell_fixture.h"
 

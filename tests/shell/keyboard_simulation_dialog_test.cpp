@@ -4,8 +4,8 @@
 // typing at once.
 #include "assets/keyboard_simulation_template.h"
 #include "assets/menu_template.h"
-#include "devices/injector.h"
 #include "dialog_fixture.h"
+#include "machine/injector.h"
 
 namespace {
 

@@ -1,12 +1,14 @@
 #include <algorithm>
 
 #include "assets/menu_template.h"
+#include "assets/messages.h"
 #include "core/bus.h"
 #include "core/cpu.h"
 #include "devices/frame_buffer.h"
-#include "devices/injector.h"
 #include "devices/keyboard.h"
 #include "devices/tape.h"
+#include "machine/injector.h"
+#include "machine/keys.h"
 #include "shell/presenter.h"
 #include "shell/texts.h"
 #include "shell_fixture.h"
@@ -128,13 +130,17 @@ TEST_F(ShellTest, ATickRunsSpeedTimes78CyclesOrPresentsWhilePaused) {
 TEST_F(ShellTest, PendingInjectionTakesTheTickUntilItsTextRunsOut) {
     ASSERT_EQ(startUp(), StartUp::running);
     machine.config.speedKHz = 100;
-    // No BASIC key loop to type into: every feeder call stays pending.
+    // No BASIC key loop to type into (a loop in RAM): every feeder call stays pending.
     runNops();
+    machine.bus.ram[0x0100] = 0x20;  // BRA to itself
+    machine.bus.ram[0x0101] = 0xFE;
     injector.text.reset(new uint8_t[2]{'A', 0});
     injector.length = 1;
     injector.state = injectorPending;
     machine.clock = RunClock{};
     onMainTimer();
+    EXPECT_EQ(injector.state, injectorPending);
+    EXPECT_EQ(machine.cpu.PC, 0x0100);
     EXPECT_EQ(machine.clock.sliceCycles, 0) << "runCycles ran";
     // A text that has run out: the tick's normal run follows at once.
     injector.readIndex = 1;
@@ -161,22 +167,20 @@ TEST_F(ShellTest, PauseTogglesWithItsCheckMarkButNotWhileTheDebuggerIsOpen) {
     EXPECT_FALSE(fake.menuChecked[commandPause]);
 }
 
-TEST_F(ShellTest, KeysReachTheLatchExceptTheWindowsOwn) {
+TEST_F(ShellTest, KeysReachTheKeyQueueExceptTheWindowsOwn) {
     ASSERT_EQ(startUp(), StartUp::running);
     struct Case {
         int key;
         int modifier;
-        int code;  // 0: nothing latched
+        int code;  // 0: nothing queued
     };
     const Case cases[] = {{vkA, 0, 65},    {vkA, 2, 193}, {vkA, 4, 1},  {vkA, 5, 1},
                           {vkOem2, 0, 58}, {vkF12, 0, 0}, {vkF9, 0, 0}, {0x70, 0, 0}};
     for (const Case& c : cases) {
-        machine.bus.io[0x06] = 0x55;
-        machine.bus.io[0x07] = 0x80;
+        clearKeyQueue();
         onMainKeyDown(c.key, c.modifier);
-        bool own = c.key == vkF12 || c.key == vkF9;
-        EXPECT_EQ(machine.bus.io[0x06], own ? 0x55 : c.code) << c.key;
-        EXPECT_EQ(machine.bus.io[0x07] & 0x80, own || c.code ? 0x80 : 0) << c.key;
+        EXPECT_EQ(queuedKeyCount(), c.code ? 1 : 0) << c.key;
+        EXPECT_EQ(queuedKeyCode(0), c.code) << c.key;
     }
 }
 
@@ -252,4 +256,33 @@ TEST_F(ShellTest, ClosingInFullScreenLeavesItThenSavesAndWritesTheTapeBack) {
     EXPECT_EQ(settings[1], 1) << "language";
     EXPECT_EQ(settings.substr(16), folder.string() + "/jeu.k7" + std::string(1, '\0'));
     EXPECT_TRUE(fake.timers.empty());
+}
+
+// A recording that cannot go to its file at the end says so, once, before
+// the program goes; and the ticks write a recording back once the machine
+// has stopped writing.
+TEST_F(ShellTest, TheTicksWriteATapeBackAndAFailureAtTheEndIsShown) {
+    ASSERT_EQ(startUp(), StartUp::running);
+    std::filesystem::create_directory(folder / "k7");
+    std::ofstream(folder / "k7" / "jeu.k7", std::ios::binary) << "AB";
+    tape.folder = folder.string() + "/k7/";
+    tape.fileName = "jeu.k7";
+    ASSERT_TRUE(tapeLoad(false));
+    machine.config.tapeWriteProtect = false;
+    tapeSeek(2);
+    tapeWriteByte('C');
+    setPause(true);
+    onMainTimer();
+    tape.lastWriteTime -= tapeQuietMilliseconds;  // as if the ticks went on for that long
+    onMainTimer();
+    EXPECT_EQ(readFile(folder / "k7" / "jeu.k7"), "ABC");
+
+    tapeWriteByte('D');
+    std::filesystem::remove_all(folder / "k7");
+    fake.boxes.clear();
+    onMainCommand(commandExit);
+    runFakeLoop();
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text.rfind(messageText(tapeWriteError), 0), 0u);
+    EXPECT_GE(callIndex("quit"), 0);
 }

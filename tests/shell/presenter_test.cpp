@@ -1,3 +1,4 @@
+#include "machine/host.h"
 #include "shell/presenter.h"
 #include "shell_fixture.h"
 
@@ -41,6 +42,6 @@ TEST_F(ShellTest, PresentOnlyAsksForARepaintOnceThereIsAPicture) {
     EXPECT_EQ(fake.repaints, 0);
     ASSERT_EQ(startUp(), StartUp::running);
     int repaints = fake.repaints;
-    machine.hooks.present();
+    host.present();
     EXPECT_EQ(fake.repaints, repaints + 1);
 }

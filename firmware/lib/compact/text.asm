@@ -72,7 +72,7 @@ VX      equ ARGE+2              ; the exponent after E, 16 bits
 VS      equ FFLG                ; the character after E less '-' (0: E-)
 
 ; The digits are gathered in FAC's mantissa as a 40-bit integer (exact:
-; below 2^33), made a number at the end.
+; below 2^40), made a number at the end.
 ; vdigit: that integer = it * B + A, byte by byte with MUL; what passes 40
 ; bits is left in A. Keeps X.
 vdigit  subroutine
@@ -94,7 +94,8 @@ vdigit  subroutine
 
 fval    subroutine
         sts FERRSP
-        ldd #0                  ; the integer, the flags, the exponents 0
+        clra                    ; the integer, the flags, the exponents 0
+        clrb
         std FACM
         std FACM+2
         std FACM+4              ; (FACM+5 is VF)
@@ -128,9 +129,9 @@ fval    subroutine
         cmpa #9
         bhi .epart
         inx
-        psha                    ; from 2^29 on, the digits are dropped
+        psha                    ; from 2^36 on, the digits are dropped
         ldd FACM
-        subd #$0020
+        subd #$1000
         pula
         bcc .drop
         ldab #10
@@ -275,16 +276,15 @@ fstr    subroutine
         ldaa FACM               ; the 2^31 added goes
         anda #$7F
         staa FACM
-        ldd #0
+        clra
+        clrb
         std BCD
         std BCD+2
         staa BCD+4
         ldaa #32
         staa FCNT
-.bcd    asl FACM+3              ; BCD = 2 BCD + the bit shifted out
-        rol FACM+2
-        rol FACM+1
-        rol FACM
+.bcd    jsr facshl              ; BCD = 2 BCD + the bit shifted out (the
+                                ; guard byte is 0 after fround)
         ldx #BCD+4
         ldab #5
 .dd     ldaa 0,x

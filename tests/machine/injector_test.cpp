@@ -14,7 +14,8 @@
 #include "core/bus.h"
 #include "core/cpu.h"
 #include "core/machine.h"
-#include "devices/injector.h"
+#include "machine/injector.h"
+#include "machine/start.h"
 
 namespace {
 
@@ -44,13 +45,13 @@ struct InjectorTest : ::testing::Test {
     fs::path folder;
 
     void SetUp() override {
-        resetMachine();
-        resetInjector();
+        HostCallbacks callbacks;
+        callbacks.present = countPresent;
+        resetWholeMachine(callbacks);
         std::ifstream rom(KEY_WAIT_BIN, std::ios::binary);
         std::vector<char> image((std::istreambuf_iterator<char>(rom)), {});
         ASSERT_GT(image.size(), size_t(keyWaitAddress - basic14kStart));
         std::copy(image.begin(), image.end(), machine.roms.basic14k.begin());
-        machine.hooks.present = countPresent;
         machine.cpu.PC = typeEntry;
         presents = 0;
         std::string pattern = (fs::temp_directory_path() / "zorbanex-injector-XXXXXX").string();

@@ -1,8 +1,12 @@
 // The run loop's budget and clock bookkeeping, the resets and the IRQ.
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "machine_fixture.h"
+#include "devices/display.h"
+#include "devices/keyboard.h"
+#include "machine/clock.h"
+#include "system_fixture.h"
 
 namespace {
 
@@ -11,25 +15,21 @@ bool pausedState = false;
 
 void record(const char* what) { events.push_back(what); }
 
-class RunLoop : public MachineTest {
+class RunLoop : public SystemTest {
 protected:
     void SetUp() override {
-        MachineTest::SetUp();
         events.clear();
         pausedState = false;
-        MachineHooks& h = machine.hooks;
-        h.toggleBlink = [] { record("blink"); };
-        h.clearScreen = [] { record("clear"); };
-        h.present = [] { record("present"); };
-        h.refreshStatusBar = [] { record("status"); };
-        h.setPause = [](bool on) {
+        HostCallbacks callbacks;
+        callbacks.present = [] { record("present"); };
+        callbacks.statusChanged = [] { record("status"); };
+        callbacks.setPause = [](bool on) {
             pausedState = on;
             record(on ? "pause on" : "pause off");
         };
-        h.isPaused = [] { return pausedState; };
-        h.postNotification = [](int number) { events.push_back("notify " + std::to_string(number)); };
-        h.rebuildKeyMap = [] { record("keymap"); };
-        h.remountTape = [] { record("tape"); };
+        callbacks.isPaused = [] { return pausedState; };
+        callbacks.notify = [](int number) { events.push_back("notify " + std::to_string(number)); };
+        resetWholeMachine(callbacks);
         // RAM full of NOPs (2 cycles each) with interrupts masked.
         for (int a = 0; a < 0x8000; ++a) machine.bus.ram[a] = 0x01;
         machine.cpu.CC = 0xC0 | flagI;
@@ -53,36 +53,64 @@ TEST_F(RunLoop, BudgetRules) {
     runCycles(7);  // NOPs: 4 of them reach 8 >= 7
     EXPECT_EQ(machine.cpu.PC, 0x2004);
     EXPECT_EQ(machine.clock.sliceCycles, 6 + 8);
+    EXPECT_EQ(machine.clock.totalCycles, 6 + 8);
+    runCycles(3 * sliceLength);
+    EXPECT_EQ(machine.clock.totalCycles, 6 + 8 + 3 * sliceLength) << "the total runs on across slices";
 }
 
-TEST_F(RunLoop, UndefinedOpcodeEndsTheCallWithoutBookkeeping) {
-    poke(0x0100, {0x00});
-    runCycles(1000);
+// An undefined opcode is passed over and the run goes on, periodic events
+// included: a loop that holds one keeps its screen, status bar and
+// interrupts; the user is told once until the next program reset.
+TEST_F(RunLoop, UndefinedOpcodeIsPassedOverAndToldOnce) {
+    poke(0x0100, {0x00, 0x20, 0xFD});  // undefined, BRA back to it
+    runCycles(2 * periodCycles + 100);
+    EXPECT_EQ(count("notify 35"), 1);
+    EXPECT_EQ(count("present"), 2);
+    EXPECT_EQ(count("status"), 2);
+    EXPECT_GE(machine.clock.totalCycles, 2 * periodCycles + 100);
+    EXPECT_TRUE(machine.cpu.PC == 0x0101 || machine.cpu.PC == 0x0100);
+    EXPECT_EQ(machine.clock.undefinedOpcodeAddress, 0x0100);
+    EXPECT_EQ(machine.clock.undefinedOpcode, 0x00);
+    EXPECT_FALSE(pausedState);
+
+    // A budget of one ends after it, as after any instruction.
+    machine.cpu.PC = 0x0100;
+    int64_t total = machine.clock.totalCycles;
+    runCycles(1);
     EXPECT_EQ(machine.cpu.PC, 0x0101);
-    EXPECT_EQ(machine.clock.sliceCycles, 0);
-    EXPECT_EQ(machine.clock.blinkCycles, 0);
-    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(machine.clock.totalCycles, total + undefinedOpcodeCycles);
 
-    runCycles(4);  // goes on at the next byte
-    EXPECT_EQ(machine.cpu.PC, 0x0103);
+    resetProgram();  // the next one is news again
+    machine.cpu.PC = 0x0100;
+    runCycles(10);
+    EXPECT_EQ(count("notify 35"), 2);
+}
 
+// With the stop setting on, each one ends the call, pauses and is told.
+TEST_F(RunLoop, UndefinedOpcodeStopsTheMachineWithTheStopSetting) {
     machine.config.stopOnInvalidOpcode = true;
     poke(0x0103, {0x02, 0x01, 0x01});
+    machine.cpu.PC = 0x0100;
     runCycles(1000);
     EXPECT_EQ(machine.cpu.PC, 0x0104);
+    EXPECT_EQ(machine.clock.sliceCycles, 6) << "the NOPs before it counted";
     EXPECT_EQ(events, (std::vector<std::string>{"pause on", "notify 35"}));
-    EXPECT_EQ(machine.bus.ram[machine.cpu.PC - 1], 0x02) << "the opcode and its address stay findable";
+    EXPECT_EQ(machine.clock.undefinedOpcodeAddress, 0x0103);
+    events.clear();
+    poke(0x0104, {0x02});
+    runCycles(1000);
+    EXPECT_EQ(events, (std::vector<std::string>{"pause on", "notify 35"}));
 }
 
 TEST_F(RunLoop, BlinkTogglesStrictlyAboveItsPeriod) {
     machine.clock.blinkCycles = 300000 - 2;
     runCycles(1);
     EXPECT_EQ(machine.clock.blinkCycles, 300000);
-    EXPECT_EQ(count("blink"), 0);
+    EXPECT_EQ(textDisplay.blinkPhase, 0);
     machine.clock.blinkCycles = 300000 - 1;
     runCycles(1);
     EXPECT_EQ(machine.clock.blinkCycles, 1);
-    EXPECT_EQ(count("blink"), 1);
+    EXPECT_EQ(textDisplay.blinkPhase, 1) << "toggled once";
 }
 
 TEST_F(RunLoop, SixteenSlicesPresentRefreshAndInterruptInThatOrder) {
@@ -130,13 +158,15 @@ TEST_F(RunLoop, ResetProgramKeepsRegistersAndTakesTheNmiVector) {
     romWord(0xFFFC, 0xDE9F);
     machine.cpu = {1, 2, 3, 4, 5, 0xC7, 0};
     machine.clock.blinkCycles = 1234;
+    frameBuffer.pixels.fill(0x123456);
     resetProgram();
     EXPECT_EQ(machine.cpu.PC, 0xDE9F);
     EXPECT_EQ(machine.cpu.SP, 4);
     EXPECT_EQ(machine.cpu.CC, 0xC7);
     EXPECT_EQ(machine.clock.blinkCycles, 0);
     EXPECT_EQ(machine.clock.blinkPeriod, 300000);
-    EXPECT_EQ(events, (std::vector<std::string>{"clear"}));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(frameBuffer.pixels[0], paletteBackground) << "the screen cleared";
 }
 
 TEST_F(RunLoop, ColdStartInItsOrder) {
@@ -148,7 +178,8 @@ TEST_F(RunLoop, ColdStartInItsOrder) {
     machine.clock.sliceCount = 3;
     pausedState = false;
     coldStart();
-    EXPECT_EQ(events, (std::vector<std::string>{"pause on", "keymap", "tape", "clear", "status", "pause off"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"pause on", "status", "pause off"}));
+    EXPECT_EQ(keyLookup[vkA][0], 'A') << "the key lookup rebuilt";
     EXPECT_EQ(machine.cpu.PC, 0xD52B);
     EXPECT_EQ(machine.cpu.CC, 0xD0);
     EXPECT_EQ(machine.cpu.A, 1);
@@ -177,7 +208,6 @@ TEST_F(RunLoop, ResetMachineReturnsToProgramStart) {
     EXPECT_EQ(machine.clock.sliceCount, 0);
     EXPECT_EQ(machine.bus.watchAddress, 0);
     EXPECT_EQ(machine.config.speedKHz, 1000);
-    EXPECT_EQ(machine.hooks.present, nullptr);
     EXPECT_EQ(busRead(0x0100), 0);
 }
 

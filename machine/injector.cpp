@@ -1,4 +1,4 @@
-#include "devices/injector.h"
+#include "machine/injector.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,6 +8,8 @@
 
 #include "core/cpu.h"
 #include "core/machine.h"
+#include "machine/host.h"
+#include "machine/keys.h"
 
 KeyboardInjector injector;
 
@@ -47,16 +49,8 @@ uint8_t peekCharacter() {
 // Runs the processor until it sits in the key loop; false when the
 // call's budget runs out first.
 bool runToKeyWait(int& budget) {
-    while (machine.cpu.PC != keyWaitAddress) {
-        if (budget == 0) return false;
-        executeInstruction();  // an undefined opcode is stepped over too
-        --budget;
-    }
-    return true;
-}
-
-void present() {
-    if (machine.hooks.present) machine.hooks.present();
+    budget -= executeUntil(keyWaitAddress, budget);  // an undefined opcode is stepped over too
+    return machine.cpu.PC == keyWaitAddress;
 }
 
 }  // namespace
@@ -112,13 +106,12 @@ void injectorFeed() {
         }
         if (!runToKeyWait(budget)) break;  // typed in a later call
         if (!injector.text) return;        // stopped from inside the machine
-        machine.bus.io[0x06] = injectedKeyCode(c);
-        machine.bus.io[0x07] = 0x80;
+        latchKey(injectedKeyCode(c));
         machine.cpu.PC = keyReadAddress;
         ++injector.readIndex;
         if (c == 13 || ++count >= injector.charsPerCall) break;
     }
-    present();
+    hostPresent();
     injector.state = injectorPending;
 }
 

@@ -2,11 +2,21 @@
 #include <string>
 #include <vector>
 
-#include "machine_fixture.h"
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "devices/display.h"
+#include "devices/printer.h"
+#include "devices/screen_text.h"
+#include "devices/tape.h"
+#include "machine/io_page.h"
+#include "machine/keys.h"
+#include "system_fixture.h"
 
 namespace {
 
-class Bus : public MachineTest {
+class Bus : public SystemTest {
 protected:
     void configure(int basicOption, int ramOption) {
         machine.config.basicOption = basicOption;
@@ -81,29 +91,38 @@ TEST_F(Bus, IoRegistersStatusAndStorage) {
     EXPECT_EQ(readWord(0xFFFF), busRead(0xFFFF) << 8 | busRead(0x0000));
 }
 
-std::vector<std::string> deviceLog;
-
 TEST_F(Bus, DeviceSideEffects) {
-    deviceLog.clear();
-    machine.hooks.displayOutput = [](uint8_t code) {
-        deviceLog.push_back("display " + std::to_string(code) + " latch " + std::to_string(machine.bus.io[7]));
-    };
-    machine.hooks.tapeRead = [] {
-        deviceLog.push_back("tape read");
-        return uint8_t(0x77);
-    };
-    machine.hooks.tapeWrite = [](uint8_t v) { deviceLog.push_back("tape write " + std::to_string(v)); };
-    machine.hooks.printerWrite = [](uint8_t v) { deviceLog.push_back("print " + std::to_string(v)); };
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "zorbanex-io-page-test";
+    std::filesystem::create_directories(folder);
+    setPrinterFolder(folder.string());
+    // A tape in memory holding one byte.
+    tape.capacity = 16;
+    tape.data.reset(new uint8_t[16]());
+    tape.data[0] = 0x77;
+    tape.length = 1;
+    tape.loaded = true;
+    machine.config.tapeWriteProtect = false;
+    displayReset();
 
-    machine.bus.io[7] = 0x80;
+    latchKey(machine.bus.io[keyCodeRegister]);
     busWrite(0x8004, 65);
     busWrite(0x8005, 0x3D);  // only stored
     EXPECT_EQ(machine.bus.io[7], 0x80);
+    EXPECT_EQ(screenTextUtf8()[0][0], ' ');
     busWrite(0x8005, 0x3C);
+    EXPECT_EQ(machine.bus.io[7], 0) << "a character shown clears the latch";
+    EXPECT_EQ(screenTextUtf8()[0][0], 'A');
     EXPECT_EQ(busRead(0x8009), 0x77);
+    EXPECT_EQ(tape.position, 1);
     busWrite(0x8009, 5);
+    EXPECT_EQ(tape.data[1], 5);
+    busWrite(0x8011, 'P');
     busWrite(0x8011, 13);
-    EXPECT_EQ(deviceLog, (std::vector<std::string>{"display 65 latch 0", "tape read", "tape write 5", "print 13"}));
+    printerClose();
+    std::ifstream printed(folder / printerFileName, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(printed)), {});
+    EXPECT_EQ(text.substr(0, 1), "P");
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Bus, WatchSeesEveryKindOfAccess) {
@@ -127,6 +146,40 @@ TEST_F(Bus, WatchSeesEveryKindOfAccess) {
     machine.bus.watchAddress = 0x8009;  // also on the slow path
     busRead(0x18009);
     EXPECT_EQ(machine.bus.watchState, watchRead);
+}
+
+// A word in one page takes the short path, one across a page end the byte
+// path: the same bytes, the same order, the same watch either way.
+TEST_F(Bus, WordAccessesOnEveryPath) {
+    configure(1, 0);
+    machine.bus.io[0x1F] = 0x5A;
+    struct WordCase {
+        int address;
+        uint16_t written;
+        uint16_t read;  // what reading back gives
+    };
+    const WordCase cases[] = {
+        {0x1000, 0x1234, 0x1234}, {0x10FF, 0x5678, 0x5678}, {0x3FFF, 0x9ABC, 0x9A00},  // RAM ends at $3FFF
+        {0x801E, 0xDEF0, 0xDEF0}, {0x801F, 0x1357, 0x1300}, {0xFFFF, 0x2468, 0x0068},  // ROM, then $0000
+        {0x20000 + 0x1200, 0xBEEF, 0xBEEF},                                            // reduced to 16 bits
+    };
+    for (const WordCase& c : cases) {
+        int address = c.address & 0xFFFF;
+        writeWord(c.address, c.written);
+        EXPECT_EQ(readWord(c.address), c.read) << std::hex << c.address;
+        EXPECT_EQ(busRead(address) << 8 | busRead(address + 1), c.read) << std::hex << c.address;
+        for (int offset : {-1, 0, 1, 2}) {
+            machine.bus.watchAddress = (address + offset) & 0xFFFF;
+            int want = offset == 0 || offset == 1 ? watchRead : watchNone;
+            machine.bus.watchState = watchNone;
+            readWord(c.address);
+            EXPECT_EQ(machine.bus.watchState, want) << std::hex << c.address << " watch " << offset;
+            machine.bus.watchState = watchNone;
+            writeWord(c.address, c.written);
+            EXPECT_EQ(machine.bus.watchState, want ? watchWrite : watchNone) << std::hex << c.address;
+        }
+        machine.bus.watchAddress = -1;
+    }
 }
 
 }  // namespace

@@ -21,11 +21,16 @@
 #include "shell/settings_dialog.h"
 #include "shell/tape_dialog.h"
 #include "shell/texts.h"
+#include "shell/turbo.h"
 #include "shell/window_state.h"
 
 ShellState shell;
 
-void resetShell() { shell = ShellState{}; }
+void resetShell() {
+    shell = ShellState{};
+    windowSettings = WindowFile{};
+    resetTurbo();
+}
 
 namespace {
 
@@ -94,6 +99,8 @@ void onMainTimer() {
     if (injector.state != injectorIdle) return;
     if (shell.paused)
         present();
+    else if (isTurbo())
+        runTurboTick();
     else
         runCycles(machine.config.speedKHz * cyclesPerKHzTick);
 }
@@ -120,6 +127,7 @@ void onMainKeyDown(int virtualKey, int modifier, bool autoRepeat) {
         case vkF12: quickScreenshot(); break;
         case vkScrollLock: resetProgram(); break;
         case vkInsert: insertKeyDown(modifier); break;
+        case vkF11: setTurbo(!isTurbo()); break;
         default: queueKeyPress(virtualKey, modifier, autoRepeat); break;
     }
 }
@@ -134,6 +142,7 @@ void onMainCommand(int command) {
         case commandSimulateKeyboard: openKeyboardSimulationDialog(); break;
         case commandPause: setPause(!shell.paused); break;
         case commandResetProgram: resetProgram(); break;
+        case commandTurbo: setTurbo(!isTurbo()); break;
         case commandHardReset: coldStart(); break;
         case commandExit: platform.closeMainWindow(platform.context); break;
         case commandSettings: runSettingsDialog(); break;

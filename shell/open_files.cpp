@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "assets/messages.h"
 #include "machine/injector.h"
@@ -38,8 +40,14 @@ void showProblem(int number, const std::string& path) {
     platform.messageBox(platform.context, box);
 }
 
+bool readable(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && std::ifstream(path).good();
+}
+
+// A listing that cannot be read leaves the one being typed alone.
 void typeListing(const std::string& path) {
-    if (loadFileText(path) != textLoaded) {
+    if (!readable(path) || loadFileText(path) != textLoaded) {
         showProblem(unreadableEntry, path);
         return;
     }

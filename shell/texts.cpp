@@ -11,6 +11,7 @@
 #include "devices/tape.h"
 #include "shell/main_window.h"
 #include "shell/platform.h"
+#include "shell/turbo.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void refreshStatusBar() {
     platform.setStatusText(platform.context, 0, "Proteus III B");
     platform.setStatusText(platform.context, 1, tapeStatusCounter(tape));
     platform.setStatusText(platform.context, 2, tapeStatusName(tape, machine.config.tapeWriteProtect));
-    platform.setStatusText(platform.context, pausePart, shell.paused ? messageText(pausedEntry) : "");
+    platform.setStatusText(platform.context, pausePart, shell.paused ? messageText(pausedEntry) : turboStatusText());
 }
 
 void showWarning(int number) {

@@ -24,8 +24,8 @@ void applyMenuTexts();
 void refreshTitle();
 
 // Parts 0 to 2: "Proteus III B", the tape counter, the tape's protection
-// and name; part 3 says "Paused" while the machine is. Nothing in full
-// screen, where the bar is hidden.
+// and name; part 3 says "Paused" while the machine is, else the turbo's
+// speed while it runs. Nothing in full screen, where the bar is hidden.
 void refreshStatusBar();
 
 // The warning box for a notification. While one is open, further

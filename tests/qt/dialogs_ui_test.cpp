@@ -35,69 +35,10 @@
 #include "files/bmp.h"
 #include "machine/injector.h"
 #include "qt_fixture.h"
+#include "ui_helpers.h"
 #include "shell/help_window.h"
 
 namespace {
-
-QAction* menuAction(MainWindow* window, const QString& text) {
-    for (QAction* top : window->menuBar()->actions()) {
-        if (top->text() == text) return top;
-        if (top->menu())
-            for (QAction* item : top->menu()->actions())
-                if (item->text() == text) return item;
-    }
-    return nullptr;
-}
-
-QDialog* visibleDialog(const char* name) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget);
-            dialog && dialog->objectName() == name && dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
-int countDialogs(const char* name) {
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        count += widget->objectName() == name && widget->isVisible();
-    return count;
-}
-
-// A dialog's control by its number.
-template <class Widget>
-Widget* controlOf(QDialog* dialog, int number) {
-    for (Widget* widget : dialog->findChildren<Widget*>())
-        if (widget->property("control").toInt() == number) return widget;
-    return nullptr;
-}
-
-// Runs `act` every 20 ms while the test waits in a nested loop (a modal
-// dialog, a box, a file dialog), until it returns true. It never runs
-// inside itself, though `act` may open nested loops of its own.
-class Helper {
-public:
-    explicit Helper(std::function<bool()> act) : act(std::move(act)) {
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            finished = this->act();
-            if (!finished) timer.start();
-        });
-        timer.start(20);
-    }
-    bool done() const { return finished; }
-
-private:
-    std::function<bool()> act;
-    QTimer timer;
-    bool finished = false;
-};
-
-QMessageBox* visibleBox() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) return box;
-    return nullptr;
-}
 
 // A tape record as the firmware's SAVE writes it: leader, "TZ", the name
 // and CR, type 0 (a program), address 0, the length, the data, the sum.
@@ -111,11 +52,6 @@ std::string tapeRecord(const std::string& name, const std::string& data) {
     return record + char(sum & 0xFF);
 }
 
-bool screenShows(const std::string& text) {
-    for (const std::string& line : screenTextUtf8())
-        if (line.find(text) != std::string::npos) return true;
-    return false;
-}
 
 }  // namespace
 

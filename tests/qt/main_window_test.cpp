@@ -9,6 +9,7 @@
 #include "machine/clock.h"
 #include "machine/keys.h"
 #include "qt_fixture.h"
+#include "ui_helpers.h"
 #include "shell/presenter.h"
 #include "shell/texts.h"
 
@@ -26,16 +27,6 @@ QList<QAction*> visible(const QList<QAction*>& actions) {
     for (QAction* action : actions)
         if (action->isVisible()) shown << action;
     return shown;
-}
-
-QAction* actionFor(MainWindow* window, const QString& text) {
-    for (QAction* top : window->menuBar()->actions()) {
-        if (top->text() == text) return top;
-        if (top->menu())
-            for (QAction* item : top->menu()->actions())
-                if (item->text() == text) return item;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -86,7 +77,7 @@ TEST_F(QtAppTest, TitleAndMenusAreInTheLanguageOfTheSettings) {
 TEST_F(QtAppTest, PauseChecksItsItemAndTheDebuggerFreezesBoth) {
     writeSettings(1);
     start();
-    QAction* pause = actionFor(window, "Processor pause        Pause");
+    QAction* pause = menuAction(window, "Processor pause        Pause");
     ASSERT_NE(pause, nullptr);
     pause->trigger();
     EXPECT_TRUE(shell.paused);
@@ -278,7 +269,7 @@ TEST_F(QtAppTest, ClosingSavesTheSettingsAndEndsTheWindow) {
     start();
     machine.config.language = 1;
     machine.config.speedKHz = 2000;
-    QAction* exit = actionFor(window, "Quitter");
+    QAction* exit = menuAction(window, "Quitter");
     ASSERT_NE(exit, nullptr);
     QTimer::singleShot(0, [exit] {
         exit->trigger();

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <cctype>
 #include <cstring>
 
 #include "files/atomic_file.h"
@@ -58,6 +59,12 @@ std::vector<uint8_t> pngBytes(const uint32_t* frame) {
     putChunk(file, "IDAT", packed);
     putChunk(file, "IEND", {});
     return file;
+}
+
+bool writePictureForName(const std::string& path, const uint32_t* frame) {
+    std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : "";
+    for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".png" ? writePng(path, frame) : writeBmp(path, frame);
 }
 
 bool writePng(const std::string& path, const uint32_t* frame) {

@@ -13,5 +13,9 @@
 
 bool writePng(const std::string& path, const uint32_t* frame);
 
+// The picture the name asks for: a PNG for a name ending in ".png" (in any
+// case), a BMP for any other.
+bool writePictureForName(const std::string& path, const uint32_t* frame);
+
 // The whole file, for tests and for `writePng`; empty when compression fails.
 std::vector<uint8_t> pngBytes(const uint32_t* frame);

@@ -1,6 +1,5 @@
 #include "shell/screenshots.h"
 
-#include <cctype>
 #include <optional>
 #include <string>
 
@@ -23,17 +22,9 @@ void showBox(const std::string& text, int caption) {
     platform.messageBox(platform.context, box);
 }
 
-bool isBmpName(const std::string& path) {
-    std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : "";
-    for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return extension == ".bmp";
-}
-
 // The box names the file; its caption says whether it was written.
 int captionAfterWriting(const std::string& path) {
-    const uint32_t* pixels = frameBuffer.pixels.data();
-    bool written = isBmpName(path) ? writeBmp(path, pixels) : writePng(path, pixels);
-    return written ? savedCaption : errorCaption;
+    return writePictureForName(path, frameBuffer.pixels.data()) ? savedCaption : errorCaption;
 }
 
 }  // namespace

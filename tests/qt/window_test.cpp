@@ -19,6 +19,7 @@
 #include "qt_fixture.h"
 #include "shell/open_files.h"
 #include "shell/presenter.h"
+#include "shell/texts.h"
 #include "shell/turbo.h"
 #include "ui_helpers.h"
 
@@ -213,4 +214,34 @@ TEST_F(QtAppTest, TheWindowComesBackWhereAndAsLargeAsItWas) {
     start();
     EXPECT_EQ(window->geometry().topLeft(), QPoint(std::max(area.x(), area.right() + 1 - 700),
                                                    std::max(area.y(), area.bottom() + 1 - 500)));
+}
+
+TEST_F(QtAppTest, StatusBarPartsAreWideEnoughForTheirTextsInTheFontInUse) {
+    writeSettings(1);
+    start();
+    tape.fileName = "a-long-tape-name.k7";
+    tape.length = 100000;
+    refreshStatusBar();
+    std::vector<int> edges = window->statusParts->drawnEdges();
+    ASSERT_EQ(edges.size(), 4u);
+    QFontMetrics metrics(window->statusParts->font());
+    int left = 0;
+    for (int part = 0; part < 3; ++part) {
+        QString text = window->statusParts->partText(part);
+        EXPECT_GE(edges[part] - left, metrics.horizontalAdvance(text) + 6) << text.toStdString();
+        left = edges[part];
+    }
+    tape.fileName.clear();
+}
+
+// Qt's own texts (the file chooser, the buttons of the boxes) follow the
+// language, at the start and when it changes.
+TEST_F(QtAppTest, QtsOwnDialogsSpeakTheLanguageOfTheSettings) {
+    writeSettings(0);
+    start();
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "&Nom de fichier :");
+    machine.config.language = 1;
+    applyMenuTexts();
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "File &name:");
+    EXPECT_TRUE(window->windowTitle().endsWith("Proteus III emulator"));
 }

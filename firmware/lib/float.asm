@@ -68,6 +68,8 @@ fe_fc   ldab #FE_FC
         bra ferror
 fe_div0 ldab #FE_DIV0
         bra ferror
+fe_range ldab #FE_RANGE
+        bra ferror
 fe_ov   ldab #FE_OV
 ferror  lds FERRSP
         sec
@@ -900,17 +902,12 @@ fabs    subroutine
         clr FACS
         rts
 
+; fsgn: FAC = -1, 0 or 1, through the integer ftst gives.
 fsgn    subroutine
-        ldaa FACE
-        beq .ret
-        ldaa FACS               ; keep the sign, magnitude 1
-        psha
-        ldx #fone
-        jsr fld
-        pula
-        staa FACS
-.ret    clc
-        rts
+        bsr ftst
+        tab
+        asra
+        jmp fitof
 
 ; fint: FAC = the greatest integer not above FAC (40 bits, the guard
 ; byte included).
@@ -989,54 +986,7 @@ fitof1  std FACM
         clc
         rts
 
-; fftou / fftoi: D = FAC truncated toward 0.
-fftou   subroutine
-        sts FERRSP
-        ldaa FACE
-        cmpa #$81
-        blo .zero               ; |FAC| < 1
-        tst FACS
-        bmi .range
-        cmpa #$90
-        bhi .range
-        bra .shift
-fftoi   sts FERRSP
-; xtoint: the same for the library's functions (FERRSP kept).
-xtoint  ldaa FACE
-        cmpa #$81
-        blo .zero
-        cmpa #$90
-        blo .shift
-        bhi .range
-        tst FACS                ; 2^15 <= |FAC| < 2^16: only -32768
-        bpl .range
-        ldd FACM
-        subd #$8000
-        bne .range
-        ldd #$8000
-        clc
-        rts
-.shift  ldab #$90
-        subb FACE
-        stab FCNT               ; places to shift, 0..15
-        ldd FACM
-        tst FCNT
-        beq .sign
-.sh     lsrd
-        dec FCNT
-        bne .sh
-.sign   tst FACS
-        bpl .ok
-        coma
-        comb
-        addd #1
-.ok     clc
-        rts
-.zero   clra
-        clrb
-        rts
-.range  ldab #FE_RANGE
-        jmp ferror
+        include "lib/toint.asm"
 
 fone    dc.b $81, 0, 0, 0, 0, 0 ; 1, extended
 fhalf   dc.b $80, 0, 0, 0, 0, 0 ; 0.5, extended

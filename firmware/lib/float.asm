@@ -118,11 +118,9 @@ fst     subroutine
         ldaa FACE
         beq .zero
         staa 0,x
-        ldaa FACM
-        anda #$7F
-        ldab FACS
-        andb #$80
-        aba
+        ldaa FACS               ; FACM's top bit (1) replaced by the sign
+        oraa #$7F
+        anda FACM
         ldab FACM+1
         std 1,x
         ldd FACM+2
@@ -853,11 +851,8 @@ fcmp    subroutine
         orab #$80
         cba
         bne .diff
-        ldaa FACM+1
-        cmpa 2,x
-        bne .diff
-        ldaa FACM+2
-        cmpa 3,x
+        ldd FACM+1              ; (C: the lower, as for CMPA)
+        subd 2,x
         bne .diff
         ldaa FACM+3
         cmpa 4,x
@@ -952,8 +947,7 @@ fint    subroutine
         jsr xsub
         clc
         rts
-.small  ldaa FACM               ; 0 <= FAC < 1: 0; -1 < FAC < 0: -1
-        tst FACS
+.small  tst FACS                ; 0 <= FAC < 1: 0; -1 < FAC < 0: -1
         bmi .minus1
         jmp fzero
 .minus1 ldx #fone

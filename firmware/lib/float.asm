@@ -214,13 +214,11 @@ fnorm   subroutine
 ; below 1, FE_OV above 255.
 fexpset subroutine
         tsta
-        bne .out
-        tstb
-        beq .zero
+        bmi fzero
+        bne .ovf
         stab FACE
+        beq fzero
         rts
-.out    bpl .ovf
-.zero   jmp fzero
 .ovf    jmp fe_ov
 
 ; fround: round FAC's 40-bit mantissa to 32 bits, to nearest and ties to

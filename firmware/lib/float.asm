@@ -269,10 +269,10 @@ fadd1   jsr addalign
 ; takes the borrow of a difference, which is rounded then; g below $80
 ; leaves both; at $80 what lies below decides, or the last bit. A carry
 ; out takes one place right, and the sum with g from $80 up is rounded
-; already. A difference below $80 in its top byte is normalised here: as
-; it is for g = 0 (nothing below counts), else by one place, g's top bit
-; and the rounding of the rest added to 2R'. A difference whose top byte
-; is $80, or with a tie, goes the long way, the difference undone first.
+; already. A difference below $80 in its top byte with g = 0 is
+; normalised as it is (nothing below counts); with any other g, a top
+; byte of $80, or a tie, it goes the long way, the difference undone
+; first.
         ldaa 4,x
         adda #$80               ; 0: g is $80; else C: g above $80
         beq .half
@@ -345,37 +345,7 @@ fadd1   jsr addalign
         beq .undif              ; $80000000 and a little less: the long way
         ldab 4,x                ; a place or more in
         beq .exact              ; g = 0: nothing below counts, as it is
-        andb #$7F
-        cmpb #$40
-        beq .undif              ; a tie one place on: the long way
-        ldd FACM+2              ; one place: 2R', with g's top bit less
-        asld                    ; the rounding of the rest
-        std FACM+2
-        ldd FACM
-        rolb
-        rola
-        std FACM
-        dec FACE
-        beq .zero
-        ldab 4,x
-        bmi .h1
-        cmpb #$40
-        bls .ok                 ; under a quarter: 2R'
-        ldd FACM+2              ; above: 2R' - 1
-        subd #1
-        std FACM+2
-        bcc .ok
-        ldd FACM
-        subd #1
-        std FACM
-        bra .ok
-.h1     andb #$7F
-        cmpb #$40
-        bhi .ok                 ; above three quarters: 2R'
-        inc FACM+3              ; under: 2R' + 1
-.ok     clc
-        rts
-.zero   jmp fzero
+        bra .undif              ; else the long way
 .neg    com FACS                ; equal exponents, |y| the larger: exact
         clra
         clrb

@@ -267,15 +267,14 @@ fadd1   jsr addalign
 ; it), so the aligned operand's guard byte g alone decides the rounding,
 ; and it goes into the sum as its carry: g above $80 rounds a sum up and
 ; takes the borrow of a difference, which is rounded then; g below $80
-; leaves both; at $80 what lies below decides, or the last bit. A carry
-; out takes one place right, and the sum with g from $80 up is rounded
-; already. A difference below $80 in its top byte with g = 0 is
-; normalised as it is (nothing below counts); with any other g, a top
-; byte of $80, or a tie, it goes the long way, the difference undone
-; first.
+; leaves both; at $80 the long way decides. A carry out takes one place
+; right, and the sum with g from $80 up is rounded already. A difference
+; below $80 in its top byte with g = 0 is normalised as it is (nothing
+; below counts); with any other g, a top byte of $80, or a tie, it goes
+; the long way, the difference undone first.
         ldaa 4,x
         adda #$80               ; 0: g is $80; else C: g above $80
-        beq .half
+        beq .long               ; g = $80: the long way
 .go     ldab AWS
         bmi .dif
         ldd FACM+2
@@ -288,22 +287,6 @@ fadd1   jsr addalign
         std FACM
         bcs .carry
 .done   rts                     ; (C clear)
-.half   ldab AWS
-        bmi .long               ; a difference: the long way
-        pshx
-        clrb
-.or     orab 5,x                ; anything below?
-        inx
-        cpx #AW+6
-        bne .or
-        pulx
-        tstb
-        sec
-        bne .go                 ; then above the half
-        ldaa FACM+3             ; a tie: to the even one
-        eora 3,x
-        lsra
-        bra .go
 .carry  ror FACM
         ror FACM+1
         ror FACM+2

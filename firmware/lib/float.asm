@@ -322,22 +322,13 @@ fadd1   jsr addalign
         sbcb 1,x
         sbca 0,x
         std FACM
-        bcs .neg
+        bcs .undif              ; equal exponents, |y| the larger: the long way
         cmpa #$80
         bhi .done
         beq .undif              ; $80000000 and a little less: the long way
         ldab 4,x                ; a place or more in
         beq .exact              ; g = 0: nothing below counts, as it is
         bra .undif              ; else the long way
-.neg    com FACS                ; equal exponents, |y| the larger: exact
-        clra
-        clrb
-        subd FACM+2
-        std FACM+2
-        ldd #0
-        sbcb FACM+1
-        sbca FACM
-        std FACM
 .exact  jmp fnorm
 .undif  ldaa 4,x
         adda #$7F

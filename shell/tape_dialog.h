@@ -11,7 +11,7 @@
 // open; there is never a second one.
 #pragma once
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 // Command 9001: opens the dialog unless it is open.
 void openTapeDialog();

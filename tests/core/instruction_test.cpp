@@ -270,7 +270,7 @@ void loggedIoWrite(int address, uint8_t value) {
 }
 
 TEST_F(Instructions, MemoryAccessOrderOnTheTapePort) {
-    ioPagePort = {loggedIoRead, loggedIoWrite};
+    ioPagePort = {loggedIoRead, loggedIoWrite, plainIoRead};
     struct AccessCase {
         std::vector<int> code;
         std::vector<std::string> log;
@@ -294,7 +294,7 @@ TEST_F(Instructions, MemoryAccessOrderOnTheTapePort) {
         executeInstruction();
         EXPECT_EQ(tapeLog, c.log) << "opcode " << c.code[0];
     }
-    ioPagePort = {plainIoRead, plainIoWrite};
+    ioPagePort = {plainIoRead, plainIoWrite, plainIoRead};
 }
 
 }  // namespace

@@ -259,6 +259,30 @@ void argumentSeeds() {
 
 }  // namespace
 
+// The tape tool: the tape corpus listed (0) and got from (1), listings
+// (2) and blocks with their address (3) to put.
+void tapeToolSeeds() {
+    for (const auto& entry : fs::directory_iterator(corpus / "tape")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".k7") == std::string::npos) continue;  // the files this program wrote
+        Bytes tapeBytes = readFile(entry.path());
+        for (uint8_t command = 0; command < 2; ++command) {
+            Bytes seed = {command};
+            seed.insert(seed.end(), tapeBytes.begin(), tapeBytes.end());
+            put("tape_tool", entry.path().stem().string() + (command ? "-get" : "-list"), seed);
+        }
+    }
+    auto listing = [](const std::string& text) {
+        Bytes seed = {2};
+        seed.insert(seed.end(), text.begin(), text.end());
+        return seed;
+    };
+    put("tape_tool", "put-listing", listing("10 PRINT \"HELLO\"\n20 GOTO 10\n"));
+    put("tape_tool", "put-crlf-lower-case", listing("20 print \"Hi\"\r\n10 goto 20\r\n30\r\n"));
+    put("tape_tool", "put-no-number", listing("10 END\nNEW\n"));
+    put("tape_tool", "put-block", Bytes{3, 0x30, 0x00, 0x86, 0x2A, 0x39});
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: make_seeds CORPUS_FOLDER\n";
@@ -273,6 +297,7 @@ int main(int argc, char** argv) {
     imageSeeds();
     injectorSeeds();
     argumentSeeds();
+    tapeToolSeeds();
     fs::remove_all(work);
     return 0;
 }

@@ -54,6 +54,7 @@ void startMachine(const MachineOptions& options, const HostCallbacks& callbacks)
 void resetProgram() {
     machine.clock.blinkCycles = 0;
     machine.clock.blinkPeriod = blinkPeriodCycles;
+    machine.clock.undefinedOpcodeAddress = -1;  // the next one is news again
     displayReset();
     clearKeyQueue();
     machine.cpu.PC = readWord(0xFFFC);

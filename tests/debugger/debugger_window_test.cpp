@@ -58,7 +58,7 @@ TEST_F(DebuggerTest, TextsFontsAndTabStopsAtOpeningInEitherLanguage) {
         EXPECT_TRUE(control(debugModeNextStep).checked);
         EXPECT_FALSE(control(debugModeNormal).checked || control(debugModeStepOver).checked);
         for (int list : {debugIoList, debugPcList, debugDumpDisassembly, debugDumpList})
-            EXPECT_EQ(control(list).font, "Courier New 14x8") << list;
+            EXPECT_EQ(control(list).font, "fixed 14x8") << list;
         for (int list : {debugIoList, debugDumpList}) {
             ASSERT_FALSE(control(list).tabStops.empty());
             EXPECT_EQ(control(list).tabStops[0], 10);

@@ -45,15 +45,14 @@ fn_instr subroutine
         pulb
         stab SLEN2          ; the place tried
         ldaa 0,x
-        suba SACC
+        suba SACC           ; the last place b$ fits at, from 0
         bcs .none
-        inca                ; the last place b$ fits at
-        suba SLEN2
+        decb                ; the first one tried, from 0
+        sba
         bcs .none
         inca
-        staa SCHAR          ; the places left to try
+        staa SCHAR          ; the places to try (0: 256)
         ldx 1,x
-        decb
         abx
 .try    stx T0              ; a$ at the place tried
         clrb

@@ -27,9 +27,9 @@ fn_instr subroutine
         bmi .a
         jsr ftoint16
         tsta
-        bne .fc
+        bne wfcerr
         tstb
-        beq .fc
+        beq wfcerr
         pshb
         ldaa #',
         jsr expect
@@ -76,7 +76,8 @@ fn_instr subroutine
         bra .ret
 .found  ldab SLEN2
 .ret    jmp retbyte
-.fc     jmp fcerr
+; wfcerr: the illegal function call, in reach of the words around it.
+wfcerr  jmp fcerr
 
 ; STRING$(n, c$ or code): n times the character (c$'s first).
 fn_string subroutine
@@ -90,16 +91,15 @@ fn_string subroutine
         bmi .str
         jsr ftoint16
         tsta
-        bne .fc
+        bne wfcerr
         bra .char
 .str    ldab SACC
-        beq .fc
+        beq wfcerr
         ldx SACC+1
         ldab 0,x
 .char   jsr closep
         pula
         bra repeat
-.fc     jmp fcerr
 
 ; SPACE$(n): n spaces.
 fn_space subroutine

@@ -21,7 +21,7 @@ void resetDebugger() { debugger = DebuggerState{}; }
 namespace {
 
 // The list font: a fixed pitch, so that the columns of the lines align.
-constexpr const char* listFace = "Courier New";
+constexpr FontKind listFont = FontKind::fixed;
 constexpr int listFontHeight = 14;
 constexpr int listFontWidth = 8;
 
@@ -133,7 +133,7 @@ void openWindow(DialogHandle dialog) {
     debugger.stepOverAddress = -1;
     setDebuggerTexts(dialog);
     for (int list : debuggerLists)
-        platform.setControlFont(platform.context, dialog, list, listFace, listFontHeight, listFontWidth);
+        platform.setControlFont(platform.context, dialog, list, listFont, listFontHeight, listFontWidth);
     showRegisters(dialog);
     showPcDisassembly(dialog, 0);
     showBreakPanel(dialog);

@@ -63,7 +63,6 @@ bool chooseBinaryFile(std::string& path) {
     for (const FileFilter& filter : filterPairs(kind->filter))
         request.filters.push_back({filter.description, filter.pattern});
     request.defaultExtension = kind->defaultExtension;
-    request.createPrompt = (kind->flags & chooserCreatePrompt) != 0;
     path.clear();
     return platform.chooseFile(platform.context, request, path) && !path.empty();
 }

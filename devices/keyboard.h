@@ -43,7 +43,9 @@ enum : int {
     vkPause = 0x13,
     vkPageUp = 0x21,
     vkPageDown = 0x22,
+    vkInsert = 0x2D,  // with Shift: Paste; with Control: Copy screen text
     vkF9 = 0x78,
+    vkF11 = 0x7A,  // turbo on and off
     vkF12 = 0x7B,
     vkScrollLock = 0x91,
 };

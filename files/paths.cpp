@@ -21,8 +21,9 @@ std::string currentBaseFolder() {
 const FileKindInfo fileKinds[4] = {
     {fileKindTape, "K7 Files (*.k7)|*.k7|" "All Files (*.*)|*.*|", chooserCreatePrompt | chooserReadOnlyChecked,
      PathOnEntry::emptied, "", TitleTarget::tapeFileName, InitialFolder::tapeFolder, "k7"},
-    {fileKindBitmap, "Bitmap Files (*.bmp)|*.bmp|", chooserExplorerStyle | chooserHideReadOnly | chooserReadOnlyChecked,
-     PathOnEntry::defaultName, "vorlane.bmp", TitleTarget::pathBuffer, InitialFolder::baseFolder, "bmp"},
+    {fileKindBitmap, "PNG Files (*.png)|*.png|Bitmap Files (*.bmp)|*.bmp|",
+     chooserExplorerStyle | chooserHideReadOnly | chooserReadOnlyChecked | chooserOverwritePrompt,
+     PathOnEntry::defaultName, "vorlane.png", TitleTarget::pathBuffer, InitialFolder::baseFolder, "png"},
     {fileKindText, "Listings (*.txt)|*.txt|" "All Files (*.*)|*.*|", chooserCreatePrompt | chooserHideReadOnly,
      PathOnEntry::injectorPath, "", TitleTarget::none, InitialFolder::platformDefault, "txt"},
     {fileKindBinary, "Binary files (*.bin)|*.bin|" "All Files (*.*)|*.*|", chooserCreatePrompt | chooserHideReadOnly,

@@ -40,6 +40,7 @@ enum FileKind : int {
 // Chooser flags, with the values the dialog set-up has always used.
 enum ChooserFlag : unsigned {
     chooserReadOnlyChecked = 0x1,     // the read-only box starts checked (it is never read back)
+    chooserOverwritePrompt = 0x2,     // a save dialog: ask before replacing a file that exists
     chooserHideReadOnly = 0x4,        // no read-only box
     chooserCreatePrompt = 0x2000,     // ask before accepting a name that does not exist
     chooserExplorerStyle = 0x80000,

@@ -19,6 +19,7 @@
 #include "devices/tape.h"
 #include "files/settings_file.h"
 #include "firmware/built_in_roms.h"
+#include "firmware/firmware_entries.h"
 #include "tools/headless.h"
 
 namespace fs = std::filesystem;
@@ -59,7 +60,7 @@ void settingsSeeds(const fs::path& work) {
     c.zoomHeight = 1;
     c.tapeWriteProtect = false;
     c.spareFlag = true;
-    c.breakAddress = 0xC9CD;
+    c.breakAddress = firmwareKeyWait;
     c.dumpAddress = 0xFFFF;
     save("every-field", base, "a.k7");
     save("long-path", "/" + std::string(240, 'd') + "/", std::string(18, 'n') + ".k7");
@@ -195,8 +196,8 @@ void imageSeeds() {
     auto slice = [&](int from, int count) {
         return Bytes(basic14k.begin() + (from - basic14kStart), basic14k.begin() + (from - basic14kStart) + count);
     };
-    put("disassembler", "key-wait", withAddress(0xC9C8, slice(0xC9C8, 12)));
-    put("disassembler", "irq", withAddress(0xCB88, slice(0xCB88, 256)));
+    put("disassembler", "key-wait", withAddress(firmwareKeyRead, slice(firmwareKeyRead, 12)));
+    put("disassembler", "irq", withAddress(basic14kIrqEntry, slice(basic14kIrqEntry, 256)));
     put("disassembler", "vectors", withAddress(0xFFF0, slice(0xFFF0, 16)));
     put("disassembler", "monitor", withAddress(monitorStart, Bytes(roms.monitor.begin(), roms.monitor.begin() + 512)));
 
@@ -214,13 +215,13 @@ void imageSeeds() {
         header.insert(header.end(), body.begin(), body.end());
         return header;
     };
-    put("machine", "basic14k", machineSeed(0x20, 0xD52B, basic14k));
-    put("machine", "basic8k-monitor", machineSeed(0x25, 0xFECC, eightAndMonitor));
-    put("machine", "basic14k-reset-16k", machineSeed(0xC4, 0xD52B, basic14k));
+    put("machine", "basic14k", machineSeed(0x20, basic14kResetEntry, basic14k));
+    put("machine", "basic8k-monitor", machineSeed(0x25, monitorResetEntry, eightAndMonitor));
+    put("machine", "basic14k-reset-16k", machineSeed(0xC4, basic14kResetEntry, basic14k));
     put("machine", "basic8k-cold-start-keys", machineSeed(0x01, 0, eightAndMonitor, 0x03));
 
     put("binary", "program-at-3000", withAddress(0x3000, slice(0xC800, 1024)));
-    put("binary", "over-the-io-page", withAddress(0x7F00, slice(0xCB88, 512)));
+    put("binary", "over-the-io-page", withAddress(0x7F00, slice(basic14kIrqEntry, 512)));
     put("binary", "wrapping", withAddress(0xFFF0, slice(0xC800, 64)));
 }
 

@@ -13,7 +13,6 @@
 #include "devices/tape.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
-#include "machine/io_page.h"
 #include "machine/keys.h"
 #include "machine/start.h"
 #ifndef ZORBANEX_NO_FIRMWARE

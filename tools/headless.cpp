@@ -16,7 +16,7 @@
 #include "devices/printer.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"
-#include "files/bmp.h"
+#include "files/png.h"
 #include "files/paths.h"
 #include "files/settings_file.h"
 #include "machine/clock.h"
@@ -56,7 +56,7 @@ const char* const headlessHelp =
     "                        firmware waits for a key\n"
     "Output:\n"
     "  --screen              print the 16 x 64 screen as UTF-8 text\n"
-    "  --screenshot FILE     save the screen as a 560 x 432 BMP picture\n"
+    "  --screenshot FILE     save the screen as a 560 x 432 picture: PNG for a .png name, BMP otherwise\n"
     "  --cycles              print the cycles run after --type finished\n"
     "  --help                this text\n"
     "\n"
@@ -365,7 +365,7 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
             out << trimmed << "\n";
         }
     if (options.printCycles) out << "cycles: " << machine.clock.totalCycles - cyclesBefore << "\n";
-    if (!options.screenshotFile.empty() && !writeBmp(options.screenshotFile, frameBuffer.pixels.data())) {
+    if (!options.screenshotFile.empty() && !writePictureForName(options.screenshotFile, frameBuffer.pixels.data())) {
         err << "cannot write screenshot " << options.screenshotFile << "\n";
         status = headlessFailed;
     }

@@ -9,6 +9,7 @@
 #include "machine/clock.h"
 #include "machine/keys.h"
 #include "qt_fixture.h"
+#include "ui_helpers.h"
 #include "shell/presenter.h"
 #include "shell/texts.h"
 
@@ -21,14 +22,11 @@ QStringList texts(const QList<QAction*>& actions) {
     return result;
 }
 
-QAction* actionFor(MainWindow* window, const QString& text) {
-    for (QAction* top : window->menuBar()->actions()) {
-        if (top->text() == text) return top;
-        if (top->menu())
-            for (QAction* item : top->menu()->actions())
-                if (item->text() == text) return item;
-    }
-    return nullptr;
+QList<QAction*> visible(const QList<QAction*>& actions) {
+    QList<QAction*> shown;
+    for (QAction* action : actions)
+        if (action->isVisible()) shown << action;
+    return shown;
 }
 
 }  // namespace
@@ -39,20 +37,23 @@ TEST_F(QtAppTest, TitleAndMenusAreInTheLanguageOfTheSettings) {
         QString titleStart;
         QStringList bar;
         QStringList file;
+        QStringList edit;
         QStringList help;
     };
     const Case cases[] = {
         {0,
          " ZORBANEX 20",
-         {"&Fichier", "Paramètres", "Mise au point", "&Aide"},
+         {"&Fichier", "É&dition", "&Paramètres", "&Mise au point (F9)", "&Aide"},
          {"Cassette...", "Copier l' écran...          F12", "Simuler le clavier...", "Pause processeur       Pause",
-          "Initialisation prog.      Arrêt Défil", "Démarrage à froid", "Quitter"},
+          "Initialisation prog.      Arrêt Défil", "Démarrage à froid", "Turbo\tF11", "Quitter"},
+         {"Copier le texte de l'écran\tCtrl+Inser", "Coller\tMaj+Inser"},
          {"A propos de ZORBANEX...", "Aide de ZORBANEX...", "Clavier de ZORBANEX..."}},
         {1,
          " ZORBANEX 20",
-         {"&File", "Settings", "Debugger", "&Help"},
+         {"&File", "&Edit", "&Settings", "&Debugger (F9)", "&Help"},
          {"Tape...", "Save screenshot...     F12", "Simulate keyboard...", "Processor pause        Pause",
-          "Reset program           Scroll Lock", "Hard reset", "Exit"},
+          "Reset program           Scroll Lock", "Hard reset", "Turbo\tF11", "Exit"},
+         {"Copy screen text\tCtrl+Insert", "Paste\tShift+Insert"},
          {"About ZORBANEX...", "ZORBANEX help...", "ZORBANEX keyboard..."}},
     };
     for (const Case& c : cases) {
@@ -64,10 +65,11 @@ TEST_F(QtAppTest, TitleAndMenusAreInTheLanguageOfTheSettings) {
             window->windowTitle().endsWith(c.language ? " - Proteus III emulator" : " - Emulateur des Proteus III"));
         QList<QAction*> bar = window->menuBar()->actions();
         EXPECT_EQ(texts(bar), c.bar);
-        ASSERT_EQ(bar.size(), 4);
-        EXPECT_EQ(texts(bar[0]->menu()->actions()), c.file);
-        EXPECT_EQ(bar[0]->menu()->actions().size(), 10) << "with three separators";
-        EXPECT_EQ(texts(bar[3]->menu()->actions()), c.help);
+        ASSERT_EQ(bar.size(), 5);
+        EXPECT_EQ(texts(visible(bar[0]->menu()->actions())), c.file) << "no recent tapes yet";
+        EXPECT_EQ(visible(bar[0]->menu()->actions()).size(), 11) << "with three separators";
+        EXPECT_EQ(texts(bar[1]->menu()->actions()), c.edit);
+        EXPECT_EQ(texts(bar[4]->menu()->actions()), c.help);
         finish();
     }
 }
@@ -75,7 +77,7 @@ TEST_F(QtAppTest, TitleAndMenusAreInTheLanguageOfTheSettings) {
 TEST_F(QtAppTest, PauseChecksItsItemAndTheDebuggerFreezesBoth) {
     writeSettings(1);
     start();
-    QAction* pause = actionFor(window, "Processor pause        Pause");
+    QAction* pause = menuAction(window, "Processor pause        Pause");
     ASSERT_NE(pause, nullptr);
     pause->trigger();
     EXPECT_TRUE(shell.paused);
@@ -267,7 +269,7 @@ TEST_F(QtAppTest, ClosingSavesTheSettingsAndEndsTheWindow) {
     start();
     machine.config.language = 1;
     machine.config.speedKHz = 2000;
-    QAction* exit = actionFor(window, "Quitter");
+    QAction* exit = menuAction(window, "Quitter");
     ASSERT_NE(exit, nullptr);
     QTimer::singleShot(0, [exit] {
         exit->trigger();

@@ -55,12 +55,16 @@ TEST_F(ShellTest, TitleAndMenusComeInTheLanguageOfTheSettings) {
         const char* file;
         const char* settings;
         const char* pause;
+        const char* edit;
+        const char* copy;
+        const char* debugger;
         const char* help;
     };
     const Case cases[] = {
-        {0, " ZORBANEX %s - Emulateur des Proteus III", "&Fichier", "Paramètres", "Pause processeur       Pause",
-         "&Aide"},
-        {1, " ZORBANEX %s - Proteus III emulator", "&File", "Settings", "Processor pause        Pause", "&Help"},
+        {0, " ZORBANEX %s - Emulateur des Proteus III", "&Fichier", "&Paramètres", "Pause processeur       Pause",
+         "É&dition", "Copier le texte de l'écran\tCtrl+Inser", "&Mise au point (F9)", "&Aide"},
+        {1, " ZORBANEX %s - Proteus III emulator", "&File", "&Settings", "Processor pause        Pause", "&Edit",
+         "Copy screen text\tCtrl+Insert", "&Debugger (F9)", "&Help"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -71,10 +75,15 @@ TEST_F(ShellTest, TitleAndMenusComeInTheLanguageOfTheSettings) {
         title.replace(title.find("%s"), 2, shell.versionString);
         EXPECT_EQ(fake.title, title);
         EXPECT_EQ(fake.popupTexts[0], c.file);
-        EXPECT_EQ(fake.popupTexts[3], c.help);
+        EXPECT_EQ(fake.popupTexts[1], c.edit);
+        EXPECT_EQ(fake.popupTexts[4], c.help);
         EXPECT_EQ(fake.menuTexts[commandSettings], c.settings);
+        EXPECT_EQ(fake.menuTexts[commandDebugger], c.debugger);
         EXPECT_EQ(fake.menuTexts[commandPause], c.pause);
-        EXPECT_EQ(fake.menuTexts.size(), 12u);
+        EXPECT_EQ(fake.menuTexts[commandCopyScreenText], c.copy);
+        EXPECT_EQ(fake.menuTexts.size(), 15u);
+        for (int command = commandRecentTape; command <= commandRecentTapeLast; ++command)
+            EXPECT_FALSE(fake.menuShownItems[command]) << "no recent tapes yet";
     }
 }
 

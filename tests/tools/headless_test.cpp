@@ -131,13 +131,20 @@ TEST_F(HeadlessRun, KeysTypeTheSameWholeAnswersOnEveryRun) {
     }
 }
 
-TEST_F(HeadlessRun, ScreenshotIsWritten) {
+TEST_F(HeadlessRun, ScreenshotFollowsTheNamesExtension) {
     HeadlessOptions options;
     options.untilIdle = true;
     options.screenshotFile = "shot.bmp";
     std::string screen, errors;
     EXPECT_EQ(run(options, screen, errors), headlessDone) << errors;
     EXPECT_EQ(fs::file_size("shot.bmp"), 967734u);
+
+    options.screenshotFile = "shot.PNG";
+    EXPECT_EQ(run(options, screen, errors), headlessDone) << errors;
+    std::ifstream png("shot.PNG", std::ios::binary);
+    std::string signature(8, '\0');
+    png.read(signature.data(), 8);
+    EXPECT_EQ(signature, "\x89PNG\r\n\x1A\n");
 }
 
 TEST_F(HeadlessRun, TapeByARelativeNameIsMountedAndANewWritableOneCreated) {

@@ -35,6 +35,7 @@ shared(KEYREAD key_read ${BASIC14K} ${BASIC8K})
 shared(KEYWAIT key_wait ${BASIC14K} ${BASIC8K})
 shared(KEYTAKEN key_taken ${BASIC14K} ${BASIC8K})
 shared(CURSOR cursor ${BASIC14K} ${BASIC8K} ${MONITOR})
+shared(LINELEN line_length ${BASIC14K} ${BASIC8K})
 math(EXPR key_wait_branch "0x${key_wait} + 3" OUTPUT_FORMAT HEXADECIMAL)  # after TST extended
 foreach(entry RESET IRQ SWI NMI)
   symbol(${BASIC14K} ${entry}_ENTRY basic14k_${entry})
@@ -57,6 +58,9 @@ constexpr uint16_t firmwareKeyTaken = 0x${key_taken};
 
 // The cursor's cell in RAM, high byte first (row x 64 + column).
 constexpr uint16_t firmwareCursorCell = 0x${cursor};
+
+// The longest line the screen editor takes whole, in characters.
+constexpr int firmwareLineLength = 0x${line_length};
 
 // The vectors' targets in the 14K BASIC image and in the monitor.
 constexpr uint16_t basic14kResetEntry = 0x${basic14k_RESET};

@@ -10,10 +10,10 @@
 #include <optional>
 #include <set>
 
-#include "machine/injector.h"
 #include "devices/tape.h"
 #include "devices/tape_records.h"
 #include "files/atomic_file.h"
+#include "firmware/firmware_entries.h"
 #include "machine/injector.h"
 #include "tools/basic_session.h"
 
@@ -43,9 +43,8 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-// The longest line the screen editor takes whole when it is typed from a
-// row's start: a line that reaches the last cell of its second row is lost.
-constexpr size_t editorLineLimit = 127;
+// The longest line the screen editor takes whole.
+constexpr size_t editorLineLimit = firmwareLineLength;
 constexpr int lastLineNumber = 63999;
 
 struct Failure {

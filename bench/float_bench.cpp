@@ -52,8 +52,8 @@ const std::vector<Measured> cases = {
      [](OperandGenerator& g) { return binary("fsub", g.number(-20, 20), g.number(-20, 20)); }},
     {"multiply (fmul)", 700,
      [](OperandGenerator& g) { return binary("fmul", g.number(-20, 20), g.number(-20, 20)); }},
-    {"divide (fdiv)", 1000, [](OperandGenerator& g) { return binary("fdiv", g.number(-20, 20), g.number(-20, 20)); }},
-    {"SQR (fsqr)", 4000, [](OperandGenerator& g) { return unary("fsqr", g.number(-40, 40, false)); }},
+    {"divide (fdiv)", 1200, [](OperandGenerator& g) { return binary("fdiv", g.number(-20, 20), g.number(-20, 20)); }},
+    {"SQR (fsqr)", 7500, [](OperandGenerator& g) { return unary("fsqr", g.number(-40, 40, false)); }},
     {"LOG (flog)", 12000, [](OperandGenerator& g) { return unary("flog", g.number(-127, 127, false)); }},
     {"EXP (fexp)", 12000, [](OperandGenerator& g) { return unary("fexp", g.uniform(-87, 88)); }},
     {"SIN (fsin)", 14000, [](OperandGenerator& g) { return unary("fsin", g.uniform(-100, 100)); }},
@@ -63,7 +63,7 @@ const std::vector<Measured> cases = {
          Packed x = g.uniform(0.1L, 10), y = g.uniform(-10, 10);
          return binary("fpowr", y, x);  // x^y: FAC = y, X -> x
      }},
-    {"number to text (fstr)", 4000, [](OperandGenerator& g) { return unary("fstr", g.number(-127, 127)); }},
+    {"number to text (fstr)", 5500, [](OperandGenerator& g) { return unary("fstr", g.number(-127, 127)); }},
     // Without targets, for the record.
     {"COS (fcos)", 0, [](OperandGenerator& g) { return unary("fcos", g.uniform(-100, 100)); }},
     {"TAN (ftan)", 0, [](OperandGenerator& g) { return unary("ftan", g.uniform(-10, 10)); }},

@@ -29,9 +29,9 @@ extern IoPagePort ioPagePort;
     address &= 0xFFFF;
     MemoryBus& bus = machine.bus;
     if (address == bus.watchAddress) bus.watchState = watchRead;
-    const uint8_t* page = bus.readPage[address >> 8];
+    const uint8_t* page = bus.readPage[unsigned(address) >> 8];
     if (page) [[likely]]
-        return page[address & 0xFF];
+        return page[unsigned(address) & 0xFF];
     return ioPagePort.read(address);
 }
 
@@ -39,9 +39,9 @@ extern IoPagePort ioPagePort;
     address &= 0xFFFF;
     MemoryBus& bus = machine.bus;
     if (address == bus.watchAddress) bus.watchState = watchWrite;
-    uint8_t* page = bus.writePage[address >> 8];
+    uint8_t* page = bus.writePage[unsigned(address) >> 8];
     if (page) [[likely]]
-        page[address & 0xFF] = value;
+        page[unsigned(address) & 0xFF] = value;
     else
         ioPagePort.write(address, value);
 }
@@ -59,7 +59,7 @@ inline uint8_t peekByte(int address) {
 [[gnu::always_inline]] inline uint16_t readWord(int address) {
     address &= 0xFFFF;
     MemoryBus& bus = machine.bus;
-    const uint8_t* page = bus.readPage[address >> 8];
+    const uint8_t* page = bus.readPage[unsigned(address) >> 8];
     int offset = address & 0xFF;
     if (page && offset != 0xFF) [[likely]] {
         if (unsigned(bus.watchAddress) - unsigned(address) <= 1) bus.watchState = watchRead;
@@ -73,7 +73,7 @@ inline uint8_t peekByte(int address) {
 [[gnu::always_inline]] inline void writeWord(int address, uint16_t value) {
     address &= 0xFFFF;
     MemoryBus& bus = machine.bus;
-    uint8_t* page = bus.writePage[address >> 8];
+    uint8_t* page = bus.writePage[unsigned(address) >> 8];
     int offset = address & 0xFF;
     if (page && offset != 0xFF) [[likely]] {
         if (unsigned(bus.watchAddress) - unsigned(address) <= 1) bus.watchState = watchWrite;

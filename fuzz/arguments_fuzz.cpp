@@ -18,6 +18,8 @@
 #include "core/bus.h"
 #include "core/machine.h"
 #include "fuzz_support.h"
+#include "machine/clock.h"
+#include "machine/io_page.h"
 #include "tools/headless.h"
 
 namespace {
@@ -100,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(machine.bus.readPage[0xFF] != nullptr && machine.bus.readPage[0xFF] != machine.bus.zeroPage.data());
         FUZZ_CHECK(machine.bus.ramLimit == (asked.ramOption == 0 ? 0x4000 : 0x8000));
         // A tick's budget and the run's limit in cycles are counted without overflow.
-        FUZZ_CHECK(options.speedKHz > 0 && int64_t(options.speedKHz) * 78 <= INT32_MAX);
+        FUZZ_CHECK(options.speedKHz > 0 && int64_t(options.speedKHz) * cyclesPerKHzTick <= INT32_MAX);
         FUZZ_CHECK(options.seconds >= 0 && options.seconds * options.speedKHz * 1000.0 < 9.2e18);
     } else {
         FUZZ_CHECK(!error.empty());

@@ -24,7 +24,7 @@ namespace {
 
 bool atPrompt() {
     uint16_t pc = machine.cpu.PC;
-    return (pc == keyWaitAddress || pc == keyWaitAddress + 3) && !keyLatched();
+    return (pc == firmwareKeyWait || pc == firmwareKeyWaitBranch) && !keyLatched();
 }
 
 bool runToPrompt(int64_t cycles) {

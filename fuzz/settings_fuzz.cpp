@@ -13,6 +13,8 @@
 #include "files/paths.h"
 #include "files/settings_file.h"
 #include "fuzz_support.h"
+#include "machine/clock.h"
+#include "machine/io_page.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ void checkWhatTheUserGets(const MachineConfig& c) {
     FUZZ_CHECK(inGroup(settingsBasic8, c.basicOption, settingsBasic14));
     configureMemory();
     FUZZ_CHECK(machine.bus.readPage[0xFF] != nullptr && machine.bus.readPage[0xFF] != machine.bus.zeroPage.data());
-    FUZZ_CHECK(c.speedKHz > 0 && int64_t(c.speedKHz) * 78 <= INT32_MAX);
+    FUZZ_CHECK(c.speedKHz > 0 && int64_t(c.speedKHz) * cyclesPerKHzTick <= INT32_MAX);
     FUZZ_CHECK(560 * c.zoomWidth / 100 >= 1 && 432 * c.zoomHeight / 100 >= 1);
     FUZZ_CHECK(c.zoomWidth <= 999 && c.zoomHeight <= 999);  // what the dialog's boxes take
     FUZZ_CHECK(c.breakAddress >= 0 && c.breakAddress <= 0xFFFF);  // four hexadecimal digits

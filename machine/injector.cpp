@@ -49,8 +49,8 @@ uint8_t peekCharacter() {
 // Runs the processor until it sits in the key loop; false when the
 // call's budget runs out first.
 bool runToKeyWait(int& budget) {
-    budget -= executeUntil(keyWaitAddress, budget);  // an undefined opcode is stepped over too
-    return machine.cpu.PC == keyWaitAddress;
+    budget -= executeUntil(firmwareKeyWait, budget);  // an undefined opcode is stepped over too
+    return machine.cpu.PC == firmwareKeyWait;
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void injectorFeed() {
         if (!runToKeyWait(budget)) break;  // typed in a later call
         if (!injector.text) return;        // stopped from inside the machine
         latchKey(injectedKeyCode(c));
-        machine.cpu.PC = keyReadAddress;
+        machine.cpu.PC = firmwareKeyRead;
         ++injector.readIndex;
         if (c == 13 || ++count >= injector.charsPerCall) break;
     }

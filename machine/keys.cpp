@@ -1,14 +1,16 @@
 #include "machine/keys.h"
 
+#include <cstddef>
+
 #include "core/machine.h"
 #include "devices/keyboard.h"
-#include "machine/injector.h"
+#include "firmware/firmware_entries.h"
 
 HostKeyQueue keyQueue;
 
 namespace {
 
-QueuedKey& queued(int index) { return keyQueue.keys[size_t((keyQueue.head + index) % keyQueueCapacity)]; }
+QueuedKey& queued(int index) { return keyQueue.keys[std::size_t((keyQueue.head + index) % keyQueueCapacity)]; }
 
 void insertAt(int index, QueuedKey key) {
     for (int i = keyQueue.count; i > index; --i) queued(i) = queued(i - 1);
@@ -37,7 +39,7 @@ bool keyLatched() { return machine.bus.io[keyFlagRegister] & keyWaitingBit; }
 
 bool firmwareWaitsForKey() {
     uint16_t pc = machine.cpu.PC;
-    return (pc == keyWaitAddress || pc == keyWaitAddress + 3) && !keyLatched();
+    return (pc == firmwareKeyWait || pc == firmwareKeyWaitBranch) && !keyLatched();
 }
 
 bool queueKeyCode(uint8_t code, bool autoRepeat) {

@@ -7,6 +7,7 @@
 #include "devices/display.h"
 #include "devices/printer.h"
 #include "devices/tape.h"
+#include "firmware/firmware_entries.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
 #include "machine/io_page.h"
@@ -19,6 +20,7 @@ namespace {
 // The devices' own ways out, and the I/O page, wired to the machine.
 void wireDevices() {
     wireIoPage();
+    displayHost.cursorCell = firmwareCursorCell;
     displayHost.present = hostPresent;
     tapeHost.notify = hostNotify;
     printerHost.notify = hostNotify;

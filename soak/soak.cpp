@@ -41,6 +41,7 @@
 #include "devices/screen_text.h"
 #include "firmware/basic_errors.h"
 #include "firmware/built_in_roms.h"
+#include "firmware/firmware_entries.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
 #include "machine/keys.h"
@@ -635,7 +636,7 @@ void type(const std::string& text) {
 // rows above the cursor: a leftover key may have been typed after it).
 bool endingMessage(std::string& message) {
     std::vector<std::string> rows = screenRows();
-    int cursorRow = (machine.bus.ram[0xFC] << 8 | machine.bus.ram[0xFD]) / 64;
+    int cursorRow = (machine.bus.ram[firmwareCursorCell] << 8 | machine.bus.ram[firmwareCursorCell + 1]) / 64;
     for (int row = cursorRow; row >= 0 && row >= cursorRow - 3; --row) {
         if (rows[size_t(row)] != "OK") continue;
         message = row > 0 ? rows[size_t(row - 1)] : "";

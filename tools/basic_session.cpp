@@ -5,25 +5,22 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <memory>
 
-#include "machine/clock.h"
 #include "core/machine.h"
-#include "machine/injector.h"
 #include "devices/printer.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
-#include "machine/io_page.h"
 #include "machine/keys.h"
-#include "tools/headless.h"
+#include "machine/start.h"
+#ifndef ZORBANEX_NO_FIRMWARE
+#include "firmware/built_in_roms.h"
+#endif
 
 namespace {
 
-// The runner's messages, kept while the machine lives (notifications of
-// the session go there too).
-std::ostringstream runnerOut, runnerErr;
 std::string printerFolder;  // private to this process, removed at exit
 std::string typedText;
 
@@ -47,11 +44,6 @@ bool readTypedText(std::string& text) {
     return true;
 }
 
-bool firmwareWaitsForKey() {
-    uint16_t pc = machine.cpu.PC;
-    return (pc == keyWaitAddress || pc == keyWaitAddress + 3) && !keyLatched();
-}
-
 // Enough for LLIST of a full memory, many times over.
 bool runUntilWaiting(int64_t cycles = 2'000'000'000) {
     for (int64_t spent = 0; spent < cycles; spent += 1000) {
@@ -64,23 +56,28 @@ bool runUntilWaiting(int64_t cycles = 2'000'000'000) {
 }  // namespace
 
 bool startBasicSession(std::string& error) {
+#ifdef ZORBANEX_NO_FIRMWARE
+    error = "this build has no firmware to run";
+    return false;
+#else
     if (!makePrinterFolder()) {
         error = "cannot make a folder for the machine's printer";
         return false;
     }
-    HeadlessOptions options;
-    options.basicOption = 1;
-    options.ramOption = 1;
-    options.untilIdle = true;
-    runnerOut.str("");
-    runnerErr.str("");
-    if (runHeadless(options, runnerOut, runnerErr) != headlessDone) {
-        error = "the machine did not start: " + runnerErr.str();
+    auto roms = std::make_unique<RomImages>();
+    loadBuiltInRoms(*roms);
+    MachineOptions options;
+    options.roms = roms.get();
+    options.config.basicOption = 1;
+    options.config.ramOption = 1;
+    options.baseFolder = printerFolder;  // the printer's file, and no tape
+    startMachine(options, HostCallbacks{});
+    if (!runUntilWaiting()) {
+        error = "the machine did not come to its prompt";
         return false;
     }
-    setPrinterFolder(printerFolder);
-    takePrinted();
     return true;
+#endif
 }
 
 bool typeIntoBasic(const std::string& text) {

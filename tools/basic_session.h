@@ -2,10 +2,10 @@
 // machine tokenise, save, load and list programs, so that what it writes
 // and reads is exactly what the machine itself does.
 //
-// `startBasicSession` starts the machine as the runner does (built-in ROMs,
-// 14K BASIC, 32K of RAM, cold start, run until the firmware waits for a
-// key), with an empty recorder and the printer's file in a folder of its
-// own (removed when the program ends). `typeIntoBasic` types text through
+// `startBasicSession` starts the machine through machine/'s one start
+// (built-in ROMs, 14K BASIC, 32K of RAM, cold start) and runs it until the
+// firmware waits for a key, with an empty recorder and the printer's file
+// in a folder of its own (removed when the program ends). `typeIntoBasic` types text through
 // the text injection and runs until the firmware waits again. The tape
 // image lives only in memory: the caller reads and writes the tape files.
 #pragma once

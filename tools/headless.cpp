@@ -257,6 +257,7 @@ bool typeTextFile() {
     while (injector.state != injectorIdle) {
         size_t before = injector.readIndex;
         for (int call = 0; call < 10 && injector.state == injectorPending; ++call) injectorFeed();
+        tapeWriteBackWhenQuiet();  // a typed SAVE reaches its file too
         ticksWithoutProgress = injector.readIndex == before ? ticksWithoutProgress + 1 : 0;
         if (ticksWithoutProgress > 100) return false;  // 200 million instructions without a key wait
     }

@@ -10,10 +10,10 @@
 #include <optional>
 #include <set>
 
-#include "machine/injector.h"
 #include "devices/tape.h"
 #include "devices/tape_records.h"
 #include "files/atomic_file.h"
+#include "firmware/firmware_entries.h"
 #include "machine/injector.h"
 #include "tools/basic_session.h"
 
@@ -21,7 +21,8 @@ const char* const tapeToolHelp =
     "Usage: zorbanex-tape list TAPE\n"
     "       zorbanex-tape get TAPE NAME [OUT]\n"
     "       zorbanex-tape put [--address A] TAPE FILE [NAME]\n"
-    "The records of a Proteus III .k7 tape.\n"
+    "The records of a Proteus III .k7 tape. After \"--\" a word that starts\n"
+    "with \"--\" is a name or a file, not an option.\n"
     "\n"
     "  list   one line a record: the number the tape unit's catalogue shows,\n"
     "         the name, program or block, its address and length, whether\n"
@@ -42,9 +43,8 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-// The longest line the screen editor takes whole when it is typed from a
-// row's start: a line that reaches the last cell of its second row is lost.
-constexpr size_t editorLineLimit = 127;
+// The longest line the screen editor takes whole.
+constexpr size_t editorLineLimit = firmwareLineLength;
 constexpr int lastLineNumber = 63999;
 
 struct Failure {
@@ -343,12 +343,15 @@ std::optional<Failure> usage(const std::string& message) {
 std::optional<Failure> runCommand(const std::vector<std::string>& arguments, std::ostream& out) {
     std::vector<std::string> words;
     std::optional<uint32_t> address;
+    bool options = true;  // until "--": names and files may start with "-"
     for (size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--address") {
+        if (options && arguments[i] == "--") {
+            options = false;
+        } else if (options && arguments[i] == "--address") {
             if (i + 1 >= arguments.size()) return usage("missing value after --address");
             address = parseAddress(arguments[++i]);
             if (!address) return usage("--address takes an address from 0 to $FFFF, not " + arguments[i]);
-        } else if (arguments[i].size() > 1 && arguments[i][0] == '-') {
+        } else if (options && arguments[i].rfind("--", 0) == 0) {
             return usage("unknown option " + arguments[i]);
         } else {
             words.push_back(arguments[i]);
@@ -369,11 +372,13 @@ std::optional<Failure> runCommand(const std::vector<std::string>& arguments, std
 }  // namespace
 
 TapeToolStatus runTapeTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    for (const std::string& argument : arguments)
+    for (const std::string& argument : arguments) {
+        if (argument == "--") break;
         if (argument == "--help") {
             out << tapeToolHelp;
             return tapeToolDone;
         }
+    }
     std::optional<Failure> failure = runCommand(arguments, out);
     if (!failure) return tapeToolDone;
     err << "zorbanex-tape: " << failure->message << "\n";

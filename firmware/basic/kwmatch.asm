@@ -15,6 +15,17 @@ kwmatch subroutine
         anda #$7F
         stx T5
         ldx T4
+        if BASIC14K
+        cmpa #'(            ; TAB ( and SPC (: spaces before the
+        bne .cmp            ; parenthesis go with the keyword
+.space  ldaa 0,x
+        inx
+        cmpa #SPACE
+        beq .space
+        dex
+        ldaa #'(
+.cmp
+        endif
         cmpa 0,x
         bne .skip
         inx

@@ -493,12 +493,24 @@ prnth   subroutine
         deca
         bra .find
 ; prbit7: print the text at X up to the character with bit 7 set (shown
-; without it). X is left past it. Keeps B.
+; without it); in the 14K BASIC a code below 32 is a word of errwords.
+; X is left past it. Keeps B.
 prbit7  subroutine
 .next   ldaa 0,x
         anda #$7F
+        if BASIC14K
+        cmpa #SPACE
+        bcc .char
+        pshx
+        ldx #errwords
+        deca
+        bsr prnth           ; (the words hold no codes below 32)
+        pulx
+        bra .last
+.char
+        endif
         jsr outch
-        tst 0,x
+.last   tst 0,x
         inx                 ; (INX keeps N)
         bpl .next
         rts

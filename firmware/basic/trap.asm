@@ -42,11 +42,12 @@ trap    subroutine
         inca
         staa ERRNO
         inc INERR
-        ldd CURLIN
+        ldd CURLIN          ; (a bad DATA item's line, for READ's error)
         std ERRLN
+        ldx CURLPTR         ; the line running
+        stx ERRPLACE+2
+        ldd 2,x
         std ERRPLACE+4
-        ldd CURLPTR
-        std ERRPLACE+2
         ldd TXTPTR          ; the statement that TXTPTR is in
         std T0
         ldx CURLPTR

@@ -1064,20 +1064,14 @@ facshl  asl FACM+4
 ; (wrecip), (Rt + r0*w)/256, which is within one or so; then R*256 - q*D
 ; is formed exactly and q moved by ones until that remainder lies in
 ; [0, D). The remainder moves a byte on in DR each time, so that nothing
-; is shifted. Four bytes make the 32-bit mantissa. fdiv settles the last
-; one from its top two products, which place the remainder within 2^-7 of
-; D: enough to round, but where it lies close to D/2, where the exact byte
-; and where 2R lies against D decide, and a fifth byte when their top 16
-; bits are equal, as it gives xdiv its guard byte.
+; is shifted. Four bytes make the 32-bit mantissa; where 2R lies against
+; D rounds it, and a fifth byte when their top 16 bits are equal, as it
+; gives xdiv its guard byte.
 
 DR      equ FW                  ; the remainder, a byte on each time: DR..DR+9
 QP      equ FW+10               ; q*D, 6 bytes
 QD      equ FW+16               ; the quotient byte
 DW      equ FW+19               ; w, the reciprocal's byte
-DL      equ FW+7                ; (SQR's scratch)
-DQD     equ FW+21               ; (SQR's digit, 16 bits)
-LZ      equ QP+3                ; fdiv's last remainder to 2^16, 16 bits
-LH      equ QP                  ; and half of D's top 16 bits
 
 fdivr   subroutine
         sts FERRSP
@@ -1091,124 +1085,7 @@ fdiv1   jsr divcore             ; (D's guard byte is 0)
         staa FACM
         jsr qbyte5
         staa FACM+1             ; R at DR+2..DR+5
-; The third byte q, its remainder R*256 - q*D' in DR+6..DR+9, apart from
-; R, with D' = D less its fourth byte d3; corrected on D by qfix. That
-; stands above the exact remainder by e*d3 < 2^16, e the estimate, which
-; the last byte's margins take in; its exact way starts again from R.
-        ldaa DR+2
-        ldab DW
-        mul
-        addd DR+2
-        bcc .e3
-        ldaa #$FF
-.e3     staa FACM+2
-        ldab ARGM+2             ; q*D'
-        mul
-        std QP+2
-        ldaa FACM+2
-        ldab ARGM+1
-        mul
-        addb QP+2
-        adca #0
-        std QP+1
-        ldaa FACM+2
-        ldab ARGM
-        mul
-        addb QP+1
-        adca #0
-        std QP
-        ldd DR+4
-        subd QP+2
-        std DR+8
-        ldd DR+2
-        sbcb QP+1
-        sbca QP
-        std DR+6
-        ldx #DR+6
-        tsta
-        bne .fix3
-        cmpb ARGM               ; below D as in qbyte
-        bcs .ok3
-.fix3   ldab FACM+2
-        stab QD
-        clrb                    ; (the 48 bits qfix works on)
-        stab QP
-        stab QP+1
-        jsr qfix
-        tsta
-        bne .fixed
-        tst FACM+2              ; 0 from 255 one up: the exact way
-        bmi .exact
-.fixed  staa FACM+2
-        bra .last
-.ok3    inx
-; The last byte q and the rounding from Z = R*256 - q*(D's top 16 bits),
-; to 2^16 (R at X, Z's top byte kept apart): R*256 - q*D lies within
-; (Z - 256, Z + 1) times 2^16, and within (Z - 257, Z + 2) after moving q
-; by one, which takes Z into [0, Dt) (Dt: D's top 16 bits). Then Z up to
-; Dt/2 - 2 rounds down, from Dt/2 + 258 up (Y = Z - Dt + Dt/2, Dt/2 taken
-; down, below -2 and from 258); between them, or further off, the exact
-; byte decides.
-.last   ldaa 0,x                ; q, as qbyte estimates it
-        ldab DW
-        mul
-        addd 0,x
-        bcc .est
-        ldaa #$FF
-.est    staa QD
-        ldab ARGM+1             ; q*Dt
-        mul
-        std QP+1
-        ldaa QD
-        ldab ARGM
-        mul
-        addb QP+1
-        adca #0
-        std QP
-        ldd 1,x                 ; Z
-        subd QP+1
-        std LZ
-        ldaa 0,x
-        sbca QP
-        bne .other
-        ldd LZ
-        subd ARGM
-        bcc .high               ; Z >= Dt: q one up
-.near   std LH                  ; Y = Z - Dt + Dt/2 (D = Z - Dt here)
-        ldd ARGM
-        lsrd
-        addd LH
-        bcc .below
-        subd #514
-        bcs .exact
-        ldaa QD                 ; up
-        staa FACM+3
-        jmp frup
-.below  addd #2
-        bcs .exact              ; Y = -1 or -2
-        ldaa QD                 ; down
-        staa FACM+3
-        jmp frdone
-.other  bmi .neg
-        deca
-        bne .exact
-        ldd LZ                  ; Z in [2^16, 2^17)
-        subd ARGM
-        bcc .exact
-.high   subd ARGM               ; Z - Dt, to be below Dt
-        bcc .exact
-        inc QD
-        bne .near
-        bra .exact              ; (q was 255)
-.neg    inca
-        bne .exact
-        ldd LZ                  ; Z in [-2^16, 0): Z + Dt not below 0
-        addd ARGM
-        bcc .exact
-        subd ARGM
-        dec QD
-        bra .near
-.exact  clra                    ; the third and last bytes exact, from R
+        clra                    ; the third and last bytes
         clrb
         std DR+6
         std DR+8
@@ -1446,7 +1323,6 @@ qbyte5  ldaa 0,x                ; q = (Rt + r0*w)/256
         sbcb QP+1
         sbca QP
         std 0,x
-qfix                            ; (the correction alone, fdiv's third byte)
 .fix    tsta
         bmi .neg
         bne .sub

@@ -532,25 +532,17 @@ frnd    subroutine
         rts
 
         if !COMPACTLIB
-; SQR of the full core, fast on its division's digit routines (wrecip,
-; qbyte5), for the 14K BASIC's benchmarks.
+; SQR of the full core: the 32-bit root Y of N = the mantissa times 2^32
+; (2^31 when the exponent is odd), a bit pair of N at a time: R = R*4 +
+; the next pair; if R >= T = 4Q+1 it takes T away and the root's next bit
+; is 1 (Q: the root so far). Then R = N - Y*Y, and the root rounds up
+; when R > Y, that is 4R >= T (a tie cannot happen).
 fsqr    jsr fentry
-; The 32-bit root Y of N = the mantissa times 2^32 (2^31 when the
-; exponent is odd) in two 16-bit digits. The top one, Y1, is the integer
-; root of N's top 32 bits NT, a bit pair at a time: R = R*4 + the next
-; pair; if R >= T = 4Q+1 it takes T away and the root's next bit is 1.
-; That leaves R1 = NT - Y1*Y1 <= 2*Y1. The low digit is then the
-; division digit q = (R1*2^16 + N's next 16 bits) / (2*Y1), which is the
-; true digit or one above it; with the division's remainder, the exact
-; R = N - Y*Y = remainder*2^16 - q*q, and one step down (R += 2Y+1) when
-; it is negative. Rounded up when R exceeds Y (a tie cannot happen).
-SQN     equ FT1                 ; NT, 4 bytes
-SQB     equ FT1+4               ; the bit below NT: $80 or 0
-SQR     equ FT2                 ; R, 3 bytes
-SQT     equ FT2+3               ; T, 3 bytes; then Y1 in SQT+1
-SQK     equ FT3                 ; pairs left in the byte
-SQS     equ DR+1                ; N - Y*Y, 5 bytes, signed
-SQQ     equ DL                  ; q*q, then 2Y+1
+SQN     equ FW                  ; N, 8 bytes
+SQR     equ FW+8                ; R, 5 bytes
+SQT     equ FW+13               ; T, 5 bytes
+SQK     equ FW+18               ; pairs left in N's byte
+SQD     equ FW+19               ; R - T, 5 bytes
 
 sqri    subroutine
         ldaa FACE
@@ -566,18 +558,16 @@ sqri    subroutine
         rorb
         addd #128
         std FEXPW
+        ldx #SQN+4              ; N's low half, R and T: 0
+.clr    clr 0,x
+        inx
+        cpx #SQK
+        bne .clr
+        inc SQT+4               ; T = 1
         ldd FACM
         std SQN
         ldd FACM+2
         std SQN+2
-        clra
-        clrb
-        staa SQB
-        std SQR
-        staa SQR+2
-        std SQT
-        incb
-        stab SQT+2              ; T = 1
         ldaa FACE
         lsra
         bcc .even
@@ -585,167 +575,84 @@ sqri    subroutine
         ror SQN+1
         ror SQN+2
         ror SQN+3
-        ror SQB
+        ror SQN+4
 .even   ldx #SQN
 .byte   ldaa #4
         staa SQK
         ldab 0,x
 .pair   ldaa #2                 ; R*4 + the next pair
 .in     aslb
+        rol SQR+4
+        rol SQR+3
         rol SQR+2
         rol SQR+1
         rol SQR
         deca
         bne .in
         pshb
-        ldd SQR+1               ; R - T
-        subd SQT+1
-        std DL
-        ldaa SQR
-        sbca SQT
+        bsr .rmt                ; R - T
         bcs .zero
         staa SQR                ; taken: the bit is 1
-        ldd DL
+        ldd SQD+1
         std SQR+1
+        ldd SQD+3
+        std SQR+3
         ldab #5
         bra .t
 .zero   ldab #1
-.t      asl SQT+2               ; T' = 8Q + 4*bit + 1
+.t      asl SQT+4               ; T' = 8Q + 4*bit + 1
+        rol SQT+3
+        rol SQT+2
         rol SQT+1
         rol SQT
-        ldaa SQT+2
+        ldaa SQT+4
         anda #$F8
         aba
-        staa SQT+2
+        staa SQT+4
         pulb
         dec SQK
         bne .pair
         inx
-        cpx #SQN+4
+        cpx #SQN+8
         bne .byte
-        ldab #2                 ; Y1 = T / 4
-.y1     lsr SQT
+        ldab #2                 ; 4R
+.r4     asl SQR+4
+        rol SQR+3
+        rol SQR+2
+        rol SQR+1
+        rol SQR
+        decb
+        bne .r4
+        bsr .rmt                ; 4R - T, 0 or more to round up
+        ldaa #0
+        bcs .y
+        ldaa #$81
+.y      staa FACM+4
+        ldab #2                 ; Y = T / 4
+.y4     lsr SQT
         ror SQT+1
         ror SQT+2
+        ror SQT+3
+        ror SQT+4
         decb
-        bne .y1
-        ; the division digit: D = Y1, R = R1*2^16 + the bit below, / 2^33
+        bne .y4
         ldd SQT+1
-        std ARGM
-        clra
-        clrb
-        std ARGM+2
-        staa ARGM+4
-        std DR+3
-        std DR+5
-        ldd SQR+1
-        std DR
-        ldaa SQB
-        staa DR+2
-        ldaa SQR
-        lsra
-        ror DR
-        ror DR+1
-        ror DR+2
-        ror DR+3
-        ldd DR                  ; R1 = 2*Y1: the digit would reach 2^16
-        subd ARGM
-        bcc .full
-        jsr wrecip
-        ldx #DR
-        jsr qbyte5
-        staa DQD
-        jsr qbyte5
-        staa DQD+1
-        clr DR+1                ; (qbyte leaves the byte above it as it was)
-        asl DR+6                ; the remainder*2^16 in SQS
-        rol DR+5
-        rol DR+4
-        rol DR+3
-        rol DR+2
-        rol DR+1
-        bra .sq
-.full   clr SQS                 ; q = $FFFF, its remainder 2*Y1 + the bit below
-        ldd SQT+1
-        asld
-        rol SQS
-        adda SQB
-        std SQS+1
-        bcc .f1
-        inc SQS
-.f1     clra
-        clrb
-        std SQS+3
-        subd #1
-        std DQD
-.sq     ldaa DQD+1              ; R = that - q*q
-        tab
-        mul
-        std SQQ+2
-        ldaa DQD
-        tab
-        mul
-        std SQQ
-        ldaa DQD
-        ldab DQD+1
-        mul
-        asld
-        bcc .s1
-        inc SQQ
-.s1     addd SQQ+1
-        std SQQ+1
-        bcc .s2
-        inc SQQ
-.s2     ldd SQS+3
-        subd SQQ+2
-        std SQS+3
-        ldd SQS+1
-        sbcb SQQ+1
-        sbca SQQ
-        std SQS+1
-        ldaa SQS
-        sbca #0
-        staa SQS
-        bpl .root
-        ldd DQD                 ; below 0: q one lower, R + 2Y + 1
-        subd #1
-        std DQD
-        ldd SQT+1
-        asld                    ; (Y1's top bit, always 1, goes on top)
-        std SQQ
-        ldd DQD
-        asld
-        orab #1
-        bcc .low
-        inc SQQ+1
-.low    addd SQS+3
-        std SQS+3
-        ldd SQS+1
-        adcb SQQ+1
-        adca SQQ
-        std SQS+1
-        ldaa SQS
-        adca #1
-        staa SQS
-.root   ldd SQT+1               ; FACM = Y, then R > Y rounds up
         std FACM
-        ldd DQD
+        ldd SQT+3
         std FACM+2
-        clr FACM+4
-        tst SQS
-        bne .up
-        ldd SQS+1
-        subd FACM
-        bne .cmp
-        ldd SQS+3
-        subd FACM+2
-        beq .exp
-.cmp    bcs .exp
-.up     ldaa #$81
-        staa FACM+4
-.exp    ldd FEXPW
+        ldd FEXPW
         jmp fexpset
-
+; .rmt: SQD = R - T (A its top byte), C set when below 0.
+.rmt    ldd SQR+3
+        subd SQT+3
+        std SQD+3
+        ldd SQR+1
+        sbcb SQT+2
+        sbca SQT+1
+        std SQD+1
+        ldaa SQR
+        sbca SQT
+        rts
         endif
 
 ; ---------------------------------------------------------------------

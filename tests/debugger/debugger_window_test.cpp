@@ -4,6 +4,7 @@
 #include "core/bus.h"
 #include "debugger_fixture.h"
 #include "devices/keyboard.h"
+#include "firmware/firmware_entries.h"
 #include "machine/io_page.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST_F(DebuggerTest, TextsFontsAndTabStopsAtOpeningInEitherLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         machine.config.language = c.language;
-        machine.config.breakAddress = 0xC9CD;
+        machine.config.breakAddress = firmwareKeyWait;
         open();
         EXPECT_EQ(fake.dialogs[window].title, c.title);
         EXPECT_EQ(text(debugStop), c.stop);

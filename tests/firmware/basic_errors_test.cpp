@@ -156,6 +156,9 @@ TEST_F(BasicErrors14K, ProgramHandlesItsOwnErrors) {
         {"10 ON ERROR GOTO 99:X=1/0\r", {"DIVISION BY ZERO IN 10", "OK"}},  // no such line: it stops
         {"10 ON ERROR GOTO 20:RESUME\r20 PRINT ERR;ERL\r", {" 17  10", "OK"}},  // RESUME with no error
         {"10 RESUME NEXT\r", {"CAN'T CONTINUE IN 10", "OK"}},
+        // A bad DATA item is the DATA line's error; RESUME goes on in READ's line.
+        {"10 ON ERROR GOTO 40:READ A:PRINT \"ON\":X=1/0\r20 DATA X\r30 END\r40 PRINT ERR;ERL:RESUME NEXT\r",
+         {" 2  20", "ON", " 11  10", "OK"}},
         {"10 ON ERROR GOTO 20:RUN 30\r20 PRINT \"NO\"\r30 X=1/0\r", {"DIVISION BY ZERO IN 30", "OK"}},  // RUN ends it
     };
     for (const Case& c : cases) {

@@ -78,15 +78,16 @@ TEST_P(BasicExpressions, Functions) {
 
 // Spaces go unread inside names and numbers, before an array's
 // parenthesis and around operators; GO TO and GO SUB in two words. Keywords
-// are still found inside names. The 8K BASIC, short of room, reads spaces
-// only around operators.
+// are still found inside names. The 8K BASIC, short of room, keeps the
+// spaces inside numbers and GO TO.
 TEST_P(BasicExpressions, SpacesAsTheDialectSkipsThem) {
     check(*this, {
-                     {"DIM X(3):LET X (2) =7:PRINT X (2) ;X(2)", " 7  7", false},
-                     {"AB=5:A1=6:PRINT A B;A 1;AB", " 5  6  5", false},
+                     {"DIM X(3):LET X (2) =7:PRINT X (2) ;X(2)", " 7  7"},
+                     {"AB=5:A1=6:PRINT A B;A 1;AB", " 5  6  5"},
                      {"PRINT 1 000;2 5.5;1 000 * 2;1  0", " 1000  25.5  2000  1  0", false},
                      {"GO SUB 9:PRINT 2", "UNDEFINED LINE", false},
                      {"GO TO 9", "UNDEFINED LINE", false},
+                     {"PRINT TAB (3);\"X\";SPC (2);\"Y\";LEFT$ (\"AB\",1)", "   X  YA", false},
                      {"A = 2 : PRINT A + 1 ; - A * 3 ; A ^ 2 = 4", " 3 -6 -1"},
                      {"TOTAL=3:PRINT TOTAL", "SYNTAX ERROR"},  // TO TAL, as before
                  });

@@ -7,6 +7,7 @@
 #include "core/machine.h"
 #include "devices/printer.h"
 #include "devices/screen_text.h"
+#include "firmware/firmware_entries.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
 #include "machine/keys.h"
@@ -72,7 +73,7 @@ std::vector<std::string> FirmwareMachine::screen() {
     return lines;
 }
 
-int FirmwareMachine::cursor() { return machine.bus.ram[0xFC] << 8 | machine.bus.ram[0xFD]; }
+int FirmwareMachine::cursor() { return machine.bus.ram[firmwareCursorCell] << 8 | machine.bus.ram[firmwareCursorCell + 1]; }
 
 namespace {
 

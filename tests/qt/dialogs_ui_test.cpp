@@ -98,7 +98,7 @@ TEST_F(QtAppTest, TheTapeUnitMakesANewTapeAndListsWhatIsRecordedOnIt) {
     ASSERT_EQ(loadFileText((folder / "save.txt").string()), textLoaded);
     injector.state = injectorPending;
     ASSERT_TRUE(QTest::qWaitFor(
-        [] { return injector.state == injectorIdle && tape.length > 45 && machine.cpu.PC == keyWaitAddress; }, 10000))
+        [] { return injector.state == injectorIdle && tape.length > 45 && machine.cpu.PC == firmwareKeyWait; }, 10000))
         << "SAVE wrote a record";
     int saved = tape.length;
     QListWidget* catalogue = controlOf<QListWidget>(unit, tapeCatalogueBox);
@@ -123,7 +123,7 @@ TEST_F(QtAppTest, TheTapeUnitMakesANewTapeAndListsWhatIsRecordedOnIt) {
 TEST_F(QtAppTest, TheClipboardIsTypedIntoBasicAndClosingStopsTheTyping) {
     writeSettings(1);
     start();
-    ASSERT_TRUE(QTest::qWaitFor([] { return machine.cpu.PC == keyWaitAddress; }, 5000)) << "at the prompt";
+    ASSERT_TRUE(QTest::qWaitFor([] { return machine.cpu.PC == firmwareKeyWait; }, 5000)) << "at the prompt";
     QAction* settings = menuAction(window, "&Settings");
     menuAction(window, "Simulate keyboard...")->trigger();
     settle();

@@ -25,10 +25,10 @@
 
 namespace {
 
-bool atThePrompt() { return QTest::qWaitFor([] { return machine.cpu.PC == keyWaitAddress; }, 5000); }
+bool atThePrompt() { return QTest::qWaitFor([] { return machine.cpu.PC == firmwareKeyWait; }, 5000); }
 
 bool typedAndDone() {
-    return QTest::qWaitFor([] { return injector.state == injectorIdle && machine.cpu.PC == keyWaitAddress; }, 10000);
+    return QTest::qWaitFor([] { return injector.state == injectorIdle && machine.cpu.PC == firmwareKeyWait; }, 10000);
 }
 
 }  // namespace

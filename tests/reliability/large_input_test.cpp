@@ -146,7 +146,7 @@ struct ReliabilityOfTyping : ReliabilityOfLargeInputs {
 
     static bool waitsForKey() {
         for (int slice = 0; slice < 2000; ++slice) {
-            if ((machine.cpu.PC == keyWaitAddress || machine.cpu.PC == keyWaitAddress + 3) &&
+            if ((machine.cpu.PC == firmwareKeyWait || machine.cpu.PC == firmwareKeyWaitBranch) &&
                 !keyLatched())
                 return true;
             runCycles(500);

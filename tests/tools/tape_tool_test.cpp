@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "files/temp_folder.h"
+#include "firmware/firmware_entries.h"
 #include "reliability/child_process.h"
 #include "tools/headless.h"
 #include "tools/tape_tool.h"
@@ -51,7 +52,7 @@ const std::string listing =
     "20 READ A$,B:PRINT A$;B*2\n"
     "30 IF B>1 THEN PRINT \"big\" ELSE PRINT \"small\"\n"
     "40 DATA \"two\", 21\n"
-    "50 REM " + std::string(120, 'R') + "\n";
+    "50 REM " + std::string(firmwareLineLength - 7, 'R') + "\n";
 
 TEST_F(TapeTool, ListingPutLoadedRunAndGotBack) {
     writeText("first.bas", "100 PRINT \"FIRST\"\n");
@@ -132,7 +133,8 @@ TEST_F(TapeTool, ErrorsHaveTheirStatusAndLeaveTheTapeAsItWas) {
     image[image.size() - 3] ^= 1;
     writeBytes("bad.k7", image);
     writeText("direct.bas", "10 PRINT 1\nNEW\n");
-    writeText("long.bas", "10 REM " + std::string(121, 'L') + "\n");
+    writeText("long.bas", "10 REM " + std::string(firmwareLineLength - 6, 'L') + "\n");
+    const std::string tooLong = "long.bas line 1 has " + std::to_string(firmwareLineLength + 1) + " characters";
     writeText("high.bas", "64000 END\n");
     writeText("empty.bas", "\n\n");
     std::string big;  // more than the 32K of memory hold
@@ -156,7 +158,7 @@ TEST_F(TapeTool, ErrorsHaveTheirStatusAndLeaveTheTapeAsItWas) {
         {{"get", "bad.k7", "OK"}, tapeToolDamaged, "the record OK at 0000 is damaged: its check sum is wrong"},
         {{"put", "t.k7", "missing.bas"}, tapeToolFileError, "no listing missing.bas"},
         {{"put", "t.k7", "direct.bas"}, tapeToolRefused, "direct.bas line 2 has no line number"},
-        {{"put", "t.k7", "long.bas"}, tapeToolRefused, "long.bas line 1 has 128 characters"},
+        {{"put", "t.k7", "long.bas"}, tapeToolRefused, tooLong.c_str()},
         {{"put", "t.k7", "high.bas"}, tapeToolRefused, "line numbers go up to 63999"},
         {{"put", "t.k7", "empty.bas", "E"}, tapeToolRefused, "holds no numbered line"},
         {{"put", "t.k7", "big.bas"}, tapeToolRefused, ": the BASIC did not take line"},
@@ -171,7 +173,8 @@ TEST_F(TapeTool, ErrorsHaveTheirStatusAndLeaveTheTapeAsItWas) {
         {{"list"}, tapeToolBadArguments, "wrong arguments for list"},
         {{"get", "t.k7"}, tapeToolBadArguments, "wrong arguments for get"},
         {{"rewind", "t.k7"}, tapeToolBadArguments, "unknown command rewind"},
-        {{"list", "-v", "t.k7"}, tapeToolBadArguments, "unknown option -v"},
+        {{"list", "--verbose", "t.k7"}, tapeToolBadArguments, "unknown option --verbose"},
+        {{"get", "--", "t.k7", "--address"}, tapeToolNotFound, "no record named --address"},
         {{}, tapeToolBadArguments, "no command"},
     };
     const Bytes before = readBytes("t.k7");

@@ -4,37 +4,7 @@
 ; five are exact, so a power up to 10^13 is exact and one rounding gives
 ; the result.
 
-; 10^1, 10^2, 10^4, 10^8, 10^16 (exact in 40 bits), 10^32 (rounded)
-tentab  dc.b $84, $20, $00, $00, $00, $00
-        dc.b $87, $48, $00, $00, $00, $00
-        dc.b $8E, $1C, $40, $00, $00, $00
-        dc.b $9B, $3E, $BC, $20, $00, $00
-        dc.b $B6, $0E, $1B, $C9, $BF, $04
-ten32   dc.b $EB, $1D, $C5, $AD, $A8, $2B
-
-; powten: X = FT3 = 10^B, extended, B = 0..63; FAC kept (in FT2).
-powten  subroutine
-        stab FFLG               ; the bits of the power left
-        ldx #FT2
-        jsr xst
-        ldx #fone
-        jsr xld
-        ldx #tentab
-.bit    stx FPTR
-        lsr FFLG
-        bcc .next
-        jsr xmul
-.next   ldx FPTR
-        ldab #6
-        abx
-        tst FFLG
-        bne .bit
-        ldx #FT3
-        jsr xst
-        ldx #FT2
-        jsr xld
-        ldx #FT3
-        rts
+        include "lib/tenpow.asm"
 
 ; scale10: FAC = FAC * 10^B, B signed, unrounded: a power above 10^38
 ; goes in two steps, 10^32 first.

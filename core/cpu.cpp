@@ -26,6 +26,19 @@ struct Executing : CpuRegisters {
     const uint8_t* code = nullptr;
 };
 
+// The opcode at PC; for `Executing`, also where the instruction's bytes are.
+[[gnu::always_inline]] inline uint8_t fetchOpcode(CpuRegisters& r) { return busRead(r.PC++); }
+
+[[gnu::always_inline]] inline uint8_t fetchOpcode(Executing& r) {
+    unsigned pc = r.PC;
+    const uint8_t* page = machine.bus.readPage[pc >> 8];
+    r.code = page && (pc & 0xFF) <= 0xFD ? page + (pc & 0xFF) : nullptr;
+    if (!r.code) return busRead(r.PC++);
+    if (int(pc) == machine.bus.watchAddress) machine.bus.watchState = watchRead;
+    r.PC++;
+    return r.code[0];
+}
+
 // An instruction's operands, which follow its opcode: the byte at PC, or
 // the big-endian word there. Through the bus for a plain register record,
 // from the instruction's bytes when `Executing` has them.
@@ -49,16 +62,6 @@ struct Executing : CpuRegisters {
     if (unsigned(machine.bus.watchAddress) - r.PC <= 1) machine.bus.watchState = watchRead;
     r.PC = uint16_t(r.PC + 2);
     return uint16_t(r.code[1] << 8 | r.code[2]);
-}
-
-// Where the instruction's bytes are, for `Executing`; nothing to find for a
-// plain record.
-[[gnu::always_inline]] inline void locateInstruction(CpuRegisters&) {}
-
-[[gnu::always_inline]] inline void locateInstruction(Executing& r) {
-    unsigned pc = r.PC;
-    const uint8_t* page = machine.bus.readPage[pc >> 8];
-    r.code = page && (pc & 0xFF) <= 0xFD ? page + (pc & 0xFF) : nullptr;
 }
 
 template <typename Registers>
@@ -137,8 +140,7 @@ template <typename Registers>
 // Inlined into its callers: the loops keep the registers in locals.
 template <typename Registers>
 [[gnu::always_inline]] inline int step(Registers& r) {
-    locateInstruction(r);
-    uint8_t opcode = busRead(r.PC++);
+    uint8_t opcode = fetchOpcode(r);
     switch (opcode) {
     case 0x01: break;  // NOP
     case 0x04: setD(r, alu::lsr16(r.CC, regD(r))); break;

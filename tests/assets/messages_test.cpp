@@ -31,7 +31,8 @@ TEST(Messages, OnlyTheListedNumbersCarryText) {
                           73,  76,  77,  78,  79,  80,  81,  82,  83,  88,  89,  95,  96,  97,  98,  99,  120,
                           121, 122, 123, 124, 125, 127, 128, 129, 132, 133, 134, 140, 142, 143, 145, 150, 151,
                           152, 153, 155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 168, 169,
-                          173, 174};
+                          173, 174,
+                          200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215};
     std::set<int> withText(std::begin(listed), std::end(listed));
     for (int number = -2; number < messageCount + 2; ++number)
         for (int language : {languageFrench, languageEnglish}) {

@@ -47,6 +47,8 @@ enum : int {
     vkF9 = 0x78,
     vkF12 = 0x7B,
     vkScrollLock = 0x91,
+    vkF5 = 0x74,  // quick save of the machine's state
+    vkF8 = 0x77,  // quick load
 };
 
 constexpr int keyMapRows = 50;

@@ -18,7 +18,7 @@ std::string currentBaseFolder() {
 }
 
 // Filters as the dialog set-up has always stored them: a "|" after each part.
-const FileKindInfo fileKinds[4] = {
+const FileKindInfo fileKinds[5] = {
     {fileKindTape, "K7 Files (*.k7)|*.k7|" "All Files (*.*)|*.*|", chooserCreatePrompt | chooserReadOnlyChecked,
      PathOnEntry::emptied, "", TitleTarget::tapeFileName, InitialFolder::tapeFolder, "k7"},
     {fileKindBitmap, "Bitmap Files (*.bmp)|*.bmp|", chooserExplorerStyle | chooserHideReadOnly | chooserReadOnlyChecked,
@@ -27,6 +27,8 @@ const FileKindInfo fileKinds[4] = {
      PathOnEntry::injectorPath, "", TitleTarget::none, InitialFolder::platformDefault, "txt"},
     {fileKindBinary, "Binary files (*.bin)|*.bin|" "All Files (*.*)|*.*|", chooserCreatePrompt | chooserHideReadOnly,
      PathOnEntry::emptied, "", TitleTarget::none, InitialFolder::platformDefault, "bin"},
+    {fileKindState, "ZORBANEX states (*.zst)|*.zst|" "All Files (*.*)|*.*|", chooserHideReadOnly,
+     PathOnEntry::emptied, "", TitleTarget::none, InitialFolder::baseFolder, "zst"},
 };
 
 const FileKindInfo* findFileKind(int kind) {

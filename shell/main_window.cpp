@@ -17,6 +17,7 @@
 #include "shell/screenshots.h"
 #include "shell/settings.h"
 #include "shell/settings_dialog.h"
+#include "shell/state_commands.h"
 #include "shell/tape_dialog.h"
 #include "shell/texts.h"
 
@@ -95,6 +96,8 @@ void onMainKeyDown(int virtualKey, int modifier) {
         case vkPause: setPause(!shell.paused); break;
         case vkPageUp: setFullScreen(true); break;
         case vkPageDown: setFullScreen(false); break;
+        case vkF5: quickSaveState(); break;
+        case vkF8: quickLoadState(); break;
         case vkF9: onMainCommand(commandDebugger); break;
         case vkF12: quickScreenshot(); break;
         case vkScrollLock: resetProgram(); break;
@@ -108,6 +111,10 @@ void onMainCommand(int command) {
         case commandTape: openTapeDialog(); break;
         case commandSaveScreenshot: saveScreenshotAs(); break;
         case commandSimulateKeyboard: openKeyboardSimulationDialog(); break;
+        case commandSaveState: saveStateAs(); break;
+        case commandLoadState: loadStateFrom(); break;
+        case commandQuickSaveState: quickSaveState(); break;
+        case commandQuickLoadState: quickLoadState(); break;
         case commandPause: setPause(!shell.paused); break;
         case commandResetProgram: resetProgram(); break;
         case commandHardReset: coldStart(); break;

@@ -21,6 +21,7 @@ TEST_F(ShellTest, EachKindSetsUpTheDialogFromItsDescription) {
         {4, {"*.bmp"}, "bmp", "/base/", "vorlane.bmp", false},
         {6, {"*.txt", "*.*"}, "txt", "", "/texts/prog.txt", true},
         {7, {"*.bin", "*.*"}, "bin", "", "", true},
+        {10, {"*.zst", "*.*"}, "zst", "/base/", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -36,7 +37,7 @@ TEST_F(ShellTest, EachKindSetsUpTheDialogFromItsDescription) {
         EXPECT_EQ(request.initialName, c.name);
         EXPECT_EQ(request.createPrompt, c.createPrompt);
     }
-    EXPECT_EQ(fake.fileDialogs[0].filters[0].description, "Binary files (*.bin)");
+    EXPECT_EQ(fake.fileDialogs[0].filters[0].description, "ZORBANEX states (*.zst)");
 }
 
 TEST_F(ShellTest, AConfirmedChoiceFillsTheKindsBuffer) {

@@ -73,7 +73,7 @@ TEST_F(ShellTest, TitleAndMenusComeInTheLanguageOfTheSettings) {
         EXPECT_EQ(fake.popupTexts[3], c.help);
         EXPECT_EQ(fake.menuTexts[commandSettings], c.settings);
         EXPECT_EQ(fake.menuTexts[commandPause], c.pause);
-        EXPECT_EQ(fake.menuTexts.size(), 12u);
+        EXPECT_EQ(fake.menuTexts.size(), 16u);
     }
 }
 

@@ -44,13 +44,15 @@ TEST_F(QtAppTest, TitleAndMenusAreInTheLanguageOfTheSettings) {
         {0,
          " ZORBANEX 20",
          {"&Fichier", "Paramètres", "Mise au point", "&Aide"},
-         {"Cassette...", "Copier l' écran...          F12", "Simuler le clavier...", "Pause processeur       Pause",
+         {"Cassette...", "Copier l' écran...          F12", "Simuler le clavier...", "Sauvegarder l'état...",
+          "Charger un état...", "Sauvegarde rapide\tF5", "Chargement rapide\tF8", "Pause processeur       Pause",
           "Initialisation prog.      Arrêt Défil", "Démarrage à froid", "Quitter"},
          {"A propos de ZORBANEX...", "Aide de ZORBANEX...", "Clavier de ZORBANEX..."}},
         {1,
          " ZORBANEX 20",
          {"&File", "Settings", "Debugger", "&Help"},
-         {"Tape...", "Save screenshot...     F12", "Simulate keyboard...", "Processor pause        Pause",
+         {"Tape...", "Save screenshot...     F12", "Simulate keyboard...", "Save state...", "Load state...",
+          "Quick save\tF5", "Quick load\tF8", "Processor pause        Pause",
           "Reset program           Scroll Lock", "Hard reset", "Exit"},
          {"About ZORBANEX...", "ZORBANEX help...", "ZORBANEX keyboard..."}},
     };
@@ -65,7 +67,7 @@ TEST_F(QtAppTest, TitleAndMenusAreInTheLanguageOfTheSettings) {
         EXPECT_EQ(texts(bar), c.bar);
         ASSERT_EQ(bar.size(), 4);
         EXPECT_EQ(texts(bar[0]->menu()->actions()), c.file);
-        EXPECT_EQ(bar[0]->menu()->actions().size(), 10) << "with three separators";
+        EXPECT_EQ(bar[0]->menu()->actions().size(), 15) << "with four separators";
         EXPECT_EQ(texts(bar[3]->menu()->actions()), c.help);
         finish();
     }

@@ -1,6 +1,7 @@
 // States of the whole machine: every record through a file and back, and
 // the files that are refused, which leave the running machine as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -170,6 +171,8 @@ TEST_F(SnapshotTest, RefusedFilesLeaveTheMachineAsItWas) {
     }
     EXPECT_EQ(loadSnapshotFile(temp.file("missing.zst")), snapshotUnreadable);
     EXPECT_EQ(loadSnapshotFile(temp.folder()), snapshotUnreadable);
+    ASSERT_EQ(mkfifo(temp.file("fifo.zst").c_str(), 0600), 0);
+    EXPECT_EQ(loadSnapshotFile(temp.file("fifo.zst")), snapshotUnreadable) << "refused without waiting for a writer";
     writeBytes(statePath, Bytes(snapshotMaxSize + 1, 'Z'));
     EXPECT_EQ(loadSnapshotFile(statePath), snapshotNotAState);
 

@@ -239,7 +239,7 @@ started from. The file is created when it is missing and the program never
 empties it: delete it yourself. Its lines end with a carriage return alone.
 )";
 
-const char* const keyboardHelpIntro = R"(================================================================================
+const char* const keyboardHelpIntroFrench = R"(================================================================================
         ACTION DES TOUCHES D'UN CLAVIER PC FRANCAIS (AZERTY) SUR ZORBANEX
 ================================================================================
 
@@ -256,8 +256,29 @@ l'avance, ^J le descend, ^K le monte, ^M est RETURN, ^Z efface la ligne.
 Une case vide ne donne aucune touche.
 
 )";
+
+const char* const keyboardHelpIntroEnglish = R"(================================================================================
+        WHAT THE KEYS OF A FRENCH PC KEYBOARD (AZERTY) DO ON ZORBANEX
+================================================================================
+
+The columns give the character typed:
+  Alone         the key alone
+  SHIFT         with the Shift key
+  RCTRL         with the right Ctrl key, which stands for the Proteus III's
+                HERE IS key (lower case and graphic characters)
+  SHIFT RCTRL   with Shift and the right Ctrl key
+  LCTRL         with the left Ctrl key (control codes)
+The sign © followed by a number marks a graphic character, given by its
+code. ^A to ^Z are the control codes 1 to 26: ^H moves the cursor back, ^I
+forward, ^J down, ^K up, ^M is RETURN, ^Z erases the line.
+An empty cell gives no key.
+
+)";
 // clang-format on
 
 const char* emulatorHelpText(int language) { return language == 1 ? emulatorHelpEnglish : emulatorHelpFrench; }
 
-std::string keyboardHelpText() { return std::string(keyboardHelpIntro) + keyboardHelpTables; }
+std::string keyboardHelpText(int language) {
+    return language == 1 ? std::string(keyboardHelpIntroEnglish) + keyboardHelpTablesEnglish
+                         : std::string(keyboardHelpIntroFrench) + keyboardHelpTablesFrench;
+}

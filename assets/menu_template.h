@@ -5,6 +5,8 @@
 // `barCommand` is a command sitting on the bar itself. Each entry carries
 // its command number and the message-table entry of its text. The texts
 // are applied after the settings are read (a single blank until then).
+// Items with no text entry (-1) get their texts from the program: the
+// recent tapes, shown only while they name a tape.
 #pragma once
 
 enum class MenuEntryKind { popup, popupEnd, item, separator, barCommand };
@@ -24,6 +26,8 @@ struct MenuTemplate {
 // Commands of the main window.
 enum MenuCommand : int {
     commandTape = 9001,
+    commandRecentTape = 9002,  // 9002-9006: the last five tapes, newest first
+    commandRecentTapeLast = 9006,
     commandSaveScreenshot = 9010,
     commandSimulateKeyboard = 9013,
     commandSaveState = 9014,
@@ -33,6 +37,9 @@ enum MenuCommand : int {
     commandPause = 9020,
     commandResetProgram = 9021,
     commandHardReset = 9022,
+    commandTurbo = 9023,
+    commandCopyScreenText = 9030,
+    commandPaste = 9031,
     commandExit = 9099,
     commandSettings = 9101,
     commandDebugger = 9201,

@@ -208,6 +208,53 @@ const MessageEntry messageEntries[] = {
         "Load binary file"},
     {174, "Dans les listes déroulantes : double-clic pour copier la sélection dans le presse-papier",
         "In every listboxes : double-clic to copy selected data to clipboard"},
+    // The window's own texts, past the classic table's 180 numbers.
+    {180, "É&dition",
+        "&Edit"},
+    {181, "Copier le texte de l'écran\tCtrl+Inser",
+        "Copy screen text\tCtrl+Insert"},
+    {182, "Coller\tMaj+Inser",
+        "Paste\tShift+Insert"},
+    {183, "&Paramètres",
+        "&Settings"},
+    {184, "&Mise au point (F9)",
+        "&Debugger (F9)"},
+    {185, "En pause",
+        "Paused"},
+    {186, "Pour enregistrer, décochez la case \"Protection\"\ndu lecteur de cassette (Fichier > Cassette...),\npuis recommencez la sauvegarde.",
+        "To record, uncheck the \"Protection\" box\nof the tape unit (File > Tape...),\nthen save again."},
+    {187, "%s n'existe pas.\nCréer le fichier ?",
+        "%s does not exist.\nCreate the file?"},
+    {188, "%s existe déjà.\nVoulez-vous le remplacer ?",
+        "%s already exists.\nDo you want to replace it?"},
+    {189, "Enregistrer la copie d'écran",
+        "Save screenshot"},
+    {190, "Turbo\tF11",
+        "Turbo\tF11"},
+    {191, "Turbo : %s kHz",
+        "Turbo: %s kHz"},
+    {192, "Ni une cassette (.k7) ni un texte (.bas, .txt) :\n%s",
+        "Neither a tape (.k7) nor a text (.bas, .txt):\n%s"},
+    {193, "Fichier illisible :\n%s",
+        "Cannot read the file:\n%s"},
+    {194, "Garder les proportions de l'image",
+        "Keep the picture's proportions"},
+    {195, "Utilisation : zorbanex [FICHIER...]\n\n"
+          "Lance l'émulateur des Proteus III dans le dossier courant, celui de zorbanex.ini,\n"
+          "du fichier de l'imprimante et des copies d'écran.\n\n"
+          "  FICHIER.k7          la cassette est mise dans le lecteur\n"
+          "  FICHIER.bas, .txt   le listing est tapé au clavier dès le démarrage\n\n"
+          "Les mêmes fichiers peuvent être déposés sur la fenêtre.\n\n"
+          "  -h, --help          affiche cette aide\n",
+        "Usage: zorbanex [FILE...]\n\n"
+          "Starts the Proteus III emulator in the current folder, the folder of zorbanex.ini,\n"
+          "of the printer file and of the screenshots.\n\n"
+          "  FILE.k7             the tape goes into the recorder\n"
+          "  FILE.bas, .txt      the listing is typed in once the machine has started\n\n"
+          "The same files can be dropped on the window.\n\n"
+          "  -h, --help          shows this help\n"},
+    {196, "zorbanex : option inconnue : %s",
+        "zorbanex: unknown option: %s"},
     // States of the machine (machine/snapshot.h numbers the outcomes).
     {200, "Sauvegarder l'état...", "Save state..."},
     {201, "Charger un état...", "Load state..."},

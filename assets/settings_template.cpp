@@ -36,7 +36,7 @@ const ControlTemplate controls[] = {
     {settingsBasic8, radio, 12, 118, 55, 10, -1, " 8K", first},
     {settingsBasic14, radio, 12, 130, 55, 10, -1, "14K", 0},
     // Zoom, middle right.
-    {settingsZoomGroup, group, 80, 72, 155, 73, 95, nullptr, 0},
+    {settingsZoomGroup, group, 80, 72, 155, 87, 95, nullptr, 0},
     {settingsWidthLabel, label, 88, 86, 30, 8, 96, nullptr, 0},
     {settingsZoomWidth, number, 120, 84, 30, 12, -1, nullptr, right},
     {settingsWidthUnit, label, 154, 86, 76, 8, 97, nullptr, 0},
@@ -47,15 +47,16 @@ const ControlTemplate controls[] = {
     {settingsZoom100, button, 124, 121, 33, 13, -1, "100%", 0},
     {settingsZoom150, button, 160, 121, 33, 13, -1, "150%", 0},
     {settingsZoom200, button, 196, 121, 33, 13, -1, "200%", 0},
+    {settingsKeepAspect, ControlKind::checkBox, 88, 141, 142, 10, 194, nullptr, 0},
     // The buttons.
-    {settingsDefaults, button, 5, 152, 230, 14, 77, nullptr, 0},
-    {settingsCancel, button, 5, 171, 72, 14, 78, nullptr, 0},
-    {settingsApply, button, 84, 171, 72, 14, 76, nullptr, 0},
-    {settingsOk, ControlKind::defaultButton, 163, 171, 72, 14, 79, nullptr, 0},
+    {settingsDefaults, button, 5, 166, 230, 14, 77, nullptr, 0},
+    {settingsCancel, button, 5, 185, 72, 14, 78, nullptr, 0},
+    {settingsApply, button, 84, 185, 72, 14, 76, nullptr, 0},
+    {settingsOk, ControlKind::defaultButton, 163, 185, 72, 14, 79, nullptr, 0},
 };
 
 }  // namespace
 
 const DialogTemplate settingsTemplate = {
-    "zorbanexoptions", 240, 191, "MS Sans Serif", 8, 80, nullptr, controls, int(sizeof controls / sizeof controls[0]),
+    "zorbanexoptions", 240, 205, "MS Sans Serif", 8, 80, nullptr, controls, int(sizeof controls / sizeof controls[0]),
 };

@@ -45,6 +45,7 @@ enum SettingsControl : int {
     settingsZoom100 = 693,
     settingsZoom150 = 694,
     settingsZoom200 = 695,
+    settingsKeepAspect = 696,
 };
 
 extern const DialogTemplate settingsTemplate;

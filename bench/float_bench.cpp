@@ -43,26 +43,35 @@ long text(OperandGenerator& g) {
     return call.cycles;
 }
 
+// The functions are small float code (firmware/lib/math.asm) that gave
+// speed for room: their targets keep them where the BASIC benchmarks'
+// limits hold (BM8 takes a LOG and a SIN each pass).
 const std::vector<Measured> cases = {
     {"add (fadd)", 300, [](OperandGenerator& g) { return binary("fadd", g.number(-20, 20), g.number(-20, 20)); }},
     {"subtract (fsub)", 300,
      [](OperandGenerator& g) { return binary("fsub", g.number(-20, 20), g.number(-20, 20)); }},
     {"multiply (fmul)", 700,
      [](OperandGenerator& g) { return binary("fmul", g.number(-20, 20), g.number(-20, 20)); }},
-    {"divide (fdiv)", 1000, [](OperandGenerator& g) { return binary("fdiv", g.number(-20, 20), g.number(-20, 20)); }},
-    {"SQR (fsqr)", 4000, [](OperandGenerator& g) { return unary("fsqr", g.number(-40, 40, false)); }},
-    {"LOG (flog)", 8000, [](OperandGenerator& g) { return unary("flog", g.number(-127, 127, false)); }},
-    {"EXP (fexp)", 8000, [](OperandGenerator& g) { return unary("fexp", g.uniform(-87, 88)); }},
-    {"SIN (fsin)", 8000, [](OperandGenerator& g) { return unary("fsin", g.uniform(-100, 100)); }},
-    {"ATN (fatn)", 8000, [](OperandGenerator& g) { return unary("fatn", g.number(-30, 30)); }},
-    {"power, fraction (fpow)", 16000,
-     [](OperandGenerator& g) { return binary("fpow", g.uniform(0.1L, 10), g.uniform(-10, 10)); }},
-    {"number to text (fstr)", 4000, [](OperandGenerator& g) { return unary("fstr", g.number(-127, 127)); }},
+    {"divide (fdiv)", 1200, [](OperandGenerator& g) { return binary("fdiv", g.number(-20, 20), g.number(-20, 20)); }},
+    {"SQR (fsqr)", 7500, [](OperandGenerator& g) { return unary("fsqr", g.number(-40, 40, false)); }},
+    {"LOG (flog)", 12000, [](OperandGenerator& g) { return unary("flog", g.number(-127, 127, false)); }},
+    {"EXP (fexp)", 12000, [](OperandGenerator& g) { return unary("fexp", g.uniform(-87, 88)); }},
+    {"SIN (fsin)", 14000, [](OperandGenerator& g) { return unary("fsin", g.uniform(-100, 100)); }},
+    {"ATN (fatn)", 13000, [](OperandGenerator& g) { return unary("fatn", g.number(-30, 30)); }},
+    {"power, fraction (fpowr)", 26000,
+     [](OperandGenerator& g) {
+         Packed x = g.uniform(0.1L, 10), y = g.uniform(-10, 10);
+         return binary("fpowr", y, x);  // x^y: FAC = y, X -> x
+     }},
+    {"number to text (fstr)", 5500, [](OperandGenerator& g) { return unary("fstr", g.number(-127, 127)); }},
     // Without targets, for the record.
     {"COS (fcos)", 0, [](OperandGenerator& g) { return unary("fcos", g.uniform(-100, 100)); }},
     {"TAN (ftan)", 0, [](OperandGenerator& g) { return unary("ftan", g.uniform(-10, 10)); }},
-    {"power, integer (fpow)", 0,
-     [](OperandGenerator& g) { return binary("fpow", g.uniform(0.1L, 10), pack((long double)(g.next() % 41) - 20).value); }},
+    {"power, integer (fpowr)", 0,
+     [](OperandGenerator& g) {
+         Packed x = g.uniform(0.1L, 10), y = pack((long double)(g.next() % 41) - 20).value;
+         return binary("fpowr", y, x);
+     }},
     {"RND (frnd)", 0, [](OperandGenerator& g) { return unary("frnd", pack(1).value); (void)g; }},
     {"text to number (fval)", 0, [](OperandGenerator& g) { return text(g); }},
 };

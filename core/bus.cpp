@@ -1,6 +1,6 @@
 #include "core/bus.h"
 
-IoPagePort ioPagePort = {plainIoRead, plainIoWrite};
+IoPagePort ioPagePort = {plainIoRead, plainIoWrite, plainIoRead};
 
 uint8_t plainIoRead(int address) {
     if (address >= ioPageStart + ioPageSize) return 0;

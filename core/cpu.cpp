@@ -33,10 +33,7 @@ namespace {
     r.B = uint8_t(d);
 }
 
-[[gnu::always_inline]] inline void store16(uint16_t address, uint16_t value) {
-    busWrite(address, uint8_t(value >> 8));
-    busWrite(address + 1, uint8_t(value));
-}
+[[gnu::always_inline]] inline void store16(uint16_t address, uint16_t value) { writeWord(address, value); }
 
 // Read-modify-write on memory: one read, then one write of the result.
 template <typename Operation>
@@ -380,6 +377,14 @@ template <typename Operation>
 }  // namespace
 
 int executeInstruction() { return step(machine.cpu); }
+
+int executeUntil(uint16_t address, int limit) {
+    CpuRegisters r = machine.cpu;  // in locals, as in the run loop
+    int count = 0;
+    for (; count < limit && r.PC != address; ++count) step(r);
+    machine.cpu = r;
+    return count;
+}
 
 void pushRegisterFrame() { pushFrame(machine.cpu); }
 

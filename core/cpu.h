@@ -15,6 +15,11 @@ struct ExecutedRun {
     bool undefinedOpcode = false;  // the run ended on one (PC one past it)
 };
 
+// Execute instructions until PC is `address` or `limit` of them have run,
+// with no clock: no cycles counted, no blink, no interrupt; an undefined
+// opcode counts as one and is passed over. The number that ran.
+int executeUntil(uint16_t address, int limit);
+
 // Runs whole instructions on `registers` until at least `cycleLimit` cycles
 // have run or an undefined opcode is met; at least one instruction runs.
 ExecutedRun executeFor(CpuRegisters& registers, int32_t cycleLimit);

@@ -43,6 +43,10 @@ struct RunClock {
     int32_t sliceCycles = 0;
     int32_t sliceCount = 0;
     int64_t totalCycles = 0;  // every cycle the run loop has run since the reset
+    // The last undefined opcode met since the program's reset, for the
+    // warning (the run goes on past it): its address, -1 for none, its byte.
+    int32_t undefinedOpcodeAddress = -1;
+    uint8_t undefinedOpcode = 0;
 };
 
 // The settings the machine and the program keep in the settings file.

@@ -21,7 +21,7 @@ void resetDebugger() { debugger = DebuggerState{}; }
 namespace {
 
 // The list font: a fixed pitch, so that the columns of the lines align.
-constexpr const char* listFace = "Courier New";
+constexpr FontKind listFont = FontKind::fixed;
 constexpr int listFontHeight = 14;
 constexpr int listFontWidth = 8;
 
@@ -133,7 +133,7 @@ void openWindow(DialogHandle dialog) {
     debugger.stepOverAddress = -1;
     setDebuggerTexts(dialog);
     for (int list : debuggerLists)
-        platform.setControlFont(platform.context, dialog, list, listFace, listFontHeight, listFontWidth);
+        platform.setControlFont(platform.context, dialog, list, listFont, listFontHeight, listFontWidth);
     showRegisters(dialog);
     showPcDisassembly(dialog, 0);
     showBreakPanel(dialog);
@@ -233,12 +233,19 @@ std::string flagString(int cc) {
     return flags;
 }
 
+namespace {
+
+// Step over runs a subroutine call through: BSR, and JSR in its three modes.
+bool isCall(uint8_t opcode) { return opcode == 0x8D || opcode == 0x9D || opcode == 0xAD || opcode == 0xBD; }
+
+}  // namespace
+
 int formatDumpLine(std::string& line, int address) {
     constexpr int bytesPerLine = 16;
     line = hex(address, 4);
     std::string characters = "\t  ";
     for (int index = 0; index < bytesPerLine; ++index) {
-        uint8_t byte = busRead(address + index);
+        uint8_t byte = peekByte(address + index);
         line += '\t';
         line += hex(byte, 2);
         characters += byte >= 32 && byte <= 127 ? char(byte) : '.';
@@ -282,9 +289,7 @@ void showPcDisassembly(DialogHandle dialog, int offset) {
     char line[32];
     for (int index = 0; index < pcListLines; ++index) {
         int next = disassembleAt(line, address);
-        // JSR and BSR, but also the LSR and ASR family: the letters "SR"
-        // appear in no other part of a line before it is upper-cased.
-        if (index == 0) debugger.stepOverAddress = std::strstr(line, "SR") ? next & 0xFFFF : -1;
+        if (index == 0) debugger.stepOverAddress = isCall(peekByte(address)) ? next & 0xFFFF : -1;
         platform.listAdd(platform.context, dialog, debugPcList, upperCase(line));
         address = next;
     }

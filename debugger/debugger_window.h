@@ -14,9 +14,10 @@
 // Only registers and the I/O list are refreshed during a run; the PC list
 // and the screen follow at a stop or a step.
 //
-// Views read memory through `busRead`, as the processor does: a view that
-// covers $8009 takes bytes from the tape, and one that covers the watched
-// address marks it read.
+// Views read memory through `peekByte`, without side effects: a view that
+// covers $8009 takes no byte from the tape and shows the port's stored
+// value, and one that covers the watched address does not mark it read.
+// The machine's own accesses (the breaks) and Modify are real accesses.
 //
 // The logic uses the machine, the disassembler, the message table and the
 // platform interface (shell/platform.h); pause and screen go through

@@ -107,11 +107,11 @@ int operandLength(Operand operand) {
 
 int disassembleAt(char* line, int address) {
     const int here = address & 0xFFFF;
-    const uint8_t opcode = busRead(here);
+    const uint8_t opcode = peekByte(here);
     const OpcodeInfo& info = opcodeTable[opcode];
     const int count = operandLength(info.operand);
     uint8_t bytes[2] = {0, 0};
-    for (int i = 0; i < count; ++i) bytes[i] = busRead(here + 1 + i);  // busRead wraps $FFFF -> $0000
+    for (int i = 0; i < count; ++i) bytes[i] = peekByte(here + 1 + i);  // wraps $FFFF -> $0000
     const int word = bytes[0] << 8 | bytes[1];
 
     char hex[8];

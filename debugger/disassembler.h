@@ -15,7 +15,7 @@
 //
 // Only the low 16 bits of `address` are shown and read, so an instruction
 // at $FFFF takes its operands from $0000. The result is `address` plus the
-// instruction's length, not reduced to 16 bits. Each byte of the
-// instruction goes through busRead exactly once, opcode first, and nothing
-// past the instruction is read (reads of the I/O page have side effects).
+// instruction's length, not reduced to 16 bits. Memory is read through
+// `peekByte`: no tape byte is taken, the watched address is not marked, and
+// nothing past the instruction is read.
 int disassembleAt(char* line, int address);

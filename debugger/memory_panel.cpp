@@ -63,7 +63,6 @@ bool chooseBinaryFile(std::string& path) {
     for (const FileFilter& filter : filterPairs(kind->filter))
         request.filters.push_back({filter.description, filter.pattern});
     request.defaultExtension = kind->defaultExtension;
-    request.createPrompt = (kind->flags & chooserCreatePrompt) != 0;
     path.clear();
     return platform.chooseFile(platform.context, request, path) && !path.empty();
 }
@@ -73,7 +72,7 @@ bool chooseBinaryFile(std::string& path) {
 void showDumpPanel(DialogHandle dialog) {
     int start = dumpAddress() & 0xFFFF;
     dumpAddress() = start;
-    platform.setControlText(platform.context, dialog, debugDumpValue, hex(busRead(start), "%02x"));
+    platform.setControlText(platform.context, dialog, debugDumpValue, hex(peekByte(start), "%02x"));
     platform.setControlText(platform.context, dialog, debugDumpAddress, hex(start, "%04x"));
     // Never past $FFFE: an instruction or a line starting at $FFFF is not shown.
     int limit = std::min(start + dumpSpan, 0xFFFF);

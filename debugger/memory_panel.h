@@ -4,9 +4,10 @@
 // The panel shows memory from `machine.config.dumpAddress` (16 bits, kept
 // in the settings file) as a disassembly (list 941, upper case) and as dump
 // lines (list 942), both up to 4096 bytes on and never beyond $FFFE; it
-// patches one byte at a time and loads a binary file there. Every access
-// goes through `busRead` and `busWrite`, with their I/O side effects: ROM
-// ignores a patch, $8009 takes or gives a tape byte, $8011 prints.
+// patches one byte at a time and loads a binary file there. The views read
+// through `peekByte`, without side effects; a patch and a load go through
+// `busWrite`, with the I/O side effects: ROM ignores a patch, $8009 gives a
+// byte to the tape, $8011 prints.
 //
 // A double-click on list 928, 941 or 942 copies its selected lines, after
 // a confirmation, as text with blanks for tabs and CR LF line ends, at

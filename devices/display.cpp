@@ -10,8 +10,6 @@ DisplayHost displayHost;
 
 namespace {
 
-constexpr int firmwareCursorHigh = 0x00FC;
-constexpr int firmwareCursorLow = 0x00FD;
 constexpr int lastRowStart = screenCells - screenColumns;  // 960
 constexpr int lastCell = screenCells - 1;                  // 1023
 
@@ -109,7 +107,7 @@ void displayReset() {
 void trackCursor(int offset) {
     TextDisplay& d = textDisplay;
     const auto& ram = machine.bus.ram;
-    int target = ram[firmwareCursorHigh] * 256 + ram[firmwareCursorLow] + offset;
+    int target = ram[displayHost.cursorCell] * 256 + ram[displayHost.cursorCell + 1] + offset;
     if (!isCell(target)) return;
     if (target != d.position) moveCursor(target);
     if (d.blinkPhase == 0) {

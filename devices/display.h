@@ -2,7 +2,7 @@
 //
 // The firmware shows a character by writing its code to $8004 and "<" to
 // $8005; the bus then calls `displayWriteCode`, which draws at the cell
-// the firmware keeps in RAM at $00FC-$00FD (high byte first, row x 64 +
+// the firmware keeps in RAM at `displayHost.cursorCell` (high byte first, row x 64 +
 // column), read straight from the RAM array so no debugger watch fires.
 // Codes below 32 are controls: 8 moves the cursor back one cell, 10 and 27
 // scroll when the cursor is in the last row, 12 clears the screen and
@@ -85,9 +85,12 @@ CellBitmap readCell(int position);  // a dot is 1 where the pixel is not backgro
 int glyphIndexForCode(uint8_t code);
 void expandGlyph(int glyph, CellBitmap& cell);  // -1 gives a blank cell
 
-// How the display asks for the screen to be shown at once (code 12 clears
-// it); machine/ wires it to the host. Unset, nothing is asked.
+// What the display needs from the machine, wired by machine/: where the
+// firmware keeps its cursor cell in RAM (high byte first), and how to ask
+// for the screen to be shown at once (code 12 clears it; unset, nothing
+// is asked).
 struct DisplayHost {
+    int cursorCell = 0;
     void (*present)() = nullptr;
 };
 extern DisplayHost displayHost;

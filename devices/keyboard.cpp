@@ -1,7 +1,5 @@
 #include "devices/keyboard.h"
 
-#include "core/machine.h"
-
 // clang-format off
 const std::array<KeyMapRow, keyMapRows> keyMap = {{
 //   key           plain shift rctrl s+rc lctrl
@@ -70,16 +68,10 @@ int modifierIndex(bool shift, bool rightControl, bool leftControl) {
     return (shift ? 1 : 0) + (rightControl ? 2 : 0) + (leftControl ? 4 : 0);
 }
 
-void keyDown(int virtualKey, int modifier) {
-    uint8_t* io = machine.bus.io.data();
-    io[0x06] = 0;
-    io[0x07] &= 0x7F;
-    if (modifier < 0 || modifier > 7) return;
+int keyCode(int virtualKey, int modifier) {
+    if (modifier < 0 || modifier > 7) return 0;
     int column = modifier > 4 ? 4 : modifier;  // left Control wins over the others
-    int32_t code = keyLookup[virtualKey & 0xFF][column];
-    if (code == 0) return;
-    io[0x06] = uint8_t(code);
-    io[0x07] = 0x80;
+    return keyLookup[virtualKey & 0xFF][column];
 }
 
 void resetKeyboard() { keyLookup = KeyLookup{}; }

@@ -1,18 +1,17 @@
-// The Proteus III keyboard latch, filled from the host's key presses.
+// The Proteus III keyboard: which code each host key gives.
 //
-// The machine reads one key at a time from two I/O registers: $8006 holds
-// the code, bit 7 of $8007 says a key is waiting. `keyMap` gives, for 50
-// host keys (PC virtual-key numbers, laid out for a French AZERTY
-// keyboard), the Proteus code under each of five modifier columns; the
-// right Control key plays the machine's "HERE IS" key.
+// `keyMap` gives, for 50 host keys (PC virtual-key numbers, laid out for a
+// French AZERTY keyboard), the Proteus code under each of five modifier
+// columns; the right Control key plays the machine's "HERE IS" key. The
+// codes reach the machine through its key path (machine/keys.h).
 //
 // Driving it:
-//   - `buildKeyLookup()` at every cold start (the machine's `rebuildKeyMap`
-//     hook) fills `keyLookup` from `keyMap`.
-//   - For every key-down the window does not keep for itself, call
-//     `keyDown(virtualKey, modifierIndex(shift, rightControl, leftControl))`.
-//     The platform layer translates its own key numbers to the `vk...`
-//     constants below first.
+//   - `buildKeyLookup()` at every cold start (machine/io_page.h's
+//     `configureMemory`) fills `keyLookup` from `keyMap`.
+//   - For every key-down the window does not keep for itself,
+//     `keyCode(virtualKey, modifierIndex(shift, rightControl, leftControl))`
+//     gives the code. The platform layer translates its own key numbers to
+//     the `vk...` constants below first.
 //   - `resetKeyboard()` puts the program-start state back (an empty lookup).
 #pragma once
 
@@ -44,11 +43,13 @@ enum : int {
     vkPause = 0x13,
     vkPageUp = 0x21,
     vkPageDown = 0x22,
-    vkF9 = 0x78,
-    vkF12 = 0x7B,
-    vkScrollLock = 0x91,
+    vkInsert = 0x2D,  // with Shift: Paste; with Control: Copy screen text
     vkF5 = 0x74,  // quick save of the machine's state
     vkF8 = 0x77,  // quick load
+    vkF9 = 0x78,
+    vkF11 = 0x7A,  // turbo on and off
+    vkF12 = 0x7B,
+    vkScrollLock = 0x91,
 };
 
 constexpr int keyMapRows = 50;
@@ -68,12 +69,10 @@ void buildKeyLookup();
 // Shift adds 1, right Control 2, left Control 4: 0..7.
 int modifierIndex(bool shift, bool rightControl, bool leftControl);
 
-// Withdraws any waiting key, then latches the code of `virtualKey` (low
-// 8 bits) under `modifier`: $8006 := code, $8007 := $80. Modifiers 5-7
-// (left Control with Shift or right Control) use the left-Control column;
-// a key or modifier without a code latches nothing. Writes the I/O
-// registers directly, without bus side effects.
-void keyDown(int virtualKey, int modifier);
+// The code of `virtualKey` (low 8 bits) under `modifier`; 0 for a key or
+// modifier without a code. Modifiers 5-7 (left Control with Shift or right
+// Control) use the left-Control column.
+int keyCode(int virtualKey, int modifier);
 
 // Program start: the lookup empty until the next buildKeyLookup().
 void resetKeyboard();

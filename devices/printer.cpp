@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-
 PrinterPort printer;
 PrinterHost printerHost;
 

@@ -39,11 +39,11 @@ struct PrinterPort {
 
 extern PrinterPort printer;
 
-// How the printer reaches the program around it. An unset hook does nothing.
+// How the printer tells the user of lost bytes; machine/ wires it to the
+// host. Unset, nothing is told.
 struct PrinterHost {
-    void (*notify)(int number) = nullptr;  // a message-table number for the user
+    void (*notify)(int number) = nullptr;
 };
-
 extern PrinterHost printerHost;
 
 // The folder of the printer file (BaseFolder); a "/" is added when it

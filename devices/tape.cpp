@@ -87,9 +87,12 @@ ReadResult readImage(const std::string& path) {
 }
 
 // A new name gives a new, empty tape; an existing file is never touched.
-void createIfMissing(const std::string& path) {
+// True when the file was made here.
+bool createIfMissing(const std::string& path) {
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) close(fd);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
 }
 
 }  // namespace
@@ -182,7 +185,9 @@ bool tapeLoad(bool interactive) {
         SplitPath chosen = splitPath(path, tapeHost.baseFolder);
         tape.folder = chosen.folder;
         tape.fileName = chosen.name;
-        if (!tape.fileName.empty()) createIfMissing(tape.folder + tape.fileName);
+        // A blank tape just made is for recording: it starts unprotected.
+        if (!tape.fileName.empty() && createIfMissing(tape.folder + tape.fileName))
+            machine.config.tapeWriteProtect = false;
     } else if (tape.fileName.empty()) {
         return false;
     }

@@ -90,6 +90,9 @@ void tapeSeek(int target);
 // True when a tape is in the recorder afterwards, freshly read from its file.
 // An image that could not be written back is kept rather than lost: a silent
 // load then only rewinds it, an interactive one leaves it in the recorder.
+// A name chosen that names no file makes a new, empty tape, which starts
+// without write protection (it is there to be recorded on); any other
+// load leaves the protection as it was (an unload sets it).
 bool tapeLoad(bool interactive);
 
 // False when the image could not be written back; the tape then stays in.

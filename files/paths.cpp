@@ -18,16 +18,20 @@ std::string currentBaseFolder() {
 }
 
 // Filters as the dialog set-up has always stored them: a "|" after each part.
-const FileKindInfo fileKinds[5] = {
+const FileKindInfo fileKinds[6] = {
     {fileKindTape, "K7 Files (*.k7)|*.k7|" "All Files (*.*)|*.*|", chooserCreatePrompt | chooserReadOnlyChecked,
      PathOnEntry::emptied, "", TitleTarget::tapeFileName, InitialFolder::tapeFolder, "k7"},
-    {fileKindBitmap, "Bitmap Files (*.bmp)|*.bmp|", chooserExplorerStyle | chooserHideReadOnly | chooserReadOnlyChecked,
-     PathOnEntry::defaultName, "vorlane.bmp", TitleTarget::pathBuffer, InitialFolder::baseFolder, "bmp"},
+    {fileKindBitmap, "PNG Files (*.png)|*.png|Bitmap Files (*.bmp)|*.bmp|",
+     chooserExplorerStyle | chooserHideReadOnly | chooserReadOnlyChecked | chooserOverwritePrompt,
+     PathOnEntry::defaultName, "vorlane.png", TitleTarget::pathBuffer, InitialFolder::baseFolder, "png"},
     {fileKindText, "Listings (*.txt)|*.txt|" "All Files (*.*)|*.*|", chooserCreatePrompt | chooserHideReadOnly,
      PathOnEntry::injectorPath, "", TitleTarget::none, InitialFolder::platformDefault, "txt"},
     {fileKindBinary, "Binary files (*.bin)|*.bin|" "All Files (*.*)|*.*|", chooserCreatePrompt | chooserHideReadOnly,
      PathOnEntry::emptied, "", TitleTarget::none, InitialFolder::platformDefault, "bin"},
-    {fileKindState, "ZORBANEX states (*.zst)|*.zst|" "All Files (*.*)|*.*|", chooserHideReadOnly,
+    {fileKindSaveState, "ZORBANEX states (*.zst)|*.zst|" "All Files (*.*)|*.*|",
+     chooserHideReadOnly | chooserOverwritePrompt, PathOnEntry::emptied, "", TitleTarget::none,
+     InitialFolder::baseFolder, "zst"},
+    {fileKindLoadState, "ZORBANEX states (*.zst)|*.zst|" "All Files (*.*)|*.*|", chooserHideReadOnly,
      PathOnEntry::emptied, "", TitleTarget::none, InitialFolder::baseFolder, "zst"},
 };
 

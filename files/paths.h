@@ -7,7 +7,7 @@
 // with "/" appended, where the settings file, the printer file and the
 // numbered screenshots live.
 //
-// `fileKinds` describes, as data, the five kinds of file the user picks
+// `fileKinds` describes, as data, the kinds of file the user picks
 // through the file chooser: filters, flags, default name, the buffer the
 // choice starts from, initial folder and default extension. The chooser
 // itself belongs to the windowing layer; `findFileKind` gives null for a
@@ -35,12 +35,14 @@ enum FileKind : int {
     fileKindBitmap = 4,
     fileKindText = 6,
     fileKindBinary = 7,
-    fileKindState = 10,  // a state of the machine (machine/snapshot.h), to save or to load
+    fileKindSaveState = 10,  // a state of the machine (machine/snapshot.h), to save
+    fileKindLoadState = 11,  // and to load
 };
 
 // Chooser flags, with the values the dialog set-up has always used.
 enum ChooserFlag : unsigned {
     chooserReadOnlyChecked = 0x1,     // the read-only box starts checked (it is never read back)
+    chooserOverwritePrompt = 0x2,     // a save dialog: ask before replacing a file that exists
     chooserHideReadOnly = 0x4,        // no read-only box
     chooserCreatePrompt = 0x2000,     // ask before accepting a name that does not exist
     chooserExplorerStyle = 0x80000,
@@ -61,7 +63,7 @@ struct FileKindInfo {
     const char* defaultExtension;
 };
 
-extern const FileKindInfo fileKinds[5];
+extern const FileKindInfo fileKinds[6];
 
 const FileKindInfo* findFileKind(int kind);
 

@@ -45,7 +45,6 @@ RESET_ENTRY
         include "lib/boot.asm"
         include "basic/run.asm"
         include "basic/lines.asm"
-        include "lib/random.asm"
 
         PLACE $DA9A
 SWI_ENTRY
@@ -64,6 +63,8 @@ NMI_ENTRY
         include "basic/input.asm"
         include "basic/funcs.asm"
         include "basic/tapecmd.asm"
+        include "basic/trap.asm"
+        include "basic/words.asm"
         include "lib/float.asm"
         include "lib/float_text.asm"
         include "lib/math.asm"

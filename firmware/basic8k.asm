@@ -30,13 +30,12 @@ TABLEHERE set 1
         org $C000
         include "basic/table8k.asm"
         include "lib/boot.asm"
-        include "lib/keyboard.asm"
         include "lib/tape.asm"
         include "lib/compact/core.asm"
         include "lib/compact/text.asm"
-        include "basic/errors.asm"
-        include "basic/crunch.asm"
+        include "basic/tapecmd.asm"
         include "basic/kwmatch.asm"
+        include "basic/funcs.asm"
 
         PLACE KEYREAD
         include "lib/keywait.asm"
@@ -50,9 +49,10 @@ TABLEHERE set 1
         include "basic/lines.asm"
         include "basic/flow.asm"
         include "basic/tokens.asm"
-        include "basic/funcs.asm"
-        include "basic/tapecmd.asm"
+        include "lib/keyboard.asm"
+        include "basic/errors.asm"
+        include "basic/crunch.asm"
         include "basic/tapemem.asm"
-        include "lib/compact/math.asm"
+        include "lib/math.asm"
 
         PLACE $E000

@@ -42,3 +42,19 @@ add_library(zorbanex_firmware STATIC ${CMAKE_CURRENT_SOURCE_DIR}/built_in_roms.c
 target_include_directories(zorbanex_firmware PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(zorbanex_firmware PUBLIC zorbanex_core)
 add_dependencies(zorbanex_firmware firmware_images)
+
+# The entry points and RAM cells the C++ code uses, from the symbol tables:
+# "firmware/firmware_entries.h" in the build tree, through zorbanex_firmware_entries.
+set(entries ${firmware_dir}/firmware_entries.h)
+set(symbol_tables ${firmware_dir}/basic14k.sym ${firmware_dir}/basic8k.sym ${firmware_dir}/monitor.sym)
+add_custom_command(
+  OUTPUT ${entries}
+  COMMAND ${CMAKE_COMMAND} -DBASIC14K=${firmware_dir}/basic14k.sym -DBASIC8K=${firmware_dir}/basic8k.sym
+          -DMONITOR=${firmware_dir}/monitor.sym -DOUTPUT=${entries} -P ${CMAKE_CURRENT_SOURCE_DIR}/entries.cmake
+  DEPENDS ${symbol_tables} ${CMAKE_CURRENT_SOURCE_DIR}/entries.cmake
+  COMMENT "Writing the firmware's entry points"
+  VERBATIM)
+add_custom_target(firmware_entries DEPENDS ${entries})
+add_library(zorbanex_firmware_entries INTERFACE)
+target_include_directories(zorbanex_firmware_entries INTERFACE ${PROJECT_BINARY_DIR})
+add_dependencies(zorbanex_firmware_entries firmware_entries)

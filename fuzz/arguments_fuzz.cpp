@@ -1,15 +1,25 @@
 // The headless runner's command line, which scripts and tests write: any
-// list of arguments is either taken with every value in its range or
-// refused with a message, and `--keys` text is taken exactly when each
-// escape is one the help lists (\x with two hexadecimal digits).
+// list of arguments is either refused with a message or taken as the user
+// wrote it (the last --basic, --ram and --speed given are the machine that
+// runs, whose BASIC is mapped and whose time limit and ticks can be
+// counted), and `--keys` text is taken exactly when each escape is one the
+// help lists (\x with two hexadecimal digits).
 //
 // An input is the arguments separated by NUL bytes; the whole input is
 // also tried as a `--keys` text.
+#include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "core/bus.h"
+#include "core/machine.h"
 #include "fuzz_support.h"
+#include "machine/clock.h"
+#include "machine/io_page.h"
 #include "tools/headless.h"
 
 namespace {
@@ -38,6 +48,27 @@ long expectedCodes(const std::string& text) {
     return codes;
 }
 
+// The machine options as the help describes them, read independently.
+struct Asked {
+    int basicOption = 1, ramOption = 1, speedKHz = 1000;
+};
+
+Asked askedFor(const std::vector<std::string>& arguments) {
+    const std::vector<std::string> withValue = {"--basic",  "--ram",     "--speed", "--seconds", "--rom-14k",
+                                                "--rom-8k", "--rom-monitor", "--type", "--keys", "--tape",
+                                                "--screenshot"};
+    Asked asked;
+    for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (std::find(withValue.begin(), withValue.end(), option) == withValue.end()) continue;
+        const std::string& value = arguments[++i];
+        if (option == "--basic") asked.basicOption = value == "8k" ? 0 : 1;
+        if (option == "--ram") asked.ramOption = value == "16k" ? 0 : 1;
+        if (option == "--speed") asked.speedKHz = int(std::strtod(value.c_str(), nullptr));  // "4e2" is 400
+    }
+    return asked;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -60,10 +91,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HeadlessOptions options;
     error.clear();
     if (parseHeadlessArguments(arguments, options, error)) {
-        FUZZ_CHECK(options.basicOption == 0 || options.basicOption == 1);
-        FUZZ_CHECK(options.ramOption == 0 || options.ramOption == 1);
-        FUZZ_CHECK(options.speedKHz >= 100 && options.speedKHz <= 9999);
-        FUZZ_CHECK(options.seconds >= 0 && options.seconds <= 1e6);
+        Asked asked = askedFor(arguments);
+        FUZZ_CHECK(options.basicOption == asked.basicOption);
+        FUZZ_CHECK(options.ramOption == asked.ramOption);
+        FUZZ_CHECK(options.speedKHz == asked.speedKHz);
+        // The machine so configured has its BASIC's reset vector in ROM.
+        machine.config.basicOption = options.basicOption;
+        machine.config.ramOption = options.ramOption;
+        configureMemory();
+        FUZZ_CHECK(machine.bus.readPage[0xFF] != nullptr && machine.bus.readPage[0xFF] != machine.bus.zeroPage.data());
+        FUZZ_CHECK(machine.bus.ramLimit == (asked.ramOption == 0 ? 0x4000 : 0x8000));
+        // A tick's budget and the run's limit in cycles are counted without overflow.
+        FUZZ_CHECK(options.speedKHz > 0 && int64_t(options.speedKHz) * cyclesPerKHzTick <= INT32_MAX);
+        FUZZ_CHECK(options.seconds >= 0 && options.seconds * options.speedKHz * 1000.0 < 9.2e18);
     } else {
         FUZZ_CHECK(!error.empty());
     }

@@ -17,13 +17,14 @@
 #include "devices/tape.h"
 #include "fuzz_support.h"
 #include "machine/injector.h"
+#include "machine/keys.h"
 #include "tools/headless.h"
 
 namespace {
 
 bool atPrompt() {
     uint16_t pc = machine.cpu.PC;
-    return (pc == keyWaitAddress || pc == keyWaitAddress + 3) && !(machine.bus.io[7] & 0x80);
+    return (pc == firmwareKeyWait || pc == firmwareKeyWaitBranch) && !keyLatched();
 }
 
 bool runToPrompt(int64_t cycles) {
@@ -50,8 +51,7 @@ void command(const std::string& line) {
     for (int call = 0; call < 100 && injector.state == injectorPending; ++call) injectorFeed();
     FUZZ_CHECK(injector.state == injectorIdle);
     if (runToPrompt(20000000)) return;
-    machine.bus.io[6] = 27;
-    machine.bus.io[7] = 0x80;
+    latchKey(27);
     FUZZ_CHECK(runToPrompt(5000000));
 }
 

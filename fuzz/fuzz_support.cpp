@@ -46,8 +46,8 @@ void steppedCycles(int32_t budget, bool markCoverage) {
         if (markCoverage) ++firmwareCoverage[machine.cpu.PC];
         int cycles = executeInstruction();
         if (cycles < 0) {
-            invalidOpcodeMet();
-            return;
+            if (invalidOpcodeMet()) return;
+            cycles = undefinedOpcodeCycles;
         }
         spent += cycles;
         clock.blinkCycles += cycles;

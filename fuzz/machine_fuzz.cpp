@@ -28,6 +28,7 @@
 #include "fuzz_support.h"
 #include "machine/clock.h"
 #include "machine/io_page.h"
+#include "machine/keys.h"
 #include "machine/start.h"
 
 namespace {
@@ -141,6 +142,7 @@ struct State {
     std::vector<uint8_t> tapeBytes;
     int tapeCapacity = 0, tapeLength = 0, tapePosition = 0;
     bool tapeModified = false;
+    HostKeyQueue keys;
     Counts counts;
 };
 
@@ -153,6 +155,7 @@ void capture(State& state) {
     state.tapeLength = tape.length;
     state.tapePosition = tape.position;
     state.tapeModified = tape.modified;
+    state.keys = keyQueue;
     state.counts = counts;
 }
 
@@ -166,6 +169,7 @@ void restore(const State& state) {
     tape.length = state.tapeLength;
     tape.position = state.tapePosition;
     tape.modified = state.tapeModified;
+    keyQueue = state.keys;
     counts = state.counts;
 }
 
@@ -179,6 +183,8 @@ void checkSame(const State& a) {
                c.totalCycles == d.totalCycles);
     FUZZ_CHECK(machine.bus.ram == a.machine.bus.ram && machine.bus.io == a.machine.bus.io);
     FUZZ_CHECK(machine.bus.watchState == a.machine.bus.watchState);
+    FUZZ_CHECK(keyQueue.count == a.keys.count && keyQueue.head == a.keys.head &&
+               keyQueue.frontLatched == a.keys.frontLatched);
     FUZZ_CHECK(textDisplay.position == a.display.position && textDisplay.blinkPhase == a.display.blinkPhase);
     FUZZ_CHECK(frameBuffer.pixels == a.frame.pixels);
     FUZZ_CHECK(tape.length == a.tapeLength && tape.position == a.tapePosition && tape.modified == a.tapeModified);
@@ -195,7 +201,7 @@ void run(const Header& header, void (*runSlice)(int32_t)) {
         int32_t slice = std::min<int32_t>(header.slice, header.budget - planned);
         runSlice(slice);
         planned += slice;
-        if (header.moreOptions & optionKeyEverySlice) keyDown(header.key + calls, header.modifier);
+        if (header.moreOptions & optionKeyEverySlice) queueKeyPress(header.key + calls, header.modifier);
     }
 }
 
@@ -227,7 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     machine.cpu = header.cpu;
     machine.clock = header.clock;
     machine.bus.watchAddress = header.watchAddress;
-    keyDown(header.key, header.modifier);
+    queueKeyPress(header.key, header.modifier);
     if (header.moreOptions & optionColdStart) coldStart();
     if (header.options & optionProgramReset) resetProgram();
     const bool fixedBits = (machine.cpu.CC & ccFixedBits) == ccFixedBits;

@@ -20,6 +20,7 @@
 #include "devices/tape.h"
 #include "files/settings_file.h"
 #include "firmware/built_in_roms.h"
+#include "firmware/firmware_entries.h"
 #include "machine/snapshot.h"
 #include "tools/headless.h"
 
@@ -61,7 +62,7 @@ void settingsSeeds(const fs::path& work) {
     c.zoomHeight = 1;
     c.tapeWriteProtect = false;
     c.spareFlag = true;
-    c.breakAddress = 0xC9CD;
+    c.breakAddress = firmwareKeyWait;
     c.dumpAddress = 0xFFFF;
     save("every-field", base, "a.k7");
     save("long-path", "/" + std::string(240, 'd') + "/", std::string(18, 'n') + ".k7");
@@ -197,8 +198,8 @@ void imageSeeds() {
     auto slice = [&](int from, int count) {
         return Bytes(basic14k.begin() + (from - basic14kStart), basic14k.begin() + (from - basic14kStart) + count);
     };
-    put("disassembler", "key-wait", withAddress(0xC9C8, slice(0xC9C8, 12)));
-    put("disassembler", "irq", withAddress(0xCB88, slice(0xCB88, 256)));
+    put("disassembler", "key-wait", withAddress(firmwareKeyRead, slice(firmwareKeyRead, 12)));
+    put("disassembler", "irq", withAddress(basic14kIrqEntry, slice(basic14kIrqEntry, 256)));
     put("disassembler", "vectors", withAddress(0xFFF0, slice(0xFFF0, 16)));
     put("disassembler", "monitor", withAddress(monitorStart, Bytes(roms.monitor.begin(), roms.monitor.begin() + 512)));
 
@@ -216,13 +217,13 @@ void imageSeeds() {
         header.insert(header.end(), body.begin(), body.end());
         return header;
     };
-    put("machine", "basic14k", machineSeed(0x20, 0xD52B, basic14k));
-    put("machine", "basic8k-monitor", machineSeed(0x25, 0xFECC, eightAndMonitor));
-    put("machine", "basic14k-reset-16k", machineSeed(0xC4, 0xD52B, basic14k));
+    put("machine", "basic14k", machineSeed(0x20, basic14kResetEntry, basic14k));
+    put("machine", "basic8k-monitor", machineSeed(0x25, monitorResetEntry, eightAndMonitor));
+    put("machine", "basic14k-reset-16k", machineSeed(0xC4, basic14kResetEntry, basic14k));
     put("machine", "basic8k-cold-start-keys", machineSeed(0x01, 0, eightAndMonitor, 0x03));
 
     put("binary", "program-at-3000", withAddress(0x3000, slice(0xC800, 1024)));
-    put("binary", "over-the-io-page", withAddress(0x7F00, slice(0xCB88, 512)));
+    put("binary", "over-the-io-page", withAddress(0x7F00, slice(basic14kIrqEntry, 512)));
     put("binary", "wrapping", withAddress(0xFFF0, slice(0xC800, 64)));
 }
 
@@ -293,6 +294,30 @@ void snapshotSeeds(const fs::path& work) {
 
 }  // namespace
 
+// The tape tool: the tape corpus listed (0) and got from (1), listings
+// (2) and blocks with their address (3) to put.
+void tapeToolSeeds() {
+    for (const auto& entry : fs::directory_iterator(corpus / "tape")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".k7") == std::string::npos) continue;  // the files this program wrote
+        Bytes tapeBytes = readFile(entry.path());
+        for (uint8_t command = 0; command < 2; ++command) {
+            Bytes seed = {command};
+            seed.insert(seed.end(), tapeBytes.begin(), tapeBytes.end());
+            put("tape_tool", entry.path().stem().string() + (command ? "-get" : "-list"), seed);
+        }
+    }
+    auto listing = [](const std::string& text) {
+        Bytes seed = {2};
+        seed.insert(seed.end(), text.begin(), text.end());
+        return seed;
+    };
+    put("tape_tool", "put-listing", listing("10 PRINT \"HELLO\"\n20 GOTO 10\n"));
+    put("tape_tool", "put-crlf-lower-case", listing("20 print \"Hi\"\r\n10 goto 20\r\n30\r\n"));
+    put("tape_tool", "put-no-number", listing("10 END\nNEW\n"));
+    put("tape_tool", "put-block", Bytes{3, 0x30, 0x00, 0x86, 0x2A, 0x39});
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: make_seeds CORPUS_FOLDER\n";
@@ -307,6 +332,7 @@ int main(int argc, char** argv) {
     imageSeeds();
     injectorSeeds();
     argumentSeeds();
+    tapeToolSeeds();
     snapshotSeeds(work);
     fs::remove_all(work);
     return 0;

@@ -1,11 +1,20 @@
 // The settings file reader over any file contents. Whatever the file holds,
-// every setting that comes out is in its range, the tape's folder ends in
-// "/", and a file written back from what was read reads back the same.
+// what comes out is what the user can see and get: each choice one button
+// of its group in the settings dialog, a cold start with them maps a BASIC,
+// a tick runs some cycles, a zoom leaves a
+// picture, the debugger's boxes show the addresses; the tape's folder ends
+// in "/"; and a file written back from what was read reads back the same.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
+#include "assets/settings_template.h"
+#include "core/bus.h"
 #include "files/paths.h"
 #include "files/settings_file.h"
 #include "fuzz_support.h"
+#include "machine/clock.h"
+#include "machine/io_page.h"
 
 namespace {
 
@@ -29,14 +38,18 @@ bool sameConfig(const MachineConfig& a, const MachineConfig& b) {
            a.spareFlag == b.spareFlag && a.breakAddress == b.breakAddress && a.dumpAddress == b.dumpAddress;
 }
 
-void checkRanges(const MachineConfig& c) {
-    FUZZ_CHECK(c.language == 0 || c.language == 1);
-    FUZZ_CHECK(c.speedKHz >= 100 && c.speedKHz <= 9999);
-    FUZZ_CHECK(c.zoomWidth >= 1 && c.zoomWidth <= 999);
-    FUZZ_CHECK(c.zoomHeight >= 1 && c.zoomHeight <= 999);
-    FUZZ_CHECK(c.ramOption >= -128 && c.ramOption <= 48);
-    FUZZ_CHECK(c.basicOption >= -128 && c.basicOption <= 14);
-    FUZZ_CHECK(c.breakAddress >= 0 && c.breakAddress <= 0xFFFF);
+bool inGroup(int first, int option, int last) { return first + option >= first && first + option <= last; }
+
+void checkWhatTheUserGets(const MachineConfig& c) {
+    FUZZ_CHECK(inGroup(settingsFrench, c.language, settingsEnglish));
+    FUZZ_CHECK(inGroup(settingsRam16, c.ramOption, settingsRam48));
+    FUZZ_CHECK(inGroup(settingsBasic8, c.basicOption, settingsBasic14));
+    configureMemory();
+    FUZZ_CHECK(machine.bus.readPage[0xFF] != nullptr && machine.bus.readPage[0xFF] != machine.bus.zeroPage.data());
+    FUZZ_CHECK(c.speedKHz > 0 && int64_t(c.speedKHz) * cyclesPerKHzTick <= INT32_MAX);
+    FUZZ_CHECK(560 * c.zoomWidth / 100 >= 1 && 432 * c.zoomHeight / 100 >= 1);
+    FUZZ_CHECK(c.zoomWidth <= 999 && c.zoomHeight <= 999);  // what the dialog's boxes take
+    FUZZ_CHECK(c.breakAddress >= 0 && c.breakAddress <= 0xFFFF);  // four hexadecimal digits
     FUZZ_CHECK(c.dumpAddress >= 0 && c.dumpAddress <= 0xFFFF);
 }
 
@@ -47,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writeScratchFile(base + settingsFileName, data, size);
 
     Loaded first = load(base);
-    checkRanges(first.config);
+    checkWhatTheUserGets(first.config);
     bool valid = size >= size_t(settingsHeaderSize) && data[0] == 1;
     FUZZ_CHECK(first.status == (valid ? settingsLoaded : settingsInvalid));
     if (!valid) {

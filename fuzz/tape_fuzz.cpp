@@ -1,6 +1,7 @@
-// The tape loader, its catalogue and texts, and the recorder driven over
-// the loaded image, for any ".k7" file. A tape of any contents loads whole,
-// reads back as it was, lists only well-formed catalogue lines, keeps its
+// The tape loader, its catalogue, records and texts, and the recorder
+// driven over the loaded image, for any ".k7" file. A tape of any contents
+// loads whole, reads back as it was, lists only well-formed catalogue
+// lines and records that follow each other inside the image, keeps its
 // position inside the image under any mix of commands, and is written back
 // to its file exactly as the image holds it.
 #include <cctype>
@@ -10,6 +11,7 @@
 
 #include "core/machine.h"
 #include "devices/tape.h"
+#include "devices/tape_records.h"
 #include "fuzz_support.h"
 #include "machine/start.h"
 
@@ -36,6 +38,21 @@ void checkCatalogue() {
         int number = std::stoi(line.substr(0, 4));
         FUZZ_CHECK(number >= previous && number <= tape.length / tapeCatalogueBlock);
         previous = number;
+    }
+}
+
+void checkRecords() {
+    std::span<const uint8_t> image(tape.data.get(), size_t(tape.length));
+    int next = 0;  // where the search after the previous record began
+    for (const TapeRecord& record : tapeRecords(image)) {
+        FUZZ_CHECK(record.offset >= next && record.offset + 1 < tape.length);
+        FUZZ_CHECK(image[size_t(record.offset)] == 'T' && image[size_t(record.offset) + 1] == 'Z');
+        FUZZ_CHECK(record.name.size() <= size_t(tapeNameLimit) && record.name.find('\r') == std::string::npos);
+        FUZZ_CHECK(record.dataOffset == record.offset + int(record.name.size()) + 8);
+        const int check = record.dataOffset + record.length;
+        FUZZ_CHECK(record.complete == (check < tape.length) && (!record.sumRight || record.complete));
+        FUZZ_CHECK(tapeRecordNameText(record.name).find_first_of("\r\n") == std::string::npos);
+        next = check + 1;
     }
 }
 
@@ -77,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(tapeLoad(false));
     FUZZ_CHECK(tape.length == int(size) && tape.position == 0 && !tape.modified);
     checkCatalogue();
+    checkRecords();
     FUZZ_CHECK(tapeStatusCounter(tape).size() == 9);
     FUZZ_CHECK(tapeStatusName(tape, true) == "(R) fuzz.k7");
 

@@ -1,5 +1,6 @@
 #include "machine/clock.h"
 
+#include "core/bus.h"
 #include "core/cpu.h"
 #include "core/machine.h"
 #include "devices/display.h"
@@ -11,10 +12,18 @@ void periodicEvent() {
     raiseIrq();
 }
 
-void invalidOpcodeMet() {
-    if (!machine.config.stopOnInvalidOpcode) return;
-    hostSetPause(true);
-    hostNotify(35);
+bool invalidOpcodeMet() {
+    RunClock& clock = machine.clock;
+    bool first = clock.undefinedOpcodeAddress < 0;
+    clock.undefinedOpcodeAddress = uint16_t(machine.cpu.PC - 1);
+    clock.undefinedOpcode = peekByte(clock.undefinedOpcodeAddress);
+    if (machine.config.stopOnInvalidOpcode) {
+        hostSetPause(true);
+        hostNotify(35);
+        return true;
+    }
+    if (first) hostNotify(35);
+    return false;
 }
 
 namespace {
@@ -39,14 +48,14 @@ void runCycles(int32_t budget) {
     int32_t spent = 0;
     for (;;) {
         ExecutedRun run = executeFor(machine.cpu, cyclesToNextEvent(clock, budget - spent));
-        spent += run.cycles;
-        clock.blinkCycles += run.cycles;
-        clock.sliceCycles += run.cycles;
-        clock.totalCycles += run.cycles;
-        if (run.undefinedOpcode) [[unlikely]] {
-            invalidOpcodeMet();
+        bool stop = run.undefinedOpcode && invalidOpcodeMet();
+        int32_t cycles = run.cycles + (run.undefinedOpcode && !stop ? undefinedOpcodeCycles : 0);
+        spent += cycles;
+        clock.blinkCycles += cycles;
+        clock.sliceCycles += cycles;
+        clock.totalCycles += cycles;
+        if (stop) [[unlikely]]
             return;
-        }
         if (clock.blinkCycles > clock.blinkPeriod) {
             clock.blinkCycles -= clock.blinkPeriod;
             displayBlink();

@@ -9,6 +9,7 @@
 #include "core/cpu.h"
 #include "core/machine.h"
 #include "machine/host.h"
+#include "machine/keys.h"
 
 KeyboardInjector injector;
 
@@ -48,12 +49,8 @@ uint8_t peekCharacter() {
 // Runs the processor until it sits in the key loop; false when the
 // call's budget runs out first.
 bool runToKeyWait(int& budget) {
-    while (machine.cpu.PC != keyWaitAddress) {
-        if (budget == 0) return false;
-        executeInstruction();  // an undefined opcode is stepped over too
-        --budget;
-    }
-    return true;
+    budget -= executeUntil(firmwareKeyWait, budget);  // an undefined opcode is stepped over too
+    return machine.cpu.PC == firmwareKeyWait;
 }
 
 }  // namespace
@@ -109,9 +106,8 @@ void injectorFeed() {
         }
         if (!runToKeyWait(budget)) break;  // typed in a later call
         if (!injector.text) return;        // stopped from inside the machine
-        machine.bus.io[0x06] = injectedKeyCode(c);
-        machine.bus.io[0x07] = 0x80;
-        machine.cpu.PC = keyReadAddress;
+        latchKey(injectedKeyCode(c));
+        machine.cpu.PC = firmwareKeyRead;
         ++injector.readIndex;
         if (c == 13 || ++count >= injector.charsPerCall) break;
     }

@@ -1,11 +1,12 @@
 // Keyboard text injection: types a text file or the clipboard into the
 // machine as if it were keyed in.
 //
-// The injector bypasses the host keyboard and the key map. The BASIC ROM
-// waits for every key in a loop at $C9CD (TST $8007 / BPL) and reads the
-// key at $C9C8 (LDAA $8006); the feeder runs the processor until it sits
-// in that loop, latches the next character in $8006/$8007 and moves PC to
-// $C9C8, one character after another.
+// The injector bypasses the host keyboard, the key map and the key queue.
+// The BASIC ROM waits for every key in a loop at `firmwareKeyWait` (TST
+// $8007 / BPL) and reads the key at `firmwareKeyRead` (LDAA $8006); the
+// feeder runs the processor until it sits in that loop, latches the next
+// character (machine/keys.h's `latchKey`) and moves PC to `firmwareKeyRead`,
+// one character after another.
 //
 // Driving it:
 //   - `loadFileText(path)` or `loadClipboardText(reader)` replaces the
@@ -39,6 +40,8 @@
 #include <memory>
 #include <string>
 
+#include "firmware/firmware_entries.h"
+
 enum InjectorState : int { injectorIdle = 0, injectorPending = 1, injectorFeeding = 2 };
 
 // Outcome of loading a text. Only `textLoaded` leaves a text to type.
@@ -49,8 +52,6 @@ enum TextLoad : int {
     textTooLarge = 3,    // over `maxInjectorText`, or no memory for it
 };
 
-constexpr uint16_t keyReadAddress = 0xC9C8;  // LDAA $8006
-constexpr uint16_t keyWaitAddress = 0xC9CD;  // TST $8007 / BPL back
 constexpr int injectorWaitBound = 200000;    // instructions per feeder call
 constexpr std::size_t maxInjectorText = std::size_t(64) << 20;  // hours of typing
 

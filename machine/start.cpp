@@ -7,9 +7,11 @@
 #include "devices/display.h"
 #include "devices/printer.h"
 #include "devices/tape.h"
+#include "firmware/firmware_entries.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
 #include "machine/io_page.h"
+#include "machine/keys.h"
 
 HostCallbacks host;
 
@@ -18,10 +20,12 @@ namespace {
 // The devices' own ways out, and the I/O page, wired to the machine.
 void wireDevices() {
     wireIoPage();
+    displayHost.cursorCell = firmwareCursorCell;
     displayHost.present = hostPresent;
     tapeHost.notify = hostNotify;
     printerHost.notify = hostNotify;
     tapeHost.statusChanged = hostStatusChanged;
+    printerHost.notify = hostNotify;
 }
 
 }  // namespace
@@ -30,6 +34,7 @@ void resetWholeMachine(const HostCallbacks& callbacks) {
     resetMachine();
     resetDevices();
     resetInjector();
+    clearKeyQueue();
     host = callbacks;
     wireDevices();
 }
@@ -49,7 +54,9 @@ void startMachine(const MachineOptions& options, const HostCallbacks& callbacks)
 void resetProgram() {
     machine.clock.blinkCycles = 0;
     machine.clock.blinkPeriod = blinkPeriodCycles;
+    machine.clock.undefinedOpcodeAddress = -1;  // the next one is news again
     displayReset();
+    clearKeyQueue();
     machine.cpu.PC = readWord(0xFFFC);
 }
 

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,7 +217,9 @@ TemplateDialog* buildDialog(const DialogTemplate& dialogTemplate, DialogProcedur
     dialog->setObjectName(dialogTemplate.name);
     dialog->handle = dialogs.next++;
     dialog->procedure = procedure;
-    QFont font(dialogTemplate.fontFace ? QString::fromUtf8(dialogTemplate.fontFace) : QString());
+    // The template names the desktop face of its time; what it means is the
+    // platform's dialog font, at the template's size.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     if (dialogTemplate.fontPoints > 0) font.setPointSize(dialogTemplate.fontPoints);
     dialog->setFont(font);
     QFontMetrics metrics(font);
@@ -314,14 +317,12 @@ void setWidgetText(QWidget* control, const QString& text) {
         edit->setPlainText(text);
 }
 
-// A font whose lines are `height` pixels apart (as the desktop's fonts are
-// sized by their cells) and, with a width, whose characters are all `width`
-// pixels wide, whatever face stands in for the one named: a width asks for
-// cells of one width, so a fixed-pitch face stands in where that one is
-// missing.
-QFont fontOfCells(const QString& face, int height, int width) {
-    QFont font(face);
-    if (width > 0) font.setStyleHint(QFont::TypeWriter);
+// The platform's font of that kind, its lines `height` pixels apart (as
+// the desktop's fonts are sized by their cells) and, with a width, its
+// characters `width` pixels wide.
+QFont fontOfCells(FontKind kind, int height, int width) {
+    QFont font = QFontDatabase::systemFont(kind == FontKind::fixed ? QFontDatabase::FixedFont
+                                                                   : QFontDatabase::GeneralFont);
     if (height <= 0) return font;
     font.setPixelSize(height);
     int lineHeight = QFontMetrics(font).height();
@@ -393,10 +394,10 @@ void fillListOperations(Platform& p) {
         delegate->stops = stops;
         list->viewport()->update();
     };
-    p.setControlFont = [](void*, DialogHandle handle, int control, const std::string& face, int height, int width) {
+    p.setControlFont = [](void*, DialogHandle handle, int control, FontKind kind, int height, int width) {
         QWidget* widget = findControl(handle, control);
         if (!widget) return;
-        widget->setFont(fontOfCells(fromUtf8(face), height, width));
+        widget->setFont(fontOfCells(kind, height, width));
         if (auto* list = qobject_cast<QListWidget*>(widget)) fitWholeRows(list);
     };
     p.startDialogTimer = [](void*, DialogHandle handle, int id, int milliseconds) {

@@ -84,7 +84,7 @@ bool handleKeyPress(QKeyEvent* event) {
     key.rightControl = held.rightControl;
     key.leftControl = held.leftControl;
     MachineKey machineKey = hostKeyDown(key);
-    onMainKeyDown(machineKey.virtualKey, machineKey.modifier);
+    onMainKeyDown(machineKey.virtualKey, machineKey.modifier, event->isAutoRepeat());
     return true;
 }
 

@@ -1,7 +1,10 @@
 #include "qt/main_window.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -9,6 +12,8 @@
 #include "qt/dialogs.h"
 #include "qt/keys.h"
 #include "shell/main_window.h"
+#include "shell/open_files.h"
+#include "shell/presenter.h"
 
 ScreenWidget::ScreenWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -21,15 +26,24 @@ void ScreenWidget::setPicture(const QImage& newPicture) {
     update();
 }
 
+void ScreenWidget::setFit(ScreenFit newFit) {
+    fit = newFit;
+    update();
+}
+
+QRect ScreenWidget::pictureArea() const {
+    WindowRect area = pictureRect(width(), height(), fit);
+    return {area.x, area.y, area.width, area.height};
+}
+
 void ScreenWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (picture.isNull()) {
-        painter.fillRect(rect(), Qt::black);
-        return;
-    }
+    QRect area = pictureArea();
+    if (picture.isNull() || area != rect()) painter.fillRect(rect(), Qt::black);
+    if (picture.isNull()) return;
     // Sharp pixels: no smoothing at any size.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect(), picture);
+    painter.drawImage(area, picture);
 }
 
 // Every key is the machine's, Tab included; Alt combinations and F10 go
@@ -62,15 +76,29 @@ void StatusParts::setPartText(int part, const QString& text) {
 
 QString StatusParts::partText(int part) const { return part >= 0 && part < texts.size() ? texts[part] : QString(); }
 
+std::vector<int> StatusParts::drawnEdges() const {
+    std::vector<int> drawn;
+    int left = 0;
+    for (int part = 0; part < int(edges.size()); ++part) {
+        // Room for the text between the frame and its margins (4 left, 2 right, 2 between parts).
+        int needed = left + fontMetrics().horizontalAdvance(texts[part]) + 10;
+        int right = edges[part] < 0 ? std::max(width(), left) : std::max(edges[part], needed);
+        drawn.push_back(right);
+        left = right;
+    }
+    return drawn;
+}
+
 QSize StatusParts::sizeHint() const { return {0, fontMetrics().height() + 6}; }
 
 QSize StatusParts::minimumSizeHint() const { return sizeHint(); }
 
 void StatusParts::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    std::vector<int> drawn = drawnEdges();
     int left = 0;
     for (int part = 0; part < int(edges.size()); ++part) {
-        int right = edges[part] < 0 ? width() : edges[part];
+        int right = drawn[part];
         QRect cell(left, 0, right - left - 2, height());
         if (cell.width() > 0) {
             QStyleOptionFrame frame;
@@ -89,6 +117,35 @@ void StatusParts::paintEvent(QPaintEvent*) {
 MainWindow::MainWindow() {
     screenWidget = new ScreenWidget(this);
     setCentralWidget(screenWidget);
+    screenWidget->setFocus();
+    setAcceptDrops(true);
+}
+
+namespace {
+
+QStringList localFiles(const QMimeData* data) {
+    QStringList files;
+    if (data)
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile()) files << url.toLocalFile();
+    return files;
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!localFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    QStringList files = localFiles(event->mimeData());
+    if (files.isEmpty()) return;
+    event->acceptProposedAction();
+    std::vector<std::string> paths;
+    for (const QString& file : files) paths.push_back(file.toStdString());
+    // After the drop has finished: a box may have to be shown.
+    QMetaObject::invokeMethod(this, [paths] { openFiles(paths); }, Qt::QueuedConnection);
+    activateWindow();
     screenWidget->setFocus();
 }
 

@@ -11,12 +11,17 @@
 
 #include <vector>
 
-// The frame buffer, wrapped (not copied) and stretched over the whole
-// widget with sharp pixels.
+#include "shell/platform.h"
+
+// The frame buffer, wrapped (not copied) and drawn with sharp pixels,
+// stretched over the whole widget or fitted with black borders.
 class ScreenWidget : public QWidget {
 public:
     explicit ScreenWidget(QWidget* parent);
     void setPicture(const QImage& picture);
+    void setFit(ScreenFit fit);
+    // Where the picture lies in the widget.
+    QRect pictureArea() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,10 +30,13 @@ protected:
 
 private:
     QImage picture;
+    ScreenFit fit = ScreenFit::stretch;
 };
 
 // Parts of the status bar ending at given pixel edges, the last one
-// running to the right border; narrower windows clip them.
+// running to the right border; a part whose text needs more room in the
+// font in use grows to fit it, pushing the next ones right. Narrower
+// windows clip them.
 class StatusParts : public QWidget {
 public:
     StatusParts(QWidget* parent, const std::vector<int>& edges);
@@ -36,6 +44,9 @@ public:
     QString partText(int part) const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // The right edge of each part as drawn.
+    std::vector<int> drawnEdges() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,4 +65,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Files dropped on the window: tapes and listings (shell/open_files.h).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };

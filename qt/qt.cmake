@@ -25,6 +25,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/zorbanex.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/zorbanex.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/zorbanex-k7.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 
 # UI tests: the real program in a QApplication on the offscreen platform.
 file(GLOB qt_test_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/qt/*.cpp)

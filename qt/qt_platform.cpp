@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTranslator>
 
 #include <map>
 #include <vector>
@@ -33,6 +35,10 @@ struct QtPlatform {
     std::vector<QAction*> barPositions;  // the bar's pop-ups and commands, left to right
     std::map<int, QTimer*> timers;
 };
+
+// Qt's own translations, for the texts of its dialogs (file chooser,
+// buttons of the boxes); none for English, Qt's own language.
+QTranslator* qtTranslator = nullptr;
 
 QtPlatform qt;
 
@@ -62,6 +68,14 @@ QAction* addCommand(QMenuBar* bar, QMenu* menu, int command) {
     return action;
 }
 
+// A menu closed by Escape leaves the bar in its keyboard mode, holding
+// the keys; once no menu is open any more, the keys are the machine's.
+void returnKeysAfterMenu() {
+    QTimer::singleShot(0, [] {
+        if (qt.window && !QApplication::activePopupWidget()) qt.window->screenWidget->setFocus();
+    });
+}
+
 bool attachMenu(void*, const MenuTemplate& menu) {
     if (!qt.window) return false;
     QMenuBar* bar = qt.window->menuBar();
@@ -72,6 +86,7 @@ bool attachMenu(void*, const MenuTemplate& menu) {
             case MenuEntryKind::popup:
                 popup = bar->addMenu(" ");
                 qt.barPositions.push_back(popup->menuAction());
+                QObject::connect(popup, &QMenu::aboutToHide, popup, returnKeysAfterMenu);
                 break;
             case MenuEntryKind::popupEnd: popup = nullptr; break;
             case MenuEntryKind::separator:
@@ -102,6 +117,10 @@ void checkMenuItem(void*, int command, bool checked) {
 
 void enableMenuItem(void*, int command, bool enabled) {
     if (QAction* action = commandAction(command)) action->setEnabled(enabled);
+}
+
+void showMenuItem(void*, int command, bool shown) {
+    if (QAction* action = commandAction(command)) action->setVisible(shown);
 }
 
 bool createStatusBar(void*, const std::vector<int>& edges) {
@@ -151,6 +170,24 @@ void setWindowSize(void*, int width, int height) {
     qt.window->resize(width, height);
     qt.window->raise();
     qt.window->activateWindow();
+}
+
+void setWindowRect(void*, const WindowRect& rect) {
+    if (qt.window) qt.window->setGeometry(rect.x, rect.y, rect.width, rect.height);
+}
+
+WindowRect screenArea(void*, const WindowRect& rect) {
+    QRect wanted(rect.x, rect.y, rect.width, rect.height);
+    QScreen* best = QGuiApplication::primaryScreen();
+    int bestShare = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        QRect shared = screen->availableGeometry().intersected(wanted);
+        int share = shared.isEmpty() ? 0 : shared.width() * shared.height();
+        if (share > bestShare) best = screen, bestShare = share;
+    }
+    if (!best) return {};
+    QRect area = best->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 void setWindowMode(void*, WindowMode mode) {
@@ -213,6 +250,10 @@ void repaintScreen(void*) {
     if (qt.window) qt.window->screenWidget->update();
 }
 
+void setScreenFit(void*, ScreenFit fit) {
+    if (qt.window) qt.window->screenWidget->setFit(fit);
+}
+
 void releaseScreen(void*) {
     if (qt.window) qt.window->screenWidget->setPicture(QImage());
 }
@@ -223,8 +264,9 @@ int messageBox(void*, const BoxRequest& request) {
     QMessageBox::Icon icon = request.icon == BoxIcon::warning ? QMessageBox::Warning
                              : request.icon == BoxIcon::error ? QMessageBox::Critical
                                                               : QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons =
-        request.buttons == BoxButtons::okCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
+    QMessageBox::StandardButtons buttons = request.buttons == BoxButtons::okCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                           : request.buttons == BoxButtons::yesNo  ? QMessageBox::Yes | QMessageBox::No
+                                                                                   : QMessageBox::Ok;
     // While a modal dialog is up, Qt would block a box of no window (where
     // the desktop leaves such a box usable): the box then belongs to the
     // dialog, above it and answerable.
@@ -237,7 +279,8 @@ int messageBox(void*, const BoxRequest& request) {
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     box.show();
     loop.exec();
-    bool confirmed = box.clickedButton() == box.button(QMessageBox::Ok);
+    QAbstractButton* clicked = box.clickedButton();
+    bool confirmed = clicked && (clicked == box.button(QMessageBox::Ok) || clicked == box.button(QMessageBox::Yes));
     box.hide();  // the program may be ending under it
     return confirmed ? boxOk : boxCancel;
 }
@@ -268,27 +311,37 @@ QStringList nameFilters(const FileDialogRequest& request) {
     return filters;
 }
 
+// The shell asks its own questions about the name (create it, replace
+// it), so Qt's are turned off.
 bool chooseFile(void*, const FileDialogRequest& request, std::string& path) {
     QFileDialog dialog;
     dialog.setObjectName("zorbanexFileDialog");
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.title.empty()) dialog.setWindowTitle(fromUtf8(request.title));
     dialog.setNameFilters(nameFilters(request));
     dialog.setDefaultSuffix(fromUtf8(request.defaultExtension));
     if (!request.initialFolder.empty()) dialog.setDirectory(fromUtf8(request.initialFolder));
     if (!request.initialName.empty()) dialog.selectFile(fromUtf8(request.initialName));
-    for (;;) {
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-        QString chosen = dialog.selectedFiles().first();
-        if (request.createPrompt && !QFileInfo::exists(chosen)) {
-            QMessageBox::StandardButton answer = QMessageBox::question(
-                &dialog, dialog.windowTitle(),
-                QFileDialog::tr("%1 does not exist.\nCreate the file?").arg(QFileInfo(chosen).fileName()));
-            if (answer != QMessageBox::Yes) continue;
-        }
-        path = chosen.toStdString();
-        return true;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    path = dialog.selectedFiles().first().toStdString();
+    return true;
+}
+
+void setLanguage(void*, int language) {
+    if (qtTranslator) {
+        QCoreApplication::removeTranslator(qtTranslator);
+        delete qtTranslator;
+        qtTranslator = nullptr;
     }
+    if (language != 0) return;
+    auto* translator = new QTranslator;
+    if (translator->load(QLocale(QLocale::French), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator))
+        qtTranslator = translator;
+    else
+        delete translator;
 }
 
 }  // namespace
@@ -307,12 +360,15 @@ void installQtPlatform() {
     p.setMenuPopupText = setMenuPopupText;
     p.checkMenuItem = checkMenuItem;
     p.enableMenuItem = enableMenuItem;
+    p.showMenuItem = showMenuItem;
     p.createStatusBar = createStatusBar;
     p.setStatusText = setStatusText;
     p.showStatusBar = showStatusBar;
     p.metrics = metrics;
     p.windowRect = windowRect;
     p.setWindowSize = setWindowSize;
+    p.setWindowRect = setWindowRect;
+    p.screenArea = screenArea;
     p.setWindowMode = setWindowMode;
     p.restoreWindow = restoreWindow;
     p.postNotification = postNotification;
@@ -322,11 +378,13 @@ void installQtPlatform() {
     p.stopTimer = stopTimer;
     p.createScreen = createScreen;
     p.repaintScreen = repaintScreen;
+    p.setScreenFit = setScreenFit;
     p.releaseScreen = releaseScreen;
     p.messageBox = messageBox;
     p.readClipboard = readClipboard;
     p.writeClipboard = writeClipboard;
     p.chooseFile = chooseFile;
+    p.setLanguage = setLanguage;
     fillDialogOperations(p);
 }
 

@@ -55,6 +55,7 @@ void fillWindowOperations(Platform& p) {
     p.setMenuPopupText = [](void*, int position, const std::string& text) { fake.popupTexts[position] = text; };
     p.checkMenuItem = [](void*, int command, bool checked) { fake.menuChecked[command] = checked; };
     p.enableMenuItem = [](void*, int command, bool enabled) { fake.menuEnabled[command] = enabled; };
+    p.showMenuItem = [](void*, int command, bool shown) { fake.menuShownItems[command] = shown; };
     p.createStatusBar = [](void*, const std::vector<int>& edges) {
         fake.calls.push_back("create status bar");
         if (fake.failStatusBar) return false;
@@ -74,6 +75,12 @@ void fillWindowOperations(Platform& p) {
         fake.rect.width = width;
         fake.rect.height = height;
     };
+    p.setWindowRect = [](void*, const WindowRect& rect) {
+        fake.calls.push_back("rect " + std::to_string(rect.x) + "," + std::to_string(rect.y) + " " +
+                             std::to_string(rect.width) + "x" + std::to_string(rect.height));
+        fake.rect = rect;
+    };
+    p.screenArea = [](void*, const WindowRect&) { return fake.screenArea; };
     p.setWindowMode = [](void*, WindowMode mode) {
         fake.calls.push_back(mode == WindowMode::fullScreen ? "full screen" : "normal window");
         if (mode == fake.mode) return;
@@ -104,6 +111,7 @@ void fillWindowOperations(Platform& p) {
         return true;
     };
     p.repaintScreen = [](void*) { ++fake.repaints; };
+    p.setScreenFit = [](void*, ScreenFit fit) { fake.fit = fit; };
     p.releaseScreen = [](void*) {
         fake.calls.push_back("release screen");
         fake.screenPixels = nullptr;
@@ -130,6 +138,7 @@ void fillBoxAndFileOperations(Platform& p) {
         fake.clipboard = text;
         return true;
     };
+    p.setLanguage = [](void*, int language) { fake.language = language; };
     p.chooseFile = [](void*, const FileDialogRequest& request, std::string& path) {
         fake.fileDialogs.push_back(request);
         if (fake.fileAnswers.empty()) return false;
@@ -202,9 +211,9 @@ void fillDialogOperations(Platform& p) {
     p.listSetTabStops = [](void*, DialogHandle dialog, int number, const std::vector<int>& stops) {
         if (FakeControl* item = control(dialog, number)) item->tabStops = stops;
     };
-    p.setControlFont = [](void*, DialogHandle dialog, int number, const std::string& face, int height, int width) {
+    p.setControlFont = [](void*, DialogHandle dialog, int number, FontKind kind, int height, int width) {
         if (FakeControl* item = control(dialog, number))
-            item->font = face + " " + std::to_string(height) + "x" + std::to_string(width);
+            item->font = (kind == FontKind::fixed ? "fixed " : "proportional ") + std::to_string(height) + "x" + std::to_string(width);
     };
     p.startDialogTimer = [](void*, DialogHandle dialog, int id, int period) {
         auto found = fake.dialogs.find(dialog);

@@ -56,11 +56,15 @@ struct FakePlatform {
     std::map<int, std::string> popupTexts;  // by position on the bar
     std::map<int, bool> menuChecked;
     std::map<int, bool> menuEnabled;
+    std::map<int, bool> menuShownItems;  // by command; shown unless set false
     std::vector<int> statusEdges;
     std::map<int, std::string> statusTexts;
     WindowRect rect{100, 100, 0, 0};
     WindowMode mode = WindowMode::normal;
     WindowRect normalRect;  // the size full screen returns to
+    WindowRect screenArea{0, 0, 1920, 1040};
+    ScreenFit fit = ScreenFit::stretch;
+    int language = -1;  // of the platform's own dialogs; -1 until set
     const uint32_t* screenPixels = nullptr;
     int repaints = 0;
     std::deque<int> posted;

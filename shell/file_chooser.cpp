@@ -1,14 +1,37 @@
 #include "shell/file_chooser.h"
 
+#include <filesystem>
+
+#include "assets/messages.h"
 #include "devices/tape.h"
 #include "files/paths.h"
 #include "machine/injector.h"
 #include "shell/main_window.h"
 #include "shell/platform.h"
+#include "shell/texts.h"
 
 std::string pathBuffer;
 
 namespace {
+
+constexpr int createQuestion = 187;
+constexpr int replaceQuestion = 188;
+constexpr int saveScreenshotTitle = 189;
+
+bool exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+// The questions a file dialog asks about the name chosen: create a file
+// that is missing, replace one that exists. No sends the user back to the
+// dialog.
+bool nameConfirmed(const FileKindInfo& info, const std::string& path) {
+    int question = 0;
+    if ((info.flags & chooserCreatePrompt) && !exists(path)) question = createQuestion;
+    if ((info.flags & chooserOverwritePrompt) && exists(path)) question = replaceQuestion;
+    return question == 0 || askYesNo(messageWith(question, splitPath(path, "").name));
+}
 
 int runChooser(const FileKindInfo& info, const std::string& initialFolder, std::string& target) {
     switch (info.pathOnEntry) {
@@ -22,12 +45,18 @@ int runChooser(const FileKindInfo& info, const std::string& initialFolder, std::
     request.initialFolder = initialFolder;
     request.initialName = target;
     request.defaultExtension = info.defaultExtension;
-    request.createPrompt = (info.flags & chooserCreatePrompt) != 0;
-    std::string chosen;
-    if (!platform.chooseFile(platform.context, request, chosen)) return -1;
-    if (chosen.empty() || chosen.size() >= std::size_t(pathCapacity)) return -1;
-    target = chosen;
-    return 0;
+    request.save = (info.flags & chooserOverwritePrompt) != 0;
+    if (info.kind == fileKindBitmap) request.title = messageText(saveScreenshotTitle);
+    for (;;) {
+        std::string chosen;
+        if (!platform.chooseFile(platform.context, request, chosen)) return -1;
+        if (chosen.empty() || chosen.size() >= std::size_t(pathCapacity)) return -1;
+        if (nameConfirmed(info, chosen)) {
+            target = chosen;
+            return 0;
+        }
+        request.initialName = chosen;
+    }
 }
 
 std::string initialFolderFor(const FileKindInfo& info) {

@@ -14,14 +14,14 @@ constexpr const char* indent = "    ";
 constexpr std::size_t ruleLength = 120;
 
 struct HelpFont {
-    const char* face;
+    FontKind kind;
     int height;
     int width;  // 0: the face's own proportions
 };
 
 // The table's columns need a face whose characters all have one width.
-constexpr HelpFont emulatorFont{"MS Sans Serif", 18, 0};
-constexpr HelpFont keyboardFont{"Lucida Console", 14, 8};
+constexpr HelpFont emulatorFont{FontKind::proportional, 18, 0};
+constexpr HelpFont keyboardFont{FontKind::fixed, 14, 8};
 
 // At most `limit` bytes of UTF-8, never half a character.
 std::string cutToFit(const std::string& line, std::size_t limit) {
@@ -35,9 +35,9 @@ void opened(DialogHandle dialog) {
     shell.helpWindow = dialog;
     platform.setDialogTitle(platform.context, dialog, messageText(helpTemplate.captionEntry));
     bool keyboard = shell.helpKind == HelpKind::keyboard;
-    std::string text = keyboard ? keyboardHelpText() : emulatorHelpText(machine.config.language);
+    std::string text = keyboard ? keyboardHelpText(machine.config.language) : emulatorHelpText(machine.config.language);
     const HelpFont& font = keyboard ? keyboardFont : emulatorFont;
-    platform.setControlFont(platform.context, dialog, helpList, font.face, font.height, font.width);
+    platform.setControlFont(platform.context, dialog, helpList, font.kind, font.height, font.width);
     platform.listClear(platform.context, dialog, helpList);
     for (const std::string& line : helpLines(text)) platform.listAdd(platform.context, dialog, helpList, line);
 }

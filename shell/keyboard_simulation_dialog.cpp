@@ -84,10 +84,6 @@ void browse(DialogHandle dialog) {
         platform.setControlText(platform.context, dialog, simulationPath, injector.filePath);
 }
 
-void simulateClipboard() {
-    if (loadClipboardText(readSystemClipboard) == textUnreadable) showClipboardError();
-    injector.state = injectorPending;
-}
 
 void simulateFile(DialogHandle dialog) {
     std::string path = platform.controlText(platform.context, dialog, simulationPath);
@@ -112,7 +108,7 @@ void command(DialogHandle dialog, int control) {
         case simulationBrowse: browse(dialog); break;
         case simulationEveryKey:
         case simulationEveryLine: selectRefresh(dialog, control); break;
-        case simulationWithClipboard: simulateClipboard(); break;
+        case simulationWithClipboard: typeClipboard(); break;
         case simulationWithFile: simulateFile(dialog); break;
         case simulationQuit: closeSimulation(dialog); break;
         default: break;
@@ -120,6 +116,11 @@ void command(DialogHandle dialog, int control) {
 }
 
 }  // namespace
+
+void typeClipboard() {
+    if (loadClipboardText(readSystemClipboard) == textUnreadable) showClipboardError();
+    injector.state = injectorPending;
+}
 
 void openKeyboardSimulationDialog() {
     if (shell.keyboardSimulationDialog) return;

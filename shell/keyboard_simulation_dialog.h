@@ -15,4 +15,8 @@
 // Command 9013: opens the dialog unless it is open.
 void openKeyboardSimulationDialog();
 
+// "Simulate with the clipboard", also the Edit menu's Paste: the clipboard
+// (UTF-8, typed as code page 1252) to the injector.
+void typeClipboard();
+
 void keyboardSimulationProcedure(DialogHandle dialog, const DialogEvent& event);

@@ -8,8 +8,10 @@
 #include "devices/tape.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
+#include "machine/keys.h"
 #include "machine/start.h"
 #include "shell/about_box.h"
+#include "shell/clipboard_commands.h"
 #include "shell/file_chooser.h"
 #include "shell/help_window.h"
 #include "shell/keyboard_simulation_dialog.h"
@@ -20,10 +22,16 @@
 #include "shell/state_commands.h"
 #include "shell/tape_dialog.h"
 #include "shell/texts.h"
+#include "shell/turbo.h"
+#include "shell/window_state.h"
 
 ShellState shell;
 
-void resetShell() { shell = ShellState{}; }
+void resetShell() {
+    shell = ShellState{};
+    windowSettings = WindowFile{};
+    resetTurbo();
+}
 
 namespace {
 
@@ -57,6 +65,7 @@ StartUp startUp() {
     loadSettings();
     if (!createPresenter()) return StartUp::running;  // the window is closing
     resizeToZoom();
+    placeWindow();
     platform.startTimer(platform.context, mainTimerId, mainTimerPeriod);
     MachineOptions options;
     options.config = machine.config;
@@ -72,11 +81,15 @@ void setPause(bool on) {
     if (shell.debuggerWindow) return;
     platform.checkMenuItem(platform.context, commandPause, on);
     shell.paused = on;
+    refreshTitle();
+    refreshStatusBar();
 }
 
 bool isPaused() { return shell.paused; }
 
-void postNotification(int number) { platform.postNotification(platform.context, number); }
+void postNotification(int number) {
+    if (!shell.ending) platform.postNotification(platform.context, number);
+}
 
 HostCallbacks shellCallbacks() { return {present, refreshStatusBar, postNotification, setPause, isPaused}; }
 
@@ -87,11 +100,26 @@ void onMainTimer() {
     if (injector.state != injectorIdle) return;
     if (shell.paused)
         present();
+    else if (isTurbo())
+        runTurboTick();
     else
         runCycles(machine.config.speedKHz * cyclesPerKHzTick);
 }
 
-void onMainKeyDown(int virtualKey, int modifier) {
+namespace {
+
+// Insert is no key of the machine's: Shift+Insert pastes, Control+Insert
+// (either Control) copies the screen, as on every desktop.
+void insertKeyDown(int modifier) {
+    if (modifier == modifierIndex(true, false, false))
+        typeClipboard();
+    else if (modifier == modifierIndex(false, true, false) || modifier == modifierIndex(false, false, true))
+        copyScreenText();
+}
+
+}  // namespace
+
+void onMainKeyDown(int virtualKey, int modifier, bool autoRepeat) {
     switch (virtualKey) {
         case vkPause: setPause(!shell.paused); break;
         case vkPageUp: setFullScreen(true); break;
@@ -101,7 +129,9 @@ void onMainKeyDown(int virtualKey, int modifier) {
         case vkF9: onMainCommand(commandDebugger); break;
         case vkF12: quickScreenshot(); break;
         case vkScrollLock: resetProgram(); break;
-        default: keyDown(virtualKey, modifier); break;
+        case vkInsert: insertKeyDown(modifier); break;
+        case vkF11: setTurbo(!isTurbo()); break;
+        default: queueKeyPress(virtualKey, modifier, autoRepeat); break;
     }
 }
 
@@ -110,6 +140,8 @@ void onMainCommand(int command) {
     switch (command) {
         case commandTape: openTapeDialog(); break;
         case commandSaveScreenshot: saveScreenshotAs(); break;
+        case commandCopyScreenText: copyScreenText(); break;
+        case commandPaste: typeClipboard(); break;
         case commandSimulateKeyboard: openKeyboardSimulationDialog(); break;
         case commandSaveState: saveStateAs(); break;
         case commandLoadState: loadStateFrom(); break;
@@ -117,6 +149,7 @@ void onMainCommand(int command) {
         case commandQuickLoadState: quickLoadState(); break;
         case commandPause: setPause(!shell.paused); break;
         case commandResetProgram: resetProgram(); break;
+        case commandTurbo: setTurbo(!isTurbo()); break;
         case commandHardReset: coldStart(); break;
         case commandExit: platform.closeMainWindow(platform.context); break;
         case commandSettings: runSettingsDialog(); break;
@@ -124,7 +157,10 @@ void onMainCommand(int command) {
         case commandAbout: showAbout(); break;
         case commandEmulatorHelp: openHelp(HelpKind::emulator); break;
         case commandKeyboardHelp: openHelp(HelpKind::keyboard); break;
-        default: break;
+        default:
+            if (command >= commandRecentTape && command <= commandRecentTapeLast)
+                openRecentTape(command - commandRecentTape);
+            break;
     }
 }
 
@@ -141,7 +177,7 @@ void onMainDestroy() {
     platform.stopTimer(platform.context, mainTimerId);
     saveSettings();
     // The window is going: a failure is shown now rather than posted.
-    tapeHost.notify = nullptr;
+    shell.ending = true;
     if (!tapeWriteBack()) showWarning(tapeWriteError);
     printerClose();
     releasePresenter();

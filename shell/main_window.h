@@ -16,12 +16,12 @@
 
 #include <string>
 
+#include "machine/clock.h"
 #include "machine/host.h"
 #include "shell/platform.h"
 
 constexpr int mainTimerId = 1;
-constexpr int mainTimerPeriod = 78;  // milliseconds
-constexpr int cyclesPerKHzTick = 78;
+constexpr int mainTimerPeriod = tickMilliseconds;
 
 // Window metrics from start-up, used to size the window from the zoom.
 struct WindowMetrics {
@@ -40,6 +40,7 @@ struct ShellState {
     bool fullScreen = false;
     bool warningOpen = false;  // a warning box is up; notifications are dropped
     bool presenter = false;
+    bool ending = false;  // the window is being destroyed: nothing is posted any more
     // Modeless windows, each 0 while closed; at most one of each.
     DialogHandle tapeDialog = 0;
     DialogHandle debuggerWindow = 0;
@@ -77,8 +78,9 @@ HostCallbacks shellCallbacks();
 
 // Events of the main window.
 void onMainTimer();
-// `virtualKey` and `modifier` as the keyboard takes them (devices/keyboard.h).
-void onMainKeyDown(int virtualKey, int modifier);
+// `virtualKey` and `modifier` as the keyboard takes them (devices/keyboard.h);
+// the machine's keys go into its key queue (machine/keys.h).
+void onMainKeyDown(int virtualKey, int modifier, bool autoRepeat = false);
 void onMainCommand(int command);
 void onMainNotification(int number);
 // The close box, Alt+F4 or command 9099: leaves full screen first.

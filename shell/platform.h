@@ -50,8 +50,18 @@ struct PlatformMetrics {
 
 enum class WindowMode { normal, fullScreen };
 
-enum class BoxButtons { ok, okCancel };
+// How the picture fills its area (shell/presenter.h `pictureRect`):
+// stretched to it; as large as the machine's proportions (560:432) allow,
+// with black borders; or, the same, at the largest whole multiple of
+// 560 x 432 that fits, when one does.
+enum class ScreenFit { stretch, keepAspect, integerScale };
+
+// Fonts by what they are; the platform picks its own face of that kind.
+enum class FontKind { proportional, fixed };
+
+enum class BoxButtons { ok, okCancel, yesNo };
 enum class BoxIcon { none, warning, error };
+// Yes answers as OK, No as Cancel.
 enum BoxResult : int { boxOk = 1, boxCancel = 2 };
 
 struct BoxRequest {
@@ -72,7 +82,8 @@ struct FileDialogRequest {
     std::string initialFolder;     // empty: the platform's choice
     std::string initialName;       // name (or full path) shown at first
     std::string defaultExtension;  // added to a name typed without one
-    bool createPrompt = false;     // ask before accepting a name that does not exist
+    bool save = false;             // a dialog for saving: its own title and button
+    std::string title;             // empty: the platform's
 };
 
 // Dialogs: a handle per open dialog, 0 for none.
@@ -109,6 +120,7 @@ struct Platform {
                                                                                         const std::string&) {};
     void (*checkMenuItem)(void* context, int command, bool checked) = [](void*, int, bool) {};
     void (*enableMenuItem)(void* context, int command, bool enabled) = [](void*, int, bool) {};
+    void (*showMenuItem)(void* context, int command, bool shown) = [](void*, int, bool) {};
     // Right edges of the parts in pixels; -1 runs to the right border.
     bool (*createStatusBar)(void* context, const std::vector<int>& edges) = [](void*, const std::vector<int>&) {
         return false;
@@ -119,6 +131,13 @@ struct Platform {
     WindowRect (*windowRect)(void* context) = [](void*) { return WindowRect{}; };
     // Outer size; the position stays and the window comes to the top.
     void (*setWindowSize)(void* context, int width, int height) = [](void*, int, int) {};
+    // Position and size, as `windowRect` gives them.
+    void (*setWindowRect)(void* context, const WindowRect& rect) = [](void*, const WindowRect&) {};
+    // The usable part (without panels) of the screen that shows most of
+    // `rect`, or of the main screen when none does.
+    WindowRect (*screenArea)(void* context, const WindowRect& rect) = [](void*, const WindowRect&) {
+        return WindowRect{};
+    };
     // Full screen covers the whole screen; normal returns to the size before.
     void (*setWindowMode)(void* context, WindowMode mode) = [](void*, WindowMode) {};
     // Out of a minimised or maximised state.
@@ -136,6 +155,7 @@ struct Platform {
     bool (*createScreen)(void* context, const uint32_t* pixels, int width, int height) = [](void*, const uint32_t*, int,
                                                                                             int) { return false; };
     void (*repaintScreen)(void* context) = [](void*) {};
+    void (*setScreenFit)(void* context, ScreenFit fit) = [](void*, ScreenFit) {};
     void (*releaseScreen)(void* context) = [](void*) {};
 
     // Boxes and files. The box blocks its caller and returns the button.
@@ -143,7 +163,11 @@ struct Platform {
     // False when the clipboard cannot be read; `text` empty when it holds none.
     bool (*readClipboard)(void* context, std::string& text) = [](void*, std::string&) { return false; };
     bool (*writeClipboard)(void* context, const std::string& text) = [](void*, const std::string&) { return false; };
-    // True with the chosen full path; false on cancel or failure.
+    // The language of the platform's own dialogs (file chooser, box buttons):
+    // 0 French, 1 English.
+    void (*setLanguage)(void* context, int language) = [](void*, int) {};
+    // True with the chosen full path; false on cancel or failure. The
+    // platform asks nothing about the name: the caller does.
     bool (*chooseFile)(void* context, const FileDialogRequest& request,
                        std::string& path) = [](void*, const FileDialogRequest&, std::string&) { return false; };
 
@@ -182,8 +206,8 @@ struct Platform {
     void (*listSetTabStops)(void* context, DialogHandle dialog, int control,
                             const std::vector<int>& stops) = [](void*, DialogHandle, int, const std::vector<int>&) {};
     // Height and width in pixels; a width of 0 keeps the face's proportions.
-    void (*setControlFont)(void* context, DialogHandle dialog, int control, const std::string& face, int height,
-                           int width) = [](void*, DialogHandle, int, const std::string&, int, int) {};
+    void (*setControlFont)(void* context, DialogHandle dialog, int control, FontKind kind, int height,
+                           int width) = [](void*, DialogHandle, int, FontKind, int, int) {};
     void (*startDialogTimer)(void* context, DialogHandle dialog, int id, int milliseconds) = [](void*, DialogHandle,
                                                                                                 int, int) {};
     void (*stopDialogTimer)(void* context, DialogHandle dialog, int id) = [](void*, DialogHandle, int) {};

@@ -1,13 +1,18 @@
 #include "shell/presenter.h"
 
+#include <algorithm>
+
 #include "core/machine.h"
 #include "devices/frame_buffer.h"
 #include "shell/platform.h"
 #include "shell/texts.h"
+#include "shell/window_state.h"
 
 namespace {
 
 constexpr int frameBufferMissing = 24;
+constexpr int pictureWidth = frameWidth;        // 560
+constexpr int pictureHeight = 2 * frameHeight;  // 432: each row shown twice as tall
 
 }  // namespace
 
@@ -52,9 +57,31 @@ void readZoomFromWindow() {
     machine.config.zoomHeight = zoom.height;
 }
 
+WindowRect pictureRect(int width, int height, ScreenFit fit) {
+    if (fit == ScreenFit::stretch || width <= 0 || height <= 0) return {0, 0, std::max(width, 0), std::max(height, 0)};
+    int scale = std::min(width / pictureWidth, height / pictureHeight);
+    int shownWidth = scale * pictureWidth;
+    int shownHeight = scale * pictureHeight;
+    if (fit == ScreenFit::keepAspect || scale == 0) {
+        // The largest picture of the machine's proportions, to the nearest pixel.
+        bool widthBound = width * pictureHeight <= height * pictureWidth;
+        shownWidth = widthBound ? width : (height * pictureWidth + pictureHeight / 2) / pictureHeight;
+        shownHeight = widthBound ? (width * pictureHeight + pictureWidth / 2) / pictureWidth : height;
+    }
+    return {(width - shownWidth) / 2, (height - shownHeight) / 2, shownWidth, shownHeight};
+}
+
+void applyScreenFit() {
+    ScreenFit fit = shell.fullScreen ? ScreenFit::integerScale
+                    : windowSettings.keepAspect ? ScreenFit::keepAspect
+                                                : ScreenFit::stretch;
+    platform.setScreenFit(platform.context, fit);
+}
+
 void setFullScreen(bool on) {
     if (on == shell.fullScreen) return;
     shell.fullScreen = on;
+    applyScreenFit();
     if (on) {
         platform.restoreWindow(platform.context);
         platform.showStatusBar(platform.context, false);

@@ -45,5 +45,13 @@ void resizeToZoom();
 void readZoomFromWindow();
 
 // Full screen hides the menu and the status bar; leaving it brings both
-// back and returns the window to its size before.
+// back and returns the window to its size before. Full screen keeps the
+// machine's proportions at a whole scale; the window stretches the picture
+// unless the keep-aspect setting is on.
 void setFullScreen(bool on);
+
+// Where the picture goes in an area of `width` x `height` pixels.
+WindowRect pictureRect(int width, int height, ScreenFit fit);
+
+// The fit of the current mode and setting, to the platform.
+void applyScreenFit();

@@ -7,6 +7,7 @@
 #include "devices/frame_buffer.h"
 #include "files/bmp.h"
 #include "files/paths.h"
+#include "files/png.h"
 #include "shell/file_chooser.h"
 #include "shell/main_window.h"
 
@@ -23,7 +24,7 @@ void showBox(const std::string& text, int caption) {
 
 // The box names the file; its caption says whether it was written.
 int captionAfterWriting(const std::string& path) {
-    return writeBmp(path, frameBuffer.pixels.data()) ? savedCaption : errorCaption;
+    return writePictureForName(path, frameBuffer.pixels.data()) ? savedCaption : errorCaption;
 }
 
 }  // namespace

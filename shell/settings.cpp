@@ -7,6 +7,7 @@
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/texts.h"
+#include "shell/window_state.h"
 
 void loadSettings() {
     shell.baseFolder = currentBaseFolder();
@@ -15,7 +16,11 @@ void loadSettings() {
     // A first run (no valid file) is greeted by the About box, before the
     // window has its title and menu texts.
     if (loadSettingsFile(shell.baseFolder, tape.folder, tape.fileName) != settingsLoaded) showAbout();
+    loadWindowState();
     applyMenuTexts();
 }
 
-void saveSettings() { saveSettingsFile(shell.baseFolder, tape.folder, tape.fileName); }
+void saveSettings() {
+    saveSettingsFile(shell.baseFolder, tape.folder, tape.fileName);
+    saveWindowState();
+}

@@ -10,6 +10,7 @@
 #include "shell/main_window.h"
 #include "shell/presenter.h"
 #include "shell/texts.h"
+#include "shell/window_state.h"
 
 namespace {
 
@@ -61,9 +62,12 @@ void showValues(DialogHandle dialog, const MachineConfig& config) {
     setNumber(dialog, settingsZoomHeight, config.zoomHeight);
 }
 
+void showKeepAspect(DialogHandle dialog, bool keepAspect) { check(dialog, settingsKeepAspect, keepAspect); }
+
 void opened(DialogHandle dialog) {
     readZoomFromWindow();
     showValues(dialog, machine.config);
+    showKeepAspect(dialog, windowSettings.keepAspect);
     showTexts(dialog);
 }
 
@@ -75,7 +79,13 @@ void apply(DialogHandle dialog, bool closing) {
     config.zoomWidth = std::clamp(numberIn(dialog, settingsZoomWidth), smallestZoom, largestZoom);
     config.zoomHeight = std::clamp(numberIn(dialog, settingsZoomHeight), smallestZoom, largestZoom);
     resizeToZoom();
-    config.language = isChecked(dialog, settingsEnglish) ? 1 : 0;
+    windowSettings.keepAspect = isChecked(dialog, settingsKeepAspect);
+    applyScreenFit();
+    int language = isChecked(dialog, settingsEnglish) ? 1 : 0;
+    if (language != config.language) {
+        config.language = language;
+        applyMenuTexts();  // the window speaks the new language at once
+    }
     int ram = isChecked(dialog, settingsRam48) ? 2 : isChecked(dialog, settingsRam32) ? 1 : 0;
     int basic = isChecked(dialog, settingsBasic14) ? 1 : 0;
     if ((ram != config.ramOption || basic != config.basicOption) && askConfirmation(rebootQuestion) == boxOk) {
@@ -115,7 +125,10 @@ void command(DialogHandle dialog, int control) {
         case settingsRam32: checkRadio(dialog, settingsRam16, settingsRam48, control); break;
         case settingsBasic8:
         case settingsBasic14: checkRadio(dialog, settingsBasic8, settingsBasic14, control); break;
-        case settingsDefaults: showValues(dialog, MachineConfig{}); break;
+        case settingsDefaults:
+            showValues(dialog, MachineConfig{});
+            showKeepAspect(dialog, WindowFile{}.keepAspect);
+            break;
         case settingsApply: apply(dialog, false); break;
         case settingsOk: apply(dialog, true); break;
         case settingsCancel: platform.closeDialog(platform.context, dialog, settingsCancel); break;

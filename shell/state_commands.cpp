@@ -45,14 +45,14 @@ std::string quickStatePath() { return shell.baseFolder + quickStateFileName; }
 void saveStateAs() {
     bool wasPaused = isPaused();
     setPause(true);
-    if (chooseFile(fileKindState) == 0) saveState(pathBuffer, false);
+    if (chooseFile(fileKindSaveState) == 0) saveState(pathBuffer, false);
     setPause(wasPaused);
 }
 
 void loadStateFrom() {
     bool wasPaused = isPaused();
     setPause(true);
-    bool chosen = chooseFile(fileKindState) == 0;
+    bool chosen = chooseFile(fileKindLoadState) == 0;
     setPause(wasPaused);
     if (chosen) loadState(pathBuffer);
 }

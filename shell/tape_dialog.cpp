@@ -4,8 +4,22 @@
 #include "core/machine.h"
 #include "devices/tape.h"
 #include "shell/main_window.h"
+#include "shell/window_state.h"
 
 namespace {
+
+// While the dialog is open it looks this often whether the machine has
+// recorded something, and shows the new catalogue once the recording has
+// stopped growing (a SAVE is over).
+constexpr int catalogueTimerId = 1;
+constexpr int cataloguePeriod = 250;  // milliseconds
+
+struct ShownTape {
+    int length = -1;  // of the catalogue shown
+    int lengthAtLastLook = -1;
+};
+
+ShownTape shown;
 
 const int labelledControls[] = {tapeProtectBox, tapeRewindButton, tapeEndButton, tapeBackButton,
                                 tapeForwardButton, tapeLoadButton, tapeUnloadButton};
@@ -27,6 +41,7 @@ void showCatalogue() {
     if (!shell.tapeDialog) return;
     fillList(tapeNameBox, {tape.fileName});
     fillList(tapeCatalogueBox, tapeCatalogue(tape));
+    shown.length = shown.lengthAtLastLook = tape.length;
     showProtection();
     showCounter();
 }
@@ -44,6 +59,22 @@ void openedTapeDialog(DialogHandle dialog) {
     refreshTapeCounter();
     refreshCatalogue();
     syncProtectBox();
+    platform.startDialogTimer(platform.context, dialog, catalogueTimerId, cataloguePeriod);
+}
+
+void lookForRecording() {
+    bool settled = tape.length == shown.lengthAtLastLook;
+    shown.lengthAtLastLook = tape.length;
+    if (settled && tape.length != shown.length) showCatalogue();
+}
+
+void command(DialogHandle dialog, int control) {
+    if (control == 1 || control == 2) {
+        closeTapeDialog(dialog);
+        return;
+    }
+    tapeDialogCommand(control, platform.isButtonChecked(platform.context, dialog, control));
+    if (control == tapeLoadButton && tape.loaded) rememberTape(tape.folder + tape.fileName);
 }
 
 }  // namespace
@@ -62,12 +93,9 @@ void openTapeDialog() {
 void tapeDialogProcedure(DialogHandle dialog, const DialogEvent& event) {
     switch (event.kind) {
         case DialogEventKind::init: openedTapeDialog(dialog); break;
-        case DialogEventKind::command:
-            if (event.control == 1 || event.control == 2) {
-                closeTapeDialog(dialog);
-                break;
-            }
-            tapeDialogCommand(event.control, platform.isButtonChecked(platform.context, dialog, event.control));
+        case DialogEventKind::command: command(dialog, event.control); break;
+        case DialogEventKind::timer:
+            if (event.control == catalogueTimerId) lookForRecording();
             break;
         case DialogEventKind::close: closeTapeDialog(dialog); break;
         default: break;

@@ -7,8 +7,10 @@
 // recorder: the seeks, Load and Unload; the status bar is refreshed after
 // each. The recorder refreshes the open dialog itself (counter, catalogue,
 // protection box) through `tapeHost`; while the dialog is closed those
-// refreshes do nothing. `shell.tapeDialog` holds the dialog while it is
-// open; there is never a second one.
+// refreshes do nothing; what the machine records while the dialog is open
+// shows in the catalogue as soon as the recording stops growing. A tape
+// loaded here joins the File menu's recent tapes. `shell.tapeDialog` holds
+// the dialog while it is open; there is never a second one.
 #pragma once
 
 #include "shell/platform.h"

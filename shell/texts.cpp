@@ -11,6 +11,7 @@
 #include "devices/tape.h"
 #include "shell/main_window.h"
 #include "shell/platform.h"
+#include "shell/turbo.h"
 
 namespace {
 
@@ -21,15 +22,18 @@ constexpr int warningAdvice = 16;
 constexpr int titleEntry = 0;
 constexpr int invalidOpcodeNotice = 35;
 constexpr int clipboardErrorEntry = 145;
-
-std::string withVersion(const char* format, const std::string& version) {
-    std::string text(format);
-    std::size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, version);
-    return text;
-}
+constexpr int pausedEntry = 185;
+constexpr int protectionAdvice = 186;
+constexpr int pausePart = 3;
 
 }  // namespace
+
+std::string messageWith(int number, const std::string& value) {
+    std::string text(messageText(number));
+    std::size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
 
 std::string versionFromDate(const char* compilerDate) {
     // "Mmm dd yyyy": month, day with a leading blank below 10, year.
@@ -48,8 +52,15 @@ std::string versionFromDate(const char* compilerDate) {
 
 void buildVersionString() { shell.versionString = versionFromDate(__DATE__); }
 
+void refreshTitle() {
+    std::string title = messageWith(titleEntry, shell.versionString);
+    if (shell.paused) title += std::string(" - ") + messageText(pausedEntry);
+    platform.setWindowTitle(platform.context, title);
+}
+
 void applyMenuTexts() {
-    platform.setWindowTitle(platform.context, withVersion(messageText(titleEntry), shell.versionString));
+    platform.setLanguage(platform.context, machine.config.language);
+    refreshTitle();
     int barPosition = 0;
     for (int index = 0; index < mainMenu.entryCount; ++index) {
         const MenuEntry& entry = mainMenu.entries[index];
@@ -62,7 +73,8 @@ void applyMenuTexts() {
                 platform.setMenuItemText(platform.context, entry.command, messageText(entry.textEntry));
                 break;
             case MenuEntryKind::item:
-                platform.setMenuItemText(platform.context, entry.command, messageText(entry.textEntry));
+                if (entry.textEntry >= 0)
+                    platform.setMenuItemText(platform.context, entry.command, messageText(entry.textEntry));
                 break;
             default: break;
         }
@@ -74,6 +86,7 @@ void refreshStatusBar() {
     platform.setStatusText(platform.context, 0, "Proteus III B");
     platform.setStatusText(platform.context, 1, tapeStatusCounter(tape));
     platform.setStatusText(platform.context, 2, tapeStatusName(tape, machine.config.tapeWriteProtect));
+    platform.setStatusText(platform.context, pausePart, shell.paused ? messageText(pausedEntry) : turboStatusText());
 }
 
 void showWarning(int number) {
@@ -81,13 +94,16 @@ void showWarning(int number) {
     shell.warningOpen = true;
     std::string text(messageText(number));
     if (number == invalidOpcodeNotice) {
-        int address = (machine.cpu.PC - 1) & 0xFFFF;
+        // As the run loop met it: the machine may have run on since.
+        const RunClock& clock = machine.clock;
         char detail[32];
-        std::snprintf(detail, sizeof detail, "\nCode=%02x\nPC=%04x", busRead(address), address);
+        std::snprintf(detail, sizeof detail, "\nCode=%02x\nPC=%04x", clock.undefinedOpcode,
+                      clock.undefinedOpcodeAddress & 0xFFFF);
         text += detail;
     }
     text += "\n\n";
-    text += messageText(warningAdvice);
+    // A write-protected tape is mended in the tape unit, not by a reset.
+    text += messageText(number == tapeWriteProtected ? protectionAdvice : warningAdvice);
     BoxRequest box{text, messageText(captionWarning), BoxButtons::ok, BoxIcon::warning, true};
     platform.messageBox(platform.context, box);
     refreshStatusBar();
@@ -110,6 +126,15 @@ int askConfirmation(int number) {
     int answer = platform.messageBox(platform.context, box);
     setPause(wasPaused);
     return answer == boxOk ? boxOk : boxCancel;
+}
+
+bool askYesNo(const std::string& question) {
+    bool wasPaused = isPaused();
+    setPause(true);
+    BoxRequest box{question, messageText(captionConfirmation), BoxButtons::yesNo, BoxIcon::warning, true};
+    int answer = platform.messageBox(platform.context, box);
+    setPause(wasPaused);
+    return answer == boxOk;
 }
 
 void showClipboardError() {

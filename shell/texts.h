@@ -12,12 +12,20 @@ std::string versionFromDate(const char* compilerDate);
 // `shell.versionString` from the build date; once, at start-up.
 void buildVersionString();
 
-// The window title (entry 0 with the version) and every menu text. Only
-// at start-up: a later change of language shows from the next start on.
+// A message's text with its "%s" replaced by `value`.
+std::string messageWith(int number, const std::string& value);
+
+// The window title (entry 0 with the version, and "Paused" while the
+// machine is), every menu text and the platform's own dialogs, in the
+// current language: at start-up and whenever the language changes.
 void applyMenuTexts();
 
+// Only the title, for a change of pause.
+void refreshTitle();
+
 // Parts 0 to 2: "Proteus III B", the tape counter, the tape's protection
-// and name. Nothing in full screen, where the bar is hidden.
+// and name; part 3 says "Paused" while the machine is, else the turbo's
+// speed while it runs. Nothing in full screen, where the bar is hidden.
 void refreshStatusBar();
 
 // The warning box for a notification. While one is open, further
@@ -30,5 +38,9 @@ void showFatalError(int number);
 
 // OK or Cancel (`boxOk`, `boxCancel`); the machine stands still meanwhile.
 int askConfirmation(int number);
+
+// A question with Yes and No, the machine standing still meanwhile; true
+// for Yes.
+bool askYesNo(const std::string& question);
 
 void showClipboardError();

@@ -41,8 +41,10 @@
 #include "devices/screen_text.h"
 #include "firmware/basic_errors.h"
 #include "firmware/built_in_roms.h"
+#include "firmware/firmware_entries.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
+#include "machine/keys.h"
 #include "machine/start.h"
 
 namespace {
@@ -554,11 +556,6 @@ void recordNotification(int number) {
     if (number == 35) soak.invalidOpcode = true;
 }
 
-bool waitsForKey() {
-    uint16_t pc = machine.cpu.PC;
-    return (pc == keyWaitAddress || pc == keyWaitAddress + 3) && !(machine.bus.io[7] & 0x80);
-}
-
 std::vector<std::string> screenRows() {
     std::vector<std::string> rows = screenTextUtf8();
     for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
@@ -606,7 +603,7 @@ void run(int32_t cycles) {
 
 // Runs until the key wait; false when `cycles` pass first.
 bool runToKeyWait(int64_t cycles, int32_t slice = 2000) {
-    for (int64_t spent = 0; !waitsForKey(); spent += slice) {
+    for (int64_t spent = 0; !firmwareWaitsForKey(); spent += slice) {
         if (spent >= cycles) return false;
         run(slice);
     }
@@ -635,16 +632,11 @@ void type(const std::string& text) {
     }
 }
 
-void latch(uint8_t code) {
-    machine.bus.io[6] = code;
-    machine.bus.io[7] = 0x80;
-}
-
 // The message just above the "OK" that ends the screen (at most three
 // rows above the cursor: a leftover key may have been typed after it).
 bool endingMessage(std::string& message) {
     std::vector<std::string> rows = screenRows();
-    int cursorRow = (machine.bus.ram[0xFC] << 8 | machine.bus.ram[0xFD]) / 64;
+    int cursorRow = (machine.bus.ram[firmwareCursorCell] << 8 | machine.bus.ram[firmwareCursorCell + 1]) / 64;
     for (int row = cursorRow; row >= 0 && row >= cursorRow - 3; --row) {
         if (rows[size_t(row)] != "OK") continue;
         message = row > 0 ? rows[size_t(row - 1)] : "";
@@ -677,7 +669,7 @@ void soakOne(Rng& rng) {
     ++soak.programs;
 
     // Escape first: a leftover key may have started a line at the prompt.
-    latch(27);
+    latchKey(27);
     if (!runToKeyWait(20'000'000 * soak.slowness)) finding("no prompt after Escape at the prompt");
     std::string text = "NEW\r";
     for (const std::string& line : built.lines) text += line + "\r";
@@ -691,19 +683,19 @@ void soakOne(Rng& rng) {
     int64_t escapedAt = -1;
     int64_t spent = 0;
     const int32_t slice = 20'000;
-    while (!waitsForKey()) {
+    while (!firmwareWaitsForKey()) {
         if (escapedAt < 0 && spent >= runLimit)
             finding("the program did not end within " + std::to_string(runLimit / 1'000'000) + " million cycles");
         if (escapedAt >= 0 && spent - escapedAt >= escapeLimit)
             finding("no prompt within " + std::to_string(escapeLimit / 1'000'000) + " million cycles of Escape");
         if (escapeAt >= 0 && spent >= escapeAt && escapedAt < 0) {
-            latch(27);
+            latchKey(27);
             escapedAt = spent;
-        } else if (escapedAt >= 0 && !(machine.bus.io[7] & 0x80)) {
-            latch(27);  // taken by INKEY$ or cleared by the display: pressed again
+        } else if (escapedAt >= 0 && !keyLatched()) {
+            latchKey(27);  // taken by INKEY$ or cleared by the display: pressed again
         } else if (spent >= nextKey && escapedAt < 0) {
             static const std::string keys = "ABCXYZ0123456789 .,+-*/abcxyz";
-            latch(injectedKeyCode(uint8_t(keys[size_t(pick(rng, 0, int(keys.size()) - 1))])));
+            latchKey(injectedKeyCode(uint8_t(keys[size_t(pick(rng, 0, int(keys.size()) - 1))])));
             nextKey = spent + pick(rng, 20'000, 2'000'000);
         }
         run(slice);

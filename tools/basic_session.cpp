@@ -1,49 +1,47 @@
 #include "tools/basic_session.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <memory>
 
-#include "machine/clock.h"
 #include "core/machine.h"
-#include "machine/injector.h"
 #include "devices/printer.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"
-#include "tools/headless.h"
+#include "machine/clock.h"
+#include "machine/injector.h"
+#include "machine/keys.h"
+#include "machine/start.h"
+#ifndef ZORBANEX_NO_FIRMWARE
+#include "firmware/built_in_roms.h"
+#endif
 
 namespace {
 
+std::string printerFolder;  // private to this process, removed at exit
 std::string typedText;
 
-// The session prints into a folder of its own, removed when the program ends.
-struct PrinterFolder {
-    std::filesystem::path path;
-    ~PrinterFolder() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-};
-PrinterFolder printerFolder;
+void removePrinterFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(printerFolder, ignored);
+}
 
 bool makePrinterFolder() {
-    if (!printerFolder.path.empty()) return true;
-    std::string pattern = (std::filesystem::temp_directory_path() / "zorbanex-tape-XXXXXX").string();
+    if (!printerFolder.empty()) return true;
+    std::error_code ignored;
+    std::string pattern = (std::filesystem::temp_directory_path(ignored) / "zorbanex-tape-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return false;
-    printerFolder.path = pattern;
+    printerFolder = pattern + "/";
+    std::atexit(removePrinterFolder);
     return true;
 }
 
 bool readTypedText(std::string& text) {
     text = typedText;
     return true;
-}
-
-bool firmwareWaitsForKey() {
-    uint16_t pc = machine.cpu.PC;
-    return (pc == keyWaitAddress || pc == keyWaitAddress + 3) && !(machine.bus.io[7] & 0x80);
 }
 
 // Enough for LLIST of a full memory, many times over.
@@ -58,25 +56,28 @@ bool runUntilWaiting(int64_t cycles = 2'000'000'000) {
 }  // namespace
 
 bool startBasicSession(std::string& error) {
-    HeadlessOptions options;
-    options.basicOption = 1;
-    options.ramOption = 1;
-    options.untilIdle = true;
-    // The runner keeps writing its notifications here after it returns.
-    static std::ostringstream out, err;
-    out.str("");
-    err.str("");
-    if (runHeadless(options, out, err) != headlessDone) {
-        error = "the machine did not start: " + err.str();
-        return false;
-    }
+#ifdef ZORBANEX_NO_FIRMWARE
+    error = "this build has no firmware to run";
+    return false;
+#else
     if (!makePrinterFolder()) {
-        error = "no temporary folder for the printer's listing";
+        error = "cannot make a folder for the machine's printer";
         return false;
     }
-    setPrinterFolder(printerFolder.path.string());
-    takePrinted();
+    auto roms = std::make_unique<RomImages>();
+    loadBuiltInRoms(*roms);
+    MachineOptions options;
+    options.roms = roms.get();
+    options.config.basicOption = 1;
+    options.config.ramOption = 1;
+    options.baseFolder = printerFolder;  // the printer's file, and no tape
+    startMachine(options, HostCallbacks{});
+    if (!runUntilWaiting()) {
+        error = "the machine did not come to its prompt";
+        return false;
+    }
     return true;
+#endif
 }
 
 bool typeIntoBasic(const std::string& text) {
@@ -115,13 +116,12 @@ std::vector<uint8_t> mountedTapeImage() {
 
 std::string takePrinted() {
     printerClose();
-    std::filesystem::path file = printerFolder.path / printerFileName;
-    std::ifstream in(file, std::ios::binary);
-    std::string result((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    return result;
+    const std::string path = printerFolder + printerFileName;
+    std::ifstream file(path, std::ios::binary);
+    std::string printed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    file.close();
+    std::remove(path.c_str());
+    return printed;
 }
 
 std::vector<std::string> screenRows() {

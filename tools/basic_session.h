@@ -2,12 +2,12 @@
 // machine tokenise, save, load and list programs, so that what it writes
 // and reads is exactly what the machine itself does.
 //
-// `startBasicSession` starts the machine as the runner does (built-in ROMs,
-// 14K BASIC, 32K of RAM, cold start, run until the firmware waits for a
-// key), with an empty recorder and the printer's file in a temporary
-// folder of its own. `typeIntoBasic` types text
-// through the text injection and runs until the firmware waits again.
-// The tape image lives only in memory: the caller reads and writes files.
+// `startBasicSession` starts the machine through machine/'s one start
+// (built-in ROMs, 14K BASIC, 32K of RAM, cold start) and runs it until the
+// firmware waits for a key, with an empty recorder and the printer's file
+// in a folder of its own (removed when the program ends). `typeIntoBasic` types text through
+// the text injection and runs until the firmware waits again. The tape
+// image lives only in memory: the caller reads and writes the tape files.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +26,8 @@ bool typeIntoBasic(const std::string& text);
 void mountTapeImage(const std::vector<uint8_t>& image, int position, bool writable);
 std::vector<uint8_t> mountedTapeImage();
 
-// The bytes printed since the last call, as the printer writes them to
-// its file (lower case as ASCII, lines ending in CR).
+// The bytes printed since the last call, as the printer wrote them to its
+// file (lower case as ASCII, lines ending in CR).
 std::string takePrinted();
 
 // The screen's rows as text, trailing spaces dropped.

@@ -16,11 +16,12 @@
 #include "devices/printer.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"
-#include "files/bmp.h"
+#include "files/png.h"
 #include "files/paths.h"
 #include "files/settings_file.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
+#include "machine/keys.h"
 #include "machine/snapshot.h"
 #include "machine/start.h"
 #ifndef ZORBANEX_NO_FIRMWARE
@@ -43,11 +44,13 @@ const char* const headlessHelp =
     "Input:\n"
     "  --type FILE           type a text file into the machine, 40 characters per\n"
     "                        call, as the keyboard simulation does\n"
-    "  --keys TEXT           then type TEXT through the keyboard latch while the\n"
-    "                        machine runs: \\r RETURN, \\e Escape, \\b Backspace,\n"
+    "  --keys TEXT           then type TEXT through the key queue, each key once\n"
+    "                        the firmware has taken the one before:\n"
+    "                        \\r RETURN, \\e Escape, \\b Backspace,\n"
     "                        \\\\ backslash, \\xHH any key code\n"
     "  --tape FILE           put a .k7 tape in the recorder (write-protected)\n"
-    "  --tape-writable       let the machine write the tape; saved at the end\n"
+    "  --tape-writable       let the machine write the tape; saved a second after\n"
+    "                        the machine stops writing it, and at the end\n"
     "States:\n"
     "  --load-state FILE     start from a state saved by --save-state or the\n"
     "                        window (its RAM, BASIC, speed and tape replace the\n"
@@ -59,7 +62,7 @@ const char* const headlessHelp =
     "                        firmware waits for a key\n"
     "Output:\n"
     "  --screen              print the 16 x 64 screen as UTF-8 text\n"
-    "  --screenshot FILE     save the screen as a 560 x 432 BMP picture\n"
+    "  --screenshot FILE     save the screen as a 560 x 432 picture: PNG for a .png name, BMP otherwise\n"
     "  --cycles              print the cycles run after --type finished\n"
     "  --help                this text\n"
     "\n"
@@ -197,7 +200,7 @@ bool parseKeyText(const std::string& text, std::vector<uint8_t>& codes, std::str
 
 namespace {
 
-// What the window would do, for the machine's hooks.
+// What the window would do, for the machine's host callbacks.
 struct HeadlessShell {
     bool paused = false;
     long presentations = 0;
@@ -209,9 +212,10 @@ void postNotification(int number) {
     if (!shell.err) return;  // the run is over
     *shell.err << "notification " << number << ": " << messageText(number);
     if (number == 35) {
-        uint16_t address = uint16_t(machine.cpu.PC - 1);
+        const RunClock& clock = machine.clock;
         char detail[32];
-        std::snprintf(detail, sizeof detail, " (%02x at %04x)", busRead(address), address);
+        std::snprintf(detail, sizeof detail, " (%02x at %04x)", clock.undefinedOpcode,
+                      clock.undefinedOpcodeAddress & 0xFFFF);
         *shell.err << detail;
     }
     *shell.err << "\n";
@@ -255,11 +259,6 @@ bool loadRoms(const HeadlessOptions& options, RomImages& roms, std::ostream& err
     return true;
 }
 
-bool firmwareWaitsForKey() {
-    uint16_t pc = machine.cpu.PC;
-    return (pc == 0xC9CD || pc == 0xC9D0) && !(machine.bus.io[7] & 0x80);
-}
-
 // Types the text file, ticking as the window does: ten feeder calls per
 // tick. False when the firmware stops taking characters for good.
 bool typeTextFile() {
@@ -267,6 +266,7 @@ bool typeTextFile() {
     while (injector.state != injectorIdle) {
         size_t before = injector.readIndex;
         for (int call = 0; call < 10 && injector.state == injectorPending; ++call) injectorFeed();
+        tapeWriteBackWhenQuiet();  // a typed SAVE reaches its file too
         ticksWithoutProgress = injector.readIndex == before ? ticksWithoutProgress + 1 : 0;
         if (ticksWithoutProgress > 100) return false;  // 200 million instructions without a key wait
     }
@@ -349,35 +349,29 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
         }
     }
 
-    // Run in steps of about a millisecond, so that a key is latched as soon
-    // as the firmware has taken the previous one. The speed is a state's, if
-    // one was loaded.
+    // Run in steps of about a millisecond. The keys go through the key
+    // queue one at a time, the next once the firmware has taken the one
+    // before: the queue latches a key when the running program reads the
+    // empty latch (its key wait, or INKEY$), and a key the display clears
+    // before it was taken is latched again. Nothing depends on a timer, so
+    // the same arguments always type the same thing. The speed is a
+    // state's, if one was loaded.
     const int speedKHz = machine.config.speedKHz;
-    const int64_t tickCycles = int64_t(speedKHz) * 78;
+    const int64_t tickCycles = int64_t(speedKHz) * cyclesPerKHzTick;
     const int64_t limit = int64_t(options.seconds * speedKHz * 1000.0);
     const int32_t step = std::max(1, speedKHz);
     const int64_t cyclesBefore = machine.clock.totalCycles;
     int64_t elapsed = 0;  // emulated time as the budgets asked for, even where nothing ran
     size_t nextKey = 0;
-    int64_t sinceKeyWait = 0;                                   // cycles since the firmware last waited for a key
-    const int64_t pollingPatience = int64_t(speedKHz) * 100;  // 0.1 s
     bool idle = false;
     while (status == headlessDone && !shell.paused) {
-        if (options.untilIdle && nextKey == keys.size() && firmwareWaitsForKey()) {
+        // One key in the queue at a time, so that an Escape stays in its place.
+        if (nextKey < keys.size() && queuedKeyCount() == 0) queueKeyCode(keys[nextKey++]);
+        if (options.untilIdle && nextKey == keys.size() && queuedKeyCount() == 0 && firmwareWaitsForKey()) {
             idle = true;
             break;
         }
         if (elapsed >= limit) break;
-        // A key latched while the firmware prints is lost (showing a
-        // character clears the latch), so keys wait for the key wait; a
-        // program that polls the latch itself gets them after a while.
-        bool waiting = firmwareWaitsForKey();
-        sinceKeyWait = waiting ? 0 : sinceKeyWait + step;
-        if (nextKey < keys.size() && !(machine.bus.io[7] & 0x80) && (waiting || sinceKeyWait > pollingPatience)) {
-            machine.bus.io[6] = keys[nextKey++];
-            machine.bus.io[7] = 0x80;
-            sinceKeyWait = 0;
-        }
         int32_t budget = int32_t(std::min<int64_t>(step, tickCycles));
         runCycles(budget);
         elapsed += budget;
@@ -399,7 +393,7 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
             out << trimmed << "\n";
         }
     if (options.printCycles) out << "cycles: " << machine.clock.totalCycles - cyclesBefore << "\n";
-    if (!options.screenshotFile.empty() && !writeBmp(options.screenshotFile, frameBuffer.pixels.data())) {
+    if (!options.screenshotFile.empty() && !writePictureForName(options.screenshotFile, frameBuffer.pixels.data())) {
         err << "cannot write screenshot " << options.screenshotFile << "\n";
         status = headlessFailed;
     }

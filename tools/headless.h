@@ -1,13 +1,15 @@
 // The whole machine without a window: what `zorbanex-run` does.
 //
-// `runHeadless` starts the machine as the application does (base folder =
-// the current directory, built-in ROMs unless replaced, cold start), types
-// a text file through the injector, then runs in 78 ms ticks of emulated
-// time while it types `keys` through the keyboard latch: a key whenever the
-// firmware has taken the previous one and waits at its key wait, or, for a
-// program that polls the latch itself, after 0.1 s without a key wait. It
-// stops after `seconds` of emulated time, or earlier with `untilIdle` once
-// nothing is left to type and the firmware waits for a key. Tests of the firmware drive it too.
+// `runHeadless` starts the machine as the application does (machine/start.h:
+// base folder = the current directory, built-in ROMs unless replaced, cold
+// start), types a text file through the injector, then runs while it types
+// `keys` through the machine's key queue (machine/keys.h): each key is
+// latched once the firmware has taken the one before, when the running
+// program reads the empty latch (its key wait, or INKEY$), never on a
+// timer, so the same arguments always type the same thing. It stops after
+// `seconds` of emulated time, or earlier with `untilIdle` once nothing is
+// left to type and the firmware waits for a key. Tests of the firmware
+// drive it too.
 #pragma once
 
 #include <cstdint>

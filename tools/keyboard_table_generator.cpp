@@ -1,5 +1,6 @@
 // Writes the keyboard help's tables from the key map, as a C++ source that
-// defines `keyboardHelpTables` (assets/help_texts.h). The build runs it, so
+// defines `keyboardHelpTablesFrench` and `keyboardHelpTablesEnglish`
+// (assets/help_texts.h). The build runs it, so
 // the help shows exactly what devices/keyboard.cpp's `keyMap` does:
 //   zorbanex-keyboard-table <output.cpp>
 //
@@ -17,25 +18,48 @@ namespace {
 constexpr int labelWidth = 13;
 constexpr int cellWidth = 9;
 
+// The words of the tables, in one language.
+struct Words {
+    const char* titles[3];  // digits, letters, other keys
+    const char* keyHeading;
+    const char* alone;
+    const char* space;  // the key
+    const char* spaceCode;
+    const char* left;
+    const char* up;
+    const char* right;
+    const char* down;
+    const char* escape;
+    const char* back;
+    const char* enter;
+};
+
+constexpr Words french{{"LES CHIFFRES", "LES LETTRES", "LES AUTRES TOUCHES"},
+                       "Touche PC", "Seule", "Espace", "espace", "Flèche gauche", "Flèche haut", "Flèche droite",
+                       "Flèche bas", "Echap", "Retour arr.", "Entrée"};
+constexpr Words english{{"THE DIGITS", "THE LETTERS", "THE OTHER KEYS"},
+                        "PC key", "Alone", "Space", "space", "Left arrow", "Up arrow", "Right arrow",
+                        "Down arrow", "Escape", "Backspace", "Enter"};
+
 // The key's name on a French AZERTY keyboard.
-std::string keyLabel(int virtualKey) {
+std::string keyLabel(int virtualKey, const Words& words) {
     if (virtualKey >= vk0 && virtualKey <= vk0 + 9) return std::string(1, char(virtualKey));
     if (virtualKey >= vkA && virtualKey <= vkA + 25) return std::string(1, char(virtualKey));
     switch (virtualKey) {
-        case vkSpace: return "Espace";
+        case vkSpace: return words.space;
         case vkOemPlus: return "= +";
         case vkOemComma: return ", ?";
         case vkOemPeriod: return "; .";
         case vkOem2: return ": /";
         case vkOem5: return "* µ";
         case vkOem102: return "< >";
-        case vkLeft: return "Flèche gauche";
-        case vkUp: return "Flèche haut";
-        case vkRight: return "Flèche droite";
-        case vkDown: return "Flèche bas";
-        case vkEscape: return "Echap";
-        case vkBack: return "Retour arr.";
-        case vkReturn: return "Entrée";
+        case vkLeft: return words.left;
+        case vkUp: return words.up;
+        case vkRight: return words.right;
+        case vkDown: return words.down;
+        case vkEscape: return words.escape;
+        case vkBack: return words.back;
+        case vkReturn: return words.enter;
         default: break;
     }
     char text[16];
@@ -44,9 +68,9 @@ std::string keyLabel(int virtualKey) {
 }
 
 // What the machine shows for a code (the display's character set).
-std::string codeText(int code) {
+std::string codeText(int code, const Words& words) {
     if (code == 0) return "";
-    if (code == 32) return "espace";
+    if (code == 32) return words.spaceCode;
     if (code == 27) return "ESC";
     if (code >= 1 && code <= 26) return std::string("^") + char('@' + code);
     if (code > 32 && code <= 95) return std::string(1, char(code));
@@ -101,15 +125,15 @@ Group groupOf(int virtualKey) {
     return Group::others;
 }
 
-std::vector<std::string> table(const char* title, Group group) {
-    std::vector<std::string> lines = {title, frameLine(),
-                                      tableLine("Touche PC", {"Seule", "SHIFT", "RCTRL", "SHIFT", "LCTRL"}),
+std::vector<std::string> table(Group group, const Words& words) {
+    std::vector<std::string> lines = {words.titles[int(group)], frameLine(),
+                                      tableLine(words.keyHeading, {words.alone, "SHIFT", "RCTRL", "SHIFT", "LCTRL"}),
                                       tableLine("", {"", "", "", "RCTRL", ""}), frameLine()};
     for (const KeyMapRow& row : keyMap) {
         if (groupOf(row[0]) != group) continue;
         std::vector<std::string> cells;
-        for (int column = 0; column < keyColumns; ++column) cells.push_back(codeText(row[1 + column]));
-        lines.push_back(tableLine(keyLabel(row[0]), cells));
+        for (int column = 0; column < keyColumns; ++column) cells.push_back(codeText(row[1 + column], words));
+        lines.push_back(tableLine(keyLabel(row[0], words), cells));
     }
     lines.push_back(frameLine());
     lines.push_back("");
@@ -132,18 +156,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s output.cpp\n", argv[0]);
         return 2;
     }
-    std::vector<std::string> lines;
-    for (auto [title, group] : {std::pair{"LES CHIFFRES", Group::digits}, std::pair{"LES LETTRES", Group::letters},
-                                std::pair{"LES AUTRES TOUCHES", Group::others}}) {
-        std::vector<std::string> part = table(title, group);
-        lines.insert(lines.end(), part.begin(), part.end());
-    }
     std::string source =
         "// Made by tools/keyboard_table_generator.cpp from the key map at build time.\n"
-        "#include \"assets/help_texts.h\"\n\n"
-        "const char keyboardHelpTables[] =\n";
-    for (const std::string& line : lines) source += literal(line);
-    source += "    \"\";\n";
+        "#include \"assets/help_texts.h\"\n";
+    for (auto [name, words] : {std::pair{"French", &french}, std::pair{"English", &english}}) {
+        source += std::string("\nconst char keyboardHelpTables") + name + "[] =\n";
+        for (Group group : {Group::digits, Group::letters, Group::others})
+            for (const std::string& line : table(group, *words)) source += literal(line);
+        source += "    \"\";\n";
+    }
     std::FILE* file = std::fopen(argv[1], "wb");
     if (!file) {
         std::perror(argv[1]);

@@ -10,17 +10,19 @@
 #include <optional>
 #include <set>
 
-#include "machine/injector.h"
 #include "devices/tape.h"
 #include "devices/tape_records.h"
 #include "files/atomic_file.h"
+#include "firmware/firmware_entries.h"
+#include "machine/injector.h"
 #include "tools/basic_session.h"
 
 const char* const tapeToolHelp =
     "Usage: zorbanex-tape list TAPE\n"
     "       zorbanex-tape get TAPE NAME [OUT]\n"
     "       zorbanex-tape put [--address A] TAPE FILE [NAME]\n"
-    "The records of a Proteus III .k7 tape.\n"
+    "The records of a Proteus III .k7 tape. After \"--\" a word that starts\n"
+    "with \"--\" is a name or a file, not an option.\n"
     "\n"
     "  list   one line a record: the number the tape unit's catalogue shows,\n"
     "         the name, program or block, its address and length, whether\n"
@@ -41,9 +43,8 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-// The longest line the screen editor takes whole when it is typed from a
-// row's start: a line that reaches the last cell of its second row is lost.
-constexpr size_t editorLineLimit = 127;
+// The longest line the screen editor takes whole.
+constexpr size_t editorLineLimit = firmwareLineLength;
 constexpr int lastLineNumber = 63999;
 
 struct Failure {
@@ -58,8 +59,8 @@ std::optional<Failure> readFile(const std::string& path, const char* what, size_
     if (!fs::exists(status)) return Failure{tapeToolFileError, std::string("no ") + what + " " + path};
     if (!fs::is_regular_file(status)) return Failure{tapeToolFileError, path + " is not a file"};
     std::uintmax_t size = fs::file_size(path, error);
-    if (error || size > limit)
-        return Failure{tapeToolFileError, path + " is larger than " + std::to_string(limit) + " bytes"};
+    if (error) return Failure{tapeToolFileError, "cannot read " + path + ": " + error.message()};
+    if (size > limit) return Failure{tapeToolFileError, path + " is larger than " + std::to_string(limit) + " bytes"};
     std::ifstream file(path, std::ios::binary);
     if (!file) return Failure{tapeToolFileError, "cannot read " + path + ": " + std::strerror(errno)};
     bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -84,9 +85,16 @@ std::string stateText(const TapeRecord& record) {
     return record.sumRight ? "sum right" : "sum wrong";
 }
 
+// The number the tape unit's catalogue shows beside the record.
+std::string catalogueNumber(const TapeRecord& record) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%04d", record.offset / tapeCatalogueBlock);
+    return number;
+}
+
 std::string recordLine(const TapeRecord& record) {
     char line[128];
-    std::snprintf(line, sizeof line, "%04d  %-5s  %-7s  $%04X  %5u  %s", record.offset / tapeCatalogueBlock,
+    std::snprintf(line, sizeof line, "%s  %-5s  %-7s  $%04X  %5u  %s", catalogueNumber(record).c_str(),
                   tapeRecordNameText(record.name).c_str(), kindText(record.type).c_str(), record.address,
                   record.length, stateText(record).c_str());
     return line;
@@ -161,7 +169,7 @@ std::optional<Failure> getRecord(const std::string& tapePath, const std::string&
         }
     if (!found) return Failure{tapeToolNotFound, "no record named " + name + " on " + tapePath};
     if (!found->sumRight)
-        return Failure{tapeToolDamaged, "the record " + name + " at " + recordLine(*found).substr(0, 4) + " is damaged: " +
+        return Failure{tapeToolDamaged, "the record " + name + " at " + catalogueNumber(*found) + " is damaged: " +
                                             (found->complete ? "its check sum is wrong" : "the tape ends inside it")};
     std::string result;
     if (found->type == tapeProgram) {
@@ -302,7 +310,9 @@ std::optional<uint32_t> parseAddress(const std::string& text) {
 std::optional<Failure> blockRecord(const std::string& path, uint32_t address, const std::string& name, Bytes& record) {
     Bytes data;
     if (auto failure = readFile(path, "file", 0x10000, data)) return failure;
-    if (data.empty()) return Failure{tapeToolBadArguments, path + " is empty: a block has at least one byte"};
+    if (data.empty() || data.size() > 0xFFFF)
+        return Failure{tapeToolBadArguments, path + " has " + std::to_string(data.size()) +
+                                                 " bytes: a block has 1 to 65535"};
     if (address + data.size() > 0x10000) {
         char text[96];
         std::snprintf(text, sizeof text, "%zu bytes from $%04X pass $FFFF", data.size(), unsigned(address));
@@ -333,12 +343,15 @@ std::optional<Failure> usage(const std::string& message) {
 std::optional<Failure> runCommand(const std::vector<std::string>& arguments, std::ostream& out) {
     std::vector<std::string> words;
     std::optional<uint32_t> address;
+    bool options = true;  // until "--": names and files may start with "-"
     for (size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--address") {
+        if (options && arguments[i] == "--") {
+            options = false;
+        } else if (options && arguments[i] == "--address") {
             if (i + 1 >= arguments.size()) return usage("missing value after --address");
             address = parseAddress(arguments[++i]);
             if (!address) return usage("--address takes an address from 0 to $FFFF, not " + arguments[i]);
-        } else if (arguments[i].size() > 1 && arguments[i][0] == '-') {
+        } else if (options && arguments[i].rfind("--", 0) == 0) {
             return usage("unknown option " + arguments[i]);
         } else {
             words.push_back(arguments[i]);
@@ -359,11 +372,13 @@ std::optional<Failure> runCommand(const std::vector<std::string>& arguments, std
 }  // namespace
 
 TapeToolStatus runTapeTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    for (const std::string& argument : arguments)
+    for (const std::string& argument : arguments) {
+        if (argument == "--") break;
         if (argument == "--help") {
             out << tapeToolHelp;
             return tapeToolDone;
         }
+    }
     std::optional<Failure> failure = runCommand(arguments, out);
     if (!failure) return tapeToolDone;
     err << "zorbanex-tape: " << failure->message << "\n";

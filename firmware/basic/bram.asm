@@ -138,6 +138,11 @@ NAMECHAR ds 1           ; the tokeniser: a digit now continues a name
 G0       ds 1           ; the garbage collector's phase: 0 before the slide
 ONCOUNT  ds 1           ; ON: the count
 FNPARAM  ds 2           ; DEF FN: the parameter
+ERRHAND  ds 2           ; ON ERROR GOTO: the line (0: none)
+INERR    ds 1           ;   not 0: the handler runs (RESUME ends it)
+ERRNO    ds 1           ;   ERR: the last error's number, from 1
+ERRLN    ds 2           ;   ERL: its line
+ERRPLACE ds 6           ;   its statement, as a frame keeps a place
         if * > $01E0
         echo "the BASIC's page 1 runs into the number library's"
         err

@@ -116,7 +116,7 @@ crunch  subroutine
         jsr .go
         endif
         jsr kwmatch
-        bcc .keyword
+        bmi .keyword
         inc NAMECHAR        ; a name: digits after it belong to it
         LREFOFF
         bra .asis           ; its letter
@@ -138,7 +138,12 @@ crunch  subroutine
         bra .lref
 .lines  inc LREFMODE
         endif
-.nx     jmp .name0
+.nx
+        if FASTPATHS
+        jmp .name0
+        else
+        bra .name0          ; (in reach in the 8K form)
+        endif
 
 .data   ldx T0              ; as typed up to a colon outside quotes
         jsr skipdata

@@ -27,24 +27,40 @@ E_NOTF   equ 19
 E_BREAK  equ 20
 
         if BASIC14K
-errmsgs dc.b "NEXT WITHOUT FO", 'R|$80
+; In the 14K messages a code below 32 (bit 7 aside) stands for a word of
+; errwords, 1 the first: prbit7 prints it in its place.
+W_OUTOF  equ 1
+W_WITHOUT equ 2
+W_ILLEGAL equ 3
+W_UNDEF  equ 4
+W_FUNC   equ 5
+W_STRING equ 6
+W_TOO    equ 7
+errwords dc.b "OUT OF", ' |$80
+        dc.b " WITHOUT", ' |$80
+        dc.b "ILLEGAL", ' |$80
+        dc.b "UNDEFINED", ' |$80
+        dc.b "FUNCTIO", 'N|$80
+        dc.b "STRIN", 'G|$80
+        dc.b " TOO", ' |$80
+errmsgs dc.b "NEXT", W_WITHOUT, "FO", 'R|$80
         dc.b "SYNTAX ERRO", 'R|$80
-        dc.b "RETURN WITHOUT GOSU", 'B|$80
-        dc.b "OUT OF DAT", 'A|$80
-        dc.b "ILLEGAL FUNCTION CAL", 'L|$80
+        dc.b "RETURN", W_WITHOUT, "GOSU", 'B|$80
+        dc.b W_OUTOF, "DAT", 'A|$80
+        dc.b W_ILLEGAL, W_FUNC, " CAL", 'L|$80
         dc.b "OVERFLO", 'W|$80
-        dc.b "OUT OF MEMOR", 'Y|$80
-        dc.b "UNDEFINED LIN", 'E|$80
-        dc.b "SUBSCRIPT OUT OF RANG", 'E|$80
+        dc.b W_OUTOF, "MEMOR", 'Y|$80
+        dc.b W_UNDEF, "LIN", 'E|$80
+        dc.b "SUBSCRIPT ", W_OUTOF, "RANG", 'E|$80
         dc.b "DUPLICATE DEFINITIO", 'N|$80
         dc.b "DIVISION BY ZER", 'O|$80
-        dc.b "ILLEGAL DIREC", 'T|$80
+        dc.b W_ILLEGAL, "DIREC", 'T|$80
         dc.b "TYPE MISMATC", 'H|$80
-        dc.b "OUT OF STRING SPAC", 'E|$80
-        dc.b "STRING TOO LON", 'G|$80
-        dc.b "FORMULA TOO COMPLE", 'X|$80
+        dc.b W_OUTOF, W_STRING, " SPAC", 'E|$80
+        dc.b W_STRING, W_TOO, "LON", 'G|$80
+        dc.b "FORMULA", W_TOO, "COMPLE", 'X|$80
         dc.b "CAN'T CONTINU", 'E|$80
-        dc.b "UNDEFINED FUNCTIO", 'N|$80
+        dc.b W_UNDEF, W_FUNC|$80
         else
 errword dc.b " ERRO", 'R|$80
 errmsgs dc.b "N", 'F|$80, "S", 'N|$80, "R", 'G|$80, "O", 'D|$80

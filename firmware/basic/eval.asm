@@ -316,7 +316,7 @@ numtok  subroutine
         endif
         cmpa #T_SGN
         bcs .syntax
-        cmpa #T_LAST+1
+        cmpa #T_LASTFN+1
         bcc .syntax
         suba #T_SGN
         asla
@@ -328,7 +328,11 @@ numtok  subroutine
         bcs .math
         jmp 0,x
 .math   pshx                ; a function of the number library
+        if BASIC14K
+        jsr fnarg           ; (RND alone is RND(1))
+        else
         bsr parnum
+        endif
         pulx
         jsr 0,x
         bcs fperr

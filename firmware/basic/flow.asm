@@ -153,6 +153,13 @@ xback   subroutine
 ; ON n GOTO|GOSUB line, line...: the n-th line; past the list when there
 ; is none (n 0 or too large).
 st_on   subroutine
+        if BASIC14K
+        jsr gotc
+        cmpa #T_ERR
+        bne .n
+        jmp onerror
+.n
+        endif
         jsr getbyte
         stab ONCOUNT
         jsr gotc

@@ -15,6 +15,7 @@ mathtab dc.w fsgn, fint, fabs, fsqr, frnd, fsin, fcos
         if BASIC14K
 functab dc.w fn_peek, fn_fre, fn_pos, fn_len, fn_asc, fn_val, fn_chr
         dc.w fn_str, fn_hex, fn_inkey, fn_left, fn_right, fn_mid
+        dc.w fn_instr, fn_string, fn_fix, fn_space, fn_err, fn_erl
         else                ; no POS, HEX$ or INKEY$
 functab dc.w fn_peek, fn_fre, synerr, fn_len, fn_asc, fn_val, fn_chr
         dc.w fn_str, synerr, synerr, fn_left, fn_right, fn_mid

@@ -14,6 +14,20 @@
 ; as it stands in the line (quoted or not), so a string read stays in the
 ; program's text.
 
+; inprompt: the prompt at TXTPTR, a literal then a comma or a semicolon,
+; printed; nothing when no quote comes next.
+inprompt subroutine
+        jsr gotc
+        cmpa #QUOTE
+        bne .none
+        jsr primary
+        jsr stroutsacc
+        jsr comma
+        beq .none
+        ldaa #';
+        jmp expect
+.none   rts
+
 ; INPUT.
 st_input subroutine
         ldx CURLIN
@@ -25,16 +39,8 @@ iderr   ldaa #E_ID          ; (DEF's too)
         stx INSTMT
 .again  ldx INSTMT
         stx TXTPTR
-        jsr gotc
-        cmpa #QUOTE
-        bne .ask
-        jsr primary         ; the prompt, a literal
-        jsr stroutsacc
-        jsr comma           ; a comma or a semicolon after it
-        beq .ask
-        ldaa #';
-        jsr expect
-.ask    ldx #.query
+        bsr inprompt
+        ldx #.query
         bsr .read
 .var    jsr varto
         stx INDEST
@@ -71,7 +77,10 @@ iderr   ldaa #E_ID          ; (DEF's too)
         pulx                ; an empty reply: the variables not yet given
         bra st_data         ; keep their values, on past the statement
 .ok     rts
-.esc    ldx INSTMT          ; Escape: CONT asks again (from the keyword)
+; inesc: Escape while a line is read: CONT asks again (from the keyword
+; before INSTMT).
+inesc
+.esc    ldx INSTMT
         dex
         stx TXTPTR
         jmp break
@@ -79,6 +88,7 @@ iderr   ldaa #E_ID          ; (DEF's too)
 .query  dc.b "? ", 0
 .redomsg dc.b "?REDO FROM START", CR, 0
 .extra  dc.b "?EXTRA IGNORED", CR, 0
+
 
 ; DATA: skipped when met.
 st_data subroutine
@@ -217,3 +227,32 @@ st_restore subroutine
         abx
         stx DATPTR
         rts
+
+        if BASIC14K
+; LINE INPUT ["prompt";] a$: the whole line typed, commas, quotes and the
+; spaces before it kept, no "?" shown.
+st_lineinput subroutine
+        ldx TXTPTR          ; (CONT after Escape: from LINE)
+        stx INSTMT
+        ldaa #T_INPUT
+        jsr expect
+        ldx CURLIN
+        inx
+        bne .run
+        jmp iderr
+.run    jsr inprompt
+        jsr varto
+        tst VALTYPE
+        bpl .tm
+        stx INDEST
+        clr EDFLAGS         ; letters as typed
+        jsr getline
+        inc EDFLAGS
+        bcc .got
+        jmp inesc
+.got    ldx #LINEBUF
+        jsr setstr          ; the B characters read
+        ldx INDEST
+        jmp strassign
+.tm     jmp tmerr
+        endif

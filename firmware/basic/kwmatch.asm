@@ -2,7 +2,7 @@
 ; tokenised (crunch.asm).
 
 ; kwmatch: the keyword the text at T0 starts with.
-; Out: C clear, A = its token, X = the text after it; C set: none.
+; Out: A = its token (N set), X = the text after it; A = 0: none.
 kwmatch subroutine
         ldx #kwtab
         ldab #$80
@@ -15,6 +15,17 @@ kwmatch subroutine
         anda #$7F
         stx T5
         ldx T4
+        if BASIC14K
+        cmpa #'(            ; TAB ( and SPC (: spaces before the
+        bne .cmp            ; parenthesis go with the keyword
+.space  ldaa 0,x
+        inx
+        cmpa #SPACE
+        beq .space
+        dex
+        ldaa #'(
+.cmp
+        endif
         cmpa 0,x
         bne .skip
         inx
@@ -30,9 +41,6 @@ kwmatch subroutine
         bpl .end
         incb
         bra .entry
-.found  tba
-        ldx T4
-        clc
-        rts
-.none   sec
-        rts
+.found  ldx T4
+        tba
+.none   rts

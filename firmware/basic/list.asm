@@ -61,7 +61,7 @@ listline subroutine
         ldd 2,x
         jsr pr_dec16
         ldaa #SPACE
-        jsr outch
+        bsr outch
         ldab #4             ; past the link and the number
         abx
 .item   ldaa 0,x
@@ -71,7 +71,7 @@ listline subroutine
         bmi .token
         cmpa #T_LINE+1
         bcs .const
-.char   jsr outch
+.char   bsr outch
         cmpa #QUOTE
         beq .string
         cmpa #''
@@ -82,11 +82,11 @@ listline subroutine
 .upto   ldaa 0,x            ; up to B (0: the line's end)
         beq .end
         inx
-        jsr outch
+        bsr outch
         cba
         bne .upto
         bra .item
-.end    jmp crlf
+.end    bra crlf
 .token  cmpa #T_LAST+1
         bcc .char           ; a code typed outside quotes
         pshx                ; its keyword
@@ -109,7 +109,7 @@ listline subroutine
         beq .item
         ldaa 0,x
         inx
-        jsr outch
+        bsr outch
         bra .data
 .const  cmpa #T_FLOAT
         beq .float

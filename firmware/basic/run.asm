@@ -43,6 +43,10 @@ clearvars subroutine
         std DATPTR
         std OLDTXT
         staa DATIN
+        if BASIC14K
+        std ERRHAND         ; no ON ERROR, no error being handled
+        staa INERR
+        endif
         ; falls through
 
 ; nostack: no FOR or GOSUB, no string being worked on. Changes X.
@@ -207,13 +211,17 @@ newstt  subroutine
         stx TXTPTR
         endif
         cmpa #T_ELSE+1
+        if BASIC14K
+        bcc stmtx
+        else
         bcc .syntax
+        endif
         asla
         tab
         ldx #stmttab
         abx
         ldx 0,x
-        jsr 0,x
+stmtcall jsr 0,x
         ; falls through to stmtend
 ; stmtend: a statement's routine returned: its end must follow.
 stmtend
@@ -264,6 +272,10 @@ golinex ldd 0,x
         stx TXTPTR
         bra newstt
 .direct jmp enddirect
+        if BASIC14K
+stmtx   jsr xstmt           ; the statements whose tokens came later
+        bra stmtcall
+        endif
 
 ; endprog: the program ran past its last line.
 endprog clra
@@ -411,8 +423,13 @@ synerr  ldaa #E_SN
         ; falls through
 
 ; error: stop with the message of error A ("... IN nnn" in a program);
-; the program and variables are kept.
-error   bsr stopmsg
+; the program and variables are kept. In the 14K BASIC the program's ON
+; ERROR GOTO takes it instead when it is set (trap).
+error
+        if BASIC14K
+        jsr trap            ; back only when the error stops the program
+        endif
+        bsr stopmsg
         ldx CURLIN
         inx
         beq .direct
@@ -476,12 +493,24 @@ prnth   subroutine
         deca
         bra .find
 ; prbit7: print the text at X up to the character with bit 7 set (shown
-; without it). X is left past it. Keeps B.
+; without it); in the 14K BASIC a code below 32 is a word of errwords.
+; X is left past it. Keeps B.
 prbit7  subroutine
 .next   ldaa 0,x
         anda #$7F
+        if BASIC14K
+        cmpa #SPACE
+        bcc .char
+        pshx
+        ldx #errwords
+        deca
+        bsr prnth           ; (the words hold no codes below 32)
+        pulx
+        bra .last
+.char
+        endif
         jsr outch
-        tst 0,x
+.last   tst 0,x
         inx                 ; (INX keeps N)
         bpl .next
         rts

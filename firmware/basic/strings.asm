@@ -535,7 +535,11 @@ strarg  subroutine
         jmp closep
 ; strpre: strarg without the ")".
 strpre  jsr openp
+        if FASTPATHS
         jsr evalstr
+        else
+        bsr evalstr         ; (in reach in the 8K form)
+        endif
         jsr pushstr
         ldaa #',
         jsr expect

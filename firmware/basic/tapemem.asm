@@ -25,8 +25,9 @@ st_savem subroutine
 .fc     jmp fcerr
 
 ; LOADM ["name"[, address]]: a memory block, to the address it was saved
-; from or the one given, from $0800 up to the I/O page. (SAVEM's scope:
-; its error exits serve.)
+; from or the one given, inside the BASIC's memory: from PROGRAM up to
+; MEMTOP, below the direct line in KBUF and the top of the RAM there is.
+; (SAVEM's scope: its error exits serve.)
 st_loadm
         jsr tapename
         clr T4              ; no address given
@@ -45,13 +46,13 @@ st_loadm
         beq .at
         ldx T5
 .at     stx TAPEPTR         ; only into the BASIC's memory: a block over
-        cpx #PROGRAM        ; the system's RAM or the I/O page would wreck
-        bcs .fc             ; the very routines reading it
-        ldd TAPEPTR
+        cpx #PROGRAM        ; the system's RAM or the line being run would
+        bcs .fc             ; wreck the very routines reading it, and one
+        ldd TAPEPTR         ; past the RAM would go nowhere
         addd TAPELEN
         bcs .fc
-        subd #IOPAGE+1
-        bcc .fc
+        subd MEMTOP
+        bhi .fc
         jsr tape_read
         bcs .err
         rts

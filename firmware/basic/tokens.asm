@@ -89,8 +89,23 @@ T_HEX    equ $BF
 T_INKEY  equ $C0
 T_LEFT   equ $C1
 T_RIGHT  equ $C2
-T_MID    equ $C3
-T_LAST   equ $C3
+T_MID    equ $C3        ; also a statement: MID$(a$, m[, n]) = b$
+; The 14K BASIC's words beyond: functions, then statements.
+T_INSTR  equ $C4
+T_STRING equ $C5
+T_FIX    equ $C6
+T_SPACE  equ $C7
+T_ERR    equ $C8        ; also ON ERR OR GOTO: ERROR is ERR then OR
+T_ERL    equ $C9
+T_RESUME equ $CA
+T_LINEKW equ $CB        ; LINE INPUT
+        if BASIC14K
+T_LASTFN equ T_ERL      ; the last function
+T_LAST   equ T_LINEKW   ; the last keyword
+        else
+T_LASTFN equ T_MID
+T_LAST   equ T_MID
+        endif
 
 ; The keywords in token order, the last character of each with bit 7 set;
 ; a 0 ends the table.
@@ -163,4 +178,14 @@ kwtab
         dc.b "LEFT", '$|$80
         dc.b "RIGHT", '$|$80
         dc.b "MID", '$|$80
+        if BASIC14K
+        dc.b "INST", 'R|$80
+        dc.b "STRING", '$|$80
+        dc.b "FI", 'X|$80
+        dc.b "SPACE", '$|$80
+        dc.b "ER", 'R|$80
+        dc.b "ER", 'L|$80
+        dc.b "RESUM", 'E|$80
+        dc.b "LIN", 'E|$80
+        endif
         dc.b 0

@@ -35,18 +35,14 @@ getname subroutine
         ldaa 0,x
 .done   stx TXTPTR
         rts
-; C clear when A = the character at X is a letter or a digit; in the
-; 14K BASIC spaces before it are passed ("A B" is AB, "X (1)" the array
-; X).
+; C clear when A = the character at X is a letter or a digit; spaces
+; before it are passed ("A B" is AB, "X (1)" the array X).
 .namech ldaa 0,x
-        if BASIC14K
         cmpa #SPACE
         bne .nsp
         inx
         bra .namech
-.nsp
-        endif
-        cmpa #'0
+.nsp    cmpa #'0
         bcs .no
         cmpa #'9+1
         bcs .yes

@@ -1,10 +1,10 @@
 ; The number library, core: the BASIC's numbers, their accumulator and the
 ; four operations, correctly rounded. Plain code without an org: an image
 ; includes it wherever it has room, with float_ram.asm beside ram.asm.
-; float_text.asm (decimal text), math.asm (SQR, powers, EXP, LOG, the
-; circular functions) and random.asm (RND) build on it; math.asm is apart
-; so that an image short of room can leave it out. This file, float_text.asm
-; and math.asm take about 2.3, 1.5 and 2.0 KB, random.asm 156 bytes.
+; float_text.asm (decimal text) and math.asm (SQR, powers, EXP, LOG, the
+; circular functions, RND) build on it; math.asm serves the compact core
+; (compact/core.asm) too. The harness build of the tests prints the
+; library's size (tests/firmware/float_harness.asm).
 ;
 ; THE NUMBER FORMAT, five bytes in memory ("packed"):
 ;   byte 0     exponent e: 0 means the number is 0, else the value is
@@ -53,8 +53,10 @@
 ;   fftou   D = FAC truncated toward 0, 0..65535, else FE_RANGE
 ; fitof, futof, fld, fst, fcmp, ftst, fneg, fabs, fsgn and fint cannot
 ; fail. The extended forms (xld, xst, xadd, xsub, xmul, xdiv: FAC and the
-; 6-byte number at X, unrounded) are for the library's own functions.
+; 6-byte number at X, unrounded), padd (FAC + a packed number, unrounded),
+; facshl, fhalf and fone are for the library's own functions.
 
+COMPACTLIB equ 0          ; which core this is, for math.asm
 FE_OV    equ 1
 FE_DIV0  equ 2
 FE_FC    equ 3
@@ -158,11 +160,12 @@ fswap   subroutine
         stab FACS
         rts
 
-; fzero: FAC = 0.
+; fzero: FAC = 0 (its guard byte too).
 fzero   subroutine
         clra
         staa FACE
         staa FACS
+        staa FACM+4
         rts
 
 ; ---------------------------------------------------------------------
@@ -398,9 +401,12 @@ fadd1   jsr addalign
 xsub    subroutine
         ldab #$80
         bra xadd1
+; padd: FAC = FAC + the packed number at X, unrounded.
+padd    ldd #0
+        bra xadd2
 xadd    clrb
 xadd1   ldaa 5,x
-        bsr addalign
+xadd2   bsr addalign
 ; addsum: FAC = FAC + or - the operand aligned at X by addalign.
 addsum  subroutine
         ldaa AWS
@@ -912,18 +918,19 @@ fsgn    subroutine
 .ret    clc
         rts
 
-; fint: FAC = the greatest integer not above FAC (a rounded FAC).
+; fint: FAC = the greatest integer not above FAC (40 bits, the guard
+; byte included).
 fint    subroutine
         ldab FACE
         beq .ret
-        cmpb #$A0
-        bhs .ret                ; 0, or 2^31 and more: an integer already
+        cmpb #$A8
+        bhs .ret                ; 2^39 and more: an integer already
         clr FFLG                ; the fraction's bits
         subb #$80
         bls .small              ; |FAC| < 1
         negb
-        addb #32                ; B = the fraction's bit count, 1..31
-        ldx #FACM+3
+        addb #40                ; B = the fraction's bit count, 1..39
+        ldx #FACM+4
 .byte   cmpb #8
         blo .piece
         ldaa 0,x
@@ -1037,6 +1044,15 @@ xtoint  ldaa FACE
         jmp ferror
 
 fone    dc.b $81, 0, 0, 0, 0, 0 ; 1, extended
+fhalf   dc.b $80, 0, 0, 0, 0, 0 ; 0.5, extended
+
+; facshl: FAC's mantissa one place left, 0 in. Keeps A, B and X.
+facshl  asl FACM+4
+        rol FACM+3
+        rol FACM+2
+        rol FACM+1
+        rol FACM
+        rts
 
 ; ---------------------------------------------------------------------
 ; Division
@@ -1048,20 +1064,14 @@ fone    dc.b $81, 0, 0, 0, 0, 0 ; 1, extended
 ; (wrecip), (Rt + r0*w)/256, which is within one or so; then R*256 - q*D
 ; is formed exactly and q moved by ones until that remainder lies in
 ; [0, D). The remainder moves a byte on in DR each time, so that nothing
-; is shifted. Four bytes make the 32-bit mantissa. fdiv settles the last
-; one from its top two products, which place the remainder within 2^-7 of
-; D: enough to round, but where it lies close to D/2, where the exact byte
-; and where 2R lies against D decide, and a fifth byte when their top 16
-; bits are equal, as it gives xdiv its guard byte.
+; is shifted. Four bytes make the 32-bit mantissa; where 2R lies against
+; D rounds it, and a fifth byte when their top 16 bits are equal, as it
+; gives xdiv its guard byte.
 
 DR      equ FW                  ; the remainder, a byte on each time: DR..DR+9
 QP      equ FW+10               ; q*D, 6 bytes
 QD      equ FW+16               ; the quotient byte
 DW      equ FW+19               ; w, the reciprocal's byte
-DL      equ FW+7                ; (SQR's scratch)
-DQD     equ FW+21               ; (SQR's digit, 16 bits)
-LZ      equ QP+3                ; fdiv's last remainder to 2^16, 16 bits
-LH      equ QP                  ; and half of D's top 16 bits
 
 fdivr   subroutine
         sts FERRSP
@@ -1075,124 +1085,7 @@ fdiv1   jsr divcore             ; (D's guard byte is 0)
         staa FACM
         jsr qbyte5
         staa FACM+1             ; R at DR+2..DR+5
-; The third byte q, its remainder R*256 - q*D' in DR+6..DR+9, apart from
-; R, with D' = D less its fourth byte d3; corrected on D by qfix. That
-; stands above the exact remainder by e*d3 < 2^16, e the estimate, which
-; the last byte's margins take in; its exact way starts again from R.
-        ldaa DR+2
-        ldab DW
-        mul
-        addd DR+2
-        bcc .e3
-        ldaa #$FF
-.e3     staa FACM+2
-        ldab ARGM+2             ; q*D'
-        mul
-        std QP+2
-        ldaa FACM+2
-        ldab ARGM+1
-        mul
-        addb QP+2
-        adca #0
-        std QP+1
-        ldaa FACM+2
-        ldab ARGM
-        mul
-        addb QP+1
-        adca #0
-        std QP
-        ldd DR+4
-        subd QP+2
-        std DR+8
-        ldd DR+2
-        sbcb QP+1
-        sbca QP
-        std DR+6
-        ldx #DR+6
-        tsta
-        bne .fix3
-        cmpb ARGM               ; below D as in qbyte
-        bcs .ok3
-.fix3   ldab FACM+2
-        stab QD
-        clrb                    ; (the 48 bits qfix works on)
-        stab QP
-        stab QP+1
-        jsr qfix
-        tsta
-        bne .fixed
-        tst FACM+2              ; 0 from 255 one up: the exact way
-        bmi .exact
-.fixed  staa FACM+2
-        bra .last
-.ok3    inx
-; The last byte q and the rounding from Z = R*256 - q*(D's top 16 bits),
-; to 2^16 (R at X, Z's top byte kept apart): R*256 - q*D lies within
-; (Z - 256, Z + 1) times 2^16, and within (Z - 257, Z + 2) after moving q
-; by one, which takes Z into [0, Dt) (Dt: D's top 16 bits). Then Z up to
-; Dt/2 - 2 rounds down, from Dt/2 + 258 up (Y = Z - Dt + Dt/2, Dt/2 taken
-; down, below -2 and from 258); between them, or further off, the exact
-; byte decides.
-.last   ldaa 0,x                ; q, as qbyte estimates it
-        ldab DW
-        mul
-        addd 0,x
-        bcc .est
-        ldaa #$FF
-.est    staa QD
-        ldab ARGM+1             ; q*Dt
-        mul
-        std QP+1
-        ldaa QD
-        ldab ARGM
-        mul
-        addb QP+1
-        adca #0
-        std QP
-        ldd 1,x                 ; Z
-        subd QP+1
-        std LZ
-        ldaa 0,x
-        sbca QP
-        bne .other
-        ldd LZ
-        subd ARGM
-        bcc .high               ; Z >= Dt: q one up
-.near   std LH                  ; Y = Z - Dt + Dt/2 (D = Z - Dt here)
-        ldd ARGM
-        lsrd
-        addd LH
-        bcc .below
-        subd #514
-        bcs .exact
-        ldaa QD                 ; up
-        staa FACM+3
-        jmp frup
-.below  addd #2
-        bcs .exact              ; Y = -1 or -2
-        ldaa QD                 ; down
-        staa FACM+3
-        jmp frdone
-.other  bmi .neg
-        deca
-        bne .exact
-        ldd LZ                  ; Z in [2^16, 2^17)
-        subd ARGM
-        bcc .exact
-.high   subd ARGM               ; Z - Dt, to be below Dt
-        bcc .exact
-        inc QD
-        bne .near
-        bra .exact              ; (q was 255)
-.neg    inca
-        bne .exact
-        ldd LZ                  ; Z in [-2^16, 0): Z + Dt not below 0
-        addd ARGM
-        bcc .exact
-        subd ARGM
-        dec QD
-        bra .near
-.exact  clra                    ; the third and last bytes exact, from R
+        clra                    ; the third and last bytes
         clrb
         std DR+6
         std DR+8
@@ -1430,7 +1323,6 @@ qbyte5  ldaa 0,x                ; q = (Rt + r0*w)/256
         sbcb QP+1
         sbca QP
         std 0,x
-qfix                            ; (the correction alone, fdiv's third byte)
 .fix    tsta
         bmi .neg
         bne .sub

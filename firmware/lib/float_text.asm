@@ -27,58 +27,8 @@
 ; Powers of ten
 ; ---------------------------------------------------------------------
 
-tenpow  dc.b $81, $00, $00, $00, $00, $00   ; 1E0, exact up to 1E16
-        dc.b $84, $20, $00, $00, $00, $00
-        dc.b $87, $48, $00, $00, $00, $00
-        dc.b $8A, $7A, $00, $00, $00, $00
-        dc.b $8E, $1C, $40, $00, $00, $00
-        dc.b $91, $43, $50, $00, $00, $00
-        dc.b $94, $74, $24, $00, $00, $00
-        dc.b $98, $18, $96, $80, $00, $00
-        dc.b $9B, $3E, $BC, $20, $00, $00
-        dc.b $9E, $6E, $6B, $28, $00, $00
-        dc.b $A2, $15, $02, $F9, $00, $00
-        dc.b $A5, $3A, $43, $B7, $40, $00
-        dc.b $A8, $68, $D4, $A5, $10, $00
-        dc.b $AC, $11, $84, $E7, $2A, $00
-        dc.b $AF, $35, $E6, $20, $F4, $80
-        dc.b $B2, $63, $5F, $A9, $31, $A0   ; 1E15
-ten16   dc.b $B6, $0E, $1B, $C9, $BF, $04   ; 1E16
-ten32   dc.b $EB, $1D, $C5, $AD, $A8, $2B   ; 1E32, rounded
+        include "lib/tenpow.asm"
 tenth   dc.b $7D, $4C, $CC, $CC, $CC, $CD   ; 0.1, rounded
-
-; powten: X = an extended 10^B, B = 0..47: in the table, or made in FT3
-; (FAC is kept; FT2 and FW are used).
-powten  subroutine
-        cmpb #16
-        bhs .make
-        ldaa #6
-        mul
-        addd #tenpow
-        std FT3
-        ldx FT3
-        rts
-.make   pshb
-        ldx #FT2
-        jsr xst
-        pulb
-        ldx #ten16
-        subb #16
-        cmpb #16
-        blo .low
-        ldx #ten32
-        subb #16
-.low    pshx
-        bsr powten
-        jsr xld
-        pulx
-        jsr xmul
-        ldx #FT3
-        jsr xst
-        ldx #FT2
-        jsr xld
-        ldx #FT3
-        rts
 
 ; ---------------------------------------------------------------------
 ; Exact comparison in big integers
@@ -598,21 +548,20 @@ fstr    subroutine
         decb
         bne .shr
 .digits ldx #PRD                 ; ten digits, two at a time
-.pair   ldaa PRF+5              ; PRF = PRF*100, A = what goes above the point
-        ldab #100
-        mul
-        stab PRF+5
-.i      set 4
-        repeat 5
-        staa PRC
-        ldaa PRF+.i
+.pair   pshx                    ; PRF = PRF*100, A = what goes above the point
+        clra
+        ldx #PRF+5
+.byte   staa PRC
+        ldaa 0,x
         ldab #100
         mul
         addb PRC
         adca #0
-        stab PRF+.i
-.i      set .i - 1
-        repend
+        stab 0,x
+        dex
+        cpx #PRF-1
+        bne .byte
+        pulx
         staa PRC                ; A = 00..99: tens (n*205/2^11), units
         ldab #205
         mul

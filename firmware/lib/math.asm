@@ -1,309 +1,548 @@
-; The number library, functions: SQR, powers, EXP, LOG, SIN, COS, TAN,
-; ATN (RND in random.asm). Needs float.asm. Each reduces its argument in
-; 40-bit extended arithmetic (xadd, xmul, xdiv on FAC and its guard byte), works
-; out its polynomial in 40-bit fixed point (xpoly) and rounds once at the
-; end, so that the result is within one unit in the last place; SQR is
-; correctly rounded.
+; The number library, functions: fsqr, fexp, flog, fsin, fcos, ftan (the
+; full build only: the 8K BASIC has no TAN), fatn, fpowr and frnd, after
+; the core of either build (float.asm, or compact/core.asm for the 8K
+; BASIC). They work in 40-bit extended arithmetic (the cores' xadd,
+; xmul, xdiv on FAC and its guard byte) and round once at the end; SQR
+; is correctly rounded, the others within a unit or so in the last
+; place (the routine tests give each build's tolerance). Small rather
+; than fast: their steps are float operations run by a little
+; interpreter (fcode), their polynomials one evaluator's.
 ;
 ;   fsqr    FAC = the square root of FAC, correctly rounded; FE_FC below 0.
-;   fpow    FAC = FAC ^ (X); fpowr: FAC = (X) ^ FAC. An integer power below 32768 in magnitude is
+;   fpowr   FAC = (X) ^ FAC. An integer power below 32768 in magnitude is
 ;           made by squaring and multiplying, exact whenever the result is
-;           (2^3 = 8, 10^9 = 1000000000); other powers are EXP(y*LOG(x)).
-;           FE_FC for a negative base with a non-integer power, FE_DIV0
-;           for 0 to a negative power, FE_OV.
-;   fexp    FAC = e^FAC; FE_OV above 88.0296919, 0 below -88.7228391.
+;           (2^3 = 8, 10^9 = 1000000000); other powers are EXP(y*LOG(x)),
+;           a negative base's with the sign of an odd power. FE_FC for a
+;           negative base with a non-integer power, FE_DIV0 for 0 to a
+;           negative power, FE_OV.
+;   fexp    FAC = e^FAC; FE_OV from about 88.03 on, 0 below about -88.72.
 ;   flog    FAC = the natural logarithm of FAC; FE_FC for FAC <= 0.
 ;   fsin, fcos, ftan
-;           of FAC in radians. The argument is reduced with pi/2 held to
-;           80 bits, exactly for |FAC| up to about 1.6E+06 (SIN(1E6) is
-;           within one unit in the last place), to about six digits up to
-;           1E+07 and fewer beyond; FE_FC from 2^32 (4.29E+09) on, where
-;           no digit of the result would be right.
+;           of FAC in radians. The argument is reduced with pi/2 in three
+;           pieces, exactly for |FAC| up to about 1.6E+06, fewer digits
+;           beyond; FE_FC from 2^32 (4.29E+09) on, where no digit of the
+;           result would be right.
 ;   fatn    FAC = the arc tangent of FAC, in -pi/2..pi/2.
-;   frnd    RND, in random.asm (placed apart, where the image has room).
+;   frnd    RND: FAC > 0 the next number, 0 the last again, < 0 a new
+;           seed from FAC and the clock's ticks first.
 
-FNS      equ FPSAVE              ; the functions' flags and counts, 6 bytes
+FNS     equ FPSAVE              ; y in fpowr, extended
 
-fsqr    subroutine
-        ldx #sqri
-        bra fentry
-fexp    ldx #expi
-        bra fentry
-flog    ldx #logi
-        bra fentry
-fatn    ldx #atni
-        bra fentry
-fsin    clrb
-        bra ftrig
-fcos    ldab #1
-        bra ftrig
-ftan    ldab #2
-ftrig   ldx #trig
-; fentry: the public entry of the routine at X, rounded after it.
-fentry  sts FERRSP
+; ---------------------------------------------------------------------
+; Float code
+; ---------------------------------------------------------------------
+
+; fcode: runs the float code after its call, then goes on after its end.
+; Each byte is an operation (high nibble, an entry of fops) on an operand
+; (low nibble, an address of fargs), the routine called with X at the
+; operand; 0 ends the code. The routines may run float code themselves.
+; fc1 and fc2 are jumps to it within a branch's reach.
+FLD     equ $10                 ; FAC = (X), extended
+FST     equ $20                 ; (X) = FAC, extended
+FADD    equ $30                 ; FAC = FAC + (X)
+FSUB    equ $40                 ; FAC = FAC - (X)
+FMUL    equ $50                 ; FAC = FAC * (X)
+FDIV    equ $60                 ; FAC = FAC / (X)
+FPIECE  equ $70                 ; FT2 = FAC = FT2 - FT3 * (X)
+FPOLY   equ $80                 ; FAC = the polynomial at X of FT1
+FINT    equ $90                 ; FAC = the greatest integer <= FAC
+FNEG    equ $A0                 ; FAC = -FAC
+FLOG    equ $B0                 ; FAC = log FAC (logi)
+FEXP    equ $C0                 ; FAC = e^FAC (expi)
+fops    dc.w xld, xst, xadd, xsub, xmul, xdiv, piece, xpoly, fint, fneg
+        dc.w logi, expi
+A1      equ 0                   ; the operands
+A2      equ 1
+A3      equ 2
+AY      equ 3
+AONE    equ 4
+AHALF   equ 5
+ALN2    equ 6
+APIO2A  equ 7
+APIO2B  equ 8
+APIO2C  equ 9
+APIO4   equ 10
+APEXP   equ 11
+APSIN   equ 12
+APQ     equ 13
+A1OPI   equ 14
+fargs   dc.w FT1, FT2, FT3, FNS, fone, fhalf, cln2, cpio2a
+        dc.w cpio2b, cpio2c, cpio4, pexp, psin, pq
+        if !COMPACTLIB
+        dc.w c1opi
+        endif
+
+fcode   subroutine
+        pulx
+        ldab 0,x
+        bne .op
+        jmp 1,x                 ; the end: on after the code
+.op     inx                     ; the operation returns to fcode with the
+        pshx                    ; next byte's address on the stack
+        ldx #fcode
+        pshx
+        tba
+        lsrb
+        lsrb
+        lsrb
+        andb #$1E
+        ldx #fops-2
+        abx
+        ldx 0,x
+        pshx                    ; the operation, for the RTS below
+        anda #$0F
+        asla
+        tab
+        ldx #fargs
+        abx
+        ldx 0,x
+        rts
+
+; piece: FT2 = FAC = FT2 - FT3 * (X). A reduction's step: with the pieces
+; of a constant short enough, the products of the first ones are exact.
+piece   subroutine
+        pshx
+        if COMPACTLIB
+        bsr fcode
+        dc.b FLD+A3, 0
+        pulx
+        jsr xmul
+        bsr fcode
+        dc.b FNEG, FADD+A2, FST+A2, 0
+        rts
+        else                    ; (faster without float code)
+        ldx #FT3
+        jsr xld
+        pulx
+        jsr xmul
+        jsr fneg
+        ldx #FT2
+        jsr xadd
+        ldx #FT2
+        jmp xst
+        endif
+
+; xpoly: FAC = ((c1*x + c2)*x + ... + cn)*x + 1, x at FT1, the packed
+; coefficients c1...cn at X, a 0 after them.
+xpoly   subroutine
+        stx FPTR
+        jsr fld                 ; c1 (keeps X)
+.term   ldx #FT1
+        jsr xmul
+        ldx FPTR
+        ldab #5
+        abx
+        stx FPTR
+        ldaa 0,x
+        beq .one
+        jsr padd
+        bra .term
+.one    ldx #fone
+        jmp xadd
+
+; ---------------------------------------------------------------------
+; EXP and LOG
+; ---------------------------------------------------------------------
+; e^x = 2^n * e^r, n the integer nearest x/ln 2, r = x - n*ln 2 in
+; [-0.35, 0.35]; |x| from 256 on is taken as 128 or more, enough to
+; overflow or to give 0.
+fexp    bsr fentry
+expi    subroutine
+        ldaa #$88
+        cmpa FACE
+        bcc .go
+        staa FACE
+.go     bsr fc1
+        dc.b FST+A2, FDIV+ALN2, FADD+AHALF, FINT, FST+A3, 0
+        jsr xtoint
+        pshb                    ; n
+        psha
+        bsr fc1
+        dc.b FPIECE+ALN2, FST+A1, FPOLY+APEXP, 0
+        pula                    ; times 2^n
+        pulb
+        addb FACE
+        adca #0
+        jmp fexpset
+
+; log x = k*ln 2 + log m, x = m*2^k with m in [1/sqrt 2, sqrt 2);
+; log m = 2 atanh s = 2s*Q(s*s), s = (m-1)/(m+1).
+flog    bsr fentry
+logi    subroutine
+        ldab FACS
+        bmi mfc
+        ldab FACE
+        beq mfc
+        ldaa #128
+        staa FACE               ; m in [1/2, 1)
+        ldaa FACM
+        cmpa #$B5
+        bhs .m
+        inc FACE                ; below 1/sqrt 2 (near enough): twice m
+        decb
+.m      pshb                    ; k + 128
+        bsr fc1
+        dc.b FST+A2, FADD+AONE, FST+A1, FLD+A2, FSUB+AONE, FDIV+A1
+        dc.b FST+A2, FMUL+A2, FST+A1, FPOLY+APQ, FMUL+A2
+        if COMPACTLIB
+        dc.b FST+A1, FADD+A1, FST+A2, 0 ; log m
+        else                    ; (faster: the exponent up)
+        dc.b 0
+        tst FACE
+        beq .twice
+        inc FACE
+.twice  bsr fc1
+        dc.b FST+A2, 0          ; log m
+        endif
+        pulb
+        clra
+        subd #128
+        jsr fitof               ; k
+        bsr fc1
+        dc.b FNEG, FST+A3, FPIECE+ALN2, 0
+        rts
+
+; The public entries call fentry, their routine after the call.
+; fentry: runs the routine after the call as a public entry, FERRSP set,
+; the result rounded. Keeps B.
+fentry  pulx
+        sts FERRSP
         jsr 0,x
         jmp fround
-fpow    sts FERRSP
-fpow1   jsr powi
-        jmp fround
-fpowr   sts FERRSP
-        pshx
-        ldx #FT1                ; the power, while the base comes in
-        jsr fst
-        pulx
-        jsr fld
-        ldx #FT1
-        bra fpow1
 
-; ---------------------------------------------------------------------
-; Helpers
-; ---------------------------------------------------------------------
+; fc1, mfc: fcode and fe_fc within a branch's reach.
+fc1     jmp fcode
+mfc     jmp fe_fc
 
-; xpoly: FAC = the polynomial at X in the extended number at FT1, |FT1| < 1,
-; worked out in fixed point: values are 40-bit two's complement in units
-; of 2^-38 (below 2 in magnitude), x a 40-bit fraction with its sign
-; apart, each step acc = acc*x + c with the product's top 40 bits from
-; mulcore's columns 0 to 4 (what it leaves out is below 2^-37) and an
-; exact sum; one conversion to a float at the end. The table: a byte n,
-; then n+1 coefficients from the highest power down, 5 bytes each, most
-; significant first.
-xpoly   subroutine
-        clrb
-        bra .go
-; xpolys: the same of the square of FT1, made in fixed point too.
-xpolys  ldab #1
-.go     stab FFLG              ; (the products' sign later)
-        stx FPTR
-        ldx #FT1
-        jsr xldarg              ; ARG = x
-        ldaa ARGE
-        bne .nz
-        clra                    ; x = 0
-        clrb
-        std ARGM
-        std ARGM+2
-        staa ARGM+4
-        bra .x
-.nz     ldaa #$80               ; |x| as a fraction in FACM and ARGM: xadd
-        staa FACE               ; aligns it to a zero mantissa of the same
-        clra                    ; sign
-        clrb
-        std FACM
-        std FACM+2
-        staa FACM+4
-        ldaa ARGS
-        staa FACS
-        ldx #FT1
-        jsr xadd
-        ldd FACM
-        std ARGM
-        ldd FACM+2
-        std ARGM+2
-        ldaa FACM+4
-        staa ARGM+4
-.x      ldd #MULFIX             ; mulcol4 leaves the product in fixed point
-        std FEXPW
-        ldab FFLG
-        beq .ready
-        bsr .mul                ; x*x (FACM is |x| too, or x is 0)
-        ldd P0
-        std ARGM
-        ldd P0+2
-        std ARGM+2
-        ldaa P0+4
-        staa ARGM+4
-        clr ARGS
-.ready  ldx FPTR
-        ldab 0,x
-        stab FNS+5              ; steps left
-        inx
-        ldd 0,x                 ; acc = the first coefficient
-        std FACM
-        ldd 2,x
-        std FACM+2
-        ldaa 4,x
-        staa FACM+4
-.step   ldab #5
-        abx
-        stx FPTR
-        ldaa FACM               ; the product's sign, then |acc|
-        eora ARGS
-        staa FFLG
-        ldaa FACM
-        bpl .abs
-        bsr .neg
-.abs    bsr .mul                ; P0 = |acc|*|x|
-        ldaa FFLG
-        bpl .add
-        ldx #P0
-        bsr .negx
-.add    ldx FPTR                ; acc = that + c
-        ldaa P0+4
-        adda 4,x
-        staa FACM+4
-        ldd P0+2
-        adcb 3,x
-        adca 2,x
-        std FACM+2
-        ldd P0
-        adcb 1,x
-        adca 0,x
-        std FACM
-        dec FNS+5
-        bne .step
-        clr FACS                ; FAC = acc: 0.acc times 2^2
-        tst FACM
-        bpl .pos
-        com FACS
-        bsr .neg
-.pos    ldaa #$82
-        staa FACE
-        jmp fnorm
-.mul    clra                    ; P0 = FACM*ARGM, the top 40 bits
-        clrb
-        std P0+4
-        jmp mulcol4
-.neg    ldx #FACM               ; acc = -acc
-.negx   clra                    ; the 40 bits at X negated
-        suba 4,x
-        staa 4,x
-        ldd #0
-        sbcb 3,x
-        sbca 2,x
-        std 2,x
-        ldd #0
-        sbcb 1,x
-        sbca 0,x
-        std 0,x
-        rts
-
-; Short forms of the commonest loads and stores of the scratch numbers.
-st1     ldx #FT1
-        jmp xst
-st2     ldx #FT2
-        jmp xst
-st3     ldx #FT3
-        jmp xst
-ld2     ldx #FT2
-        jmp xld
-ld3     ldx #FT3
-        jmp xld
-ldone   ldx #fone
-        jmp xld
-mul2    ldx #FT2
-        jmp xmul
-div2    ldx #FT2
-        jmp xdiv
-
-; xnint: FAC = an integer nearest FAC. Below 128 in magnitude (where the
-; functions reduce their arguments) it comes from FAC's top byte, with B
-; = it, signed, and C clear. Beyond, FAC is rounded to 32 bits, then 1/2
-; added and the integer below taken; C set.
-xnint   subroutine
-        ldab FACE
-        cmpb #$88
-        bhs .big
-        subb #$80
-        bcs .zero               ; below 1/2
-        ldaa FACM               ; (FACM >> (7 - integer bits) + 1) / 2
-        negb
-        addb #7
-        beq .half
-.sh     lsra
+; fodd: C = the units bit of the integer in FAC; FAC is lost.
+fodd    subroutine
+        ldab #$80
+        subb FACE
+        bcc .ret                ; below 1 (or 0): even, C clear
+        negb                    ; the places before the point
+.bit    jsr facshl
         decb
-        bne .sh
-.half   adda #1
-        rora                    ; |n|, 1 to 128 (255 + 1 carries)
-        psha
-        bsr fbyte
-        pulb
-        tst FACS
-        bpl .pos
-        negb
-.pos    clc
-        rts
-.zero   clrb
-        jmp fzero
-.big    jsr fround
-        ldx #fhalf
-        jsr xadd
-        jsr fround
-        jsr fint
-        sec
-        rts
-
-; fbyte: FAC = A, 1 to 255, a mantissa of one byte; FACS is kept.
-fbyte   subroutine
-        ldab #$89
-.norm   decb
-        asla
-        bcc .norm
-        rora
-        staa FACM
-        stab FACE
-        clra
-        clrb
-        std FACM+1
-        std FACM+3
-        rts
-
-; xquad: A = FAC mod 4, FAC a non-negative integer.
-xquad   subroutine
-        clra
-        ldab FACE
-        subb #$81               ; the units bit's place from the top
-        bcs .ret
-        bsr .bit
-        rola
-        decb
-        bmi .ret
-        bsr .bit
-        bcc .ret
-        adda #2
+        bne .bit
 .ret    rts
-.bit    cmpb #32                ; C = bit B of the mantissa (0 the top),
-        bhs .none               ; 0 past it; keeps A and B
-        psha
-        pshb
-        lsrb
-        lsrb
-        lsrb
-        ldx #FACM
-        abx
-        pulb
-        pshb
-        andb #7
-        ldaa 0,x
-.sh     decb
-        bmi .got
-        asla
-        bra .sh
-.got    asla
-        pulb
-        pula
-        rts
-.none   clc
-        rts
 
 ; ---------------------------------------------------------------------
 ; Square root
 ; ---------------------------------------------------------------------
-; The 32-bit root Y of N = the mantissa times 2^32 (2^31 when the
-; exponent is odd) in two 16-bit digits. The top one, Y1, is the integer
-; root of N's top 32 bits NT, a bit pair at a time: R = R*4 + the next
-; pair; if R >= T = 4Q+1 it takes T away and the root's next bit is 1.
-; That leaves R1 = NT - Y1*Y1 <= 2*Y1. The low digit is then the
-; division digit q = (R1*2^16 + N's next 16 bits) / (2*Y1), which is the
-; true digit or one above it; with the division's remainder, the exact
-; R = N - Y*Y = remainder*2^16 - q*q, and one step down (R += 2Y+1) when
-; it is negative. Rounded up when R exceeds Y (a tie cannot happen).
-SQN     equ FT1                 ; NT, 4 bytes
-SQB     equ FT1+4               ; the bit below NT: $80 or 0
-SQR     equ FT2                 ; R, 3 bytes
-SQT     equ FT2+3               ; T, 3 bytes; then Y1 in SQT+1
-SQK     equ FT3                 ; pairs left in the byte
-SQS     equ DR+1                ; N - Y*Y, 5 bytes, signed
-SQQ     equ DL                  ; q*q, then 2Y+1
+        if COMPACTLIB
+fsqr    bsr fentry
+; Newton's steps y = (y + x/y)/2 from x with half its exponent (within a
+; factor 1.42 of the root): five bring y within 2^-37 of the root, which
+; then rounds to y cut to 32 bits or to the next number up. m, halfway
+; between them, decides: the root lies above m exactly when x/m >= m, x/m
+; cut to 40 bits (a product m*m of 66 bits never equals x, and x/m lies
+; below m by a whole unit of the cut whenever it lies below m at all).
+sqri    subroutine
+        ldaa FACE
+        beq .ret
+        ldab FACS
+        bmi mfc
+        bsr fc1
+        dc.b FST+A1, 0          ; x
+        ldaa FACE
+        adda #129
+        rora
+        staa FACE               ; y
+        ldab #5
+.step   pshb
+        bsr fc1
+        dc.b FST+A2, FLD+A1, FDIV+A2, FADD+A2, 0
+        dec FACE
+        pulb
+        decb
+        bne .step
+        ldaa #$80
+        staa FACM+4             ; m
+        bsr fc1
+        dc.b FST+A2, FLD+A1, FDIV+A2, FSUB+A2, 0
+        ldaa FACS               ; x/m - m < 0: m's guard byte $7F, down to
+        coma                    ; y's 32 bits; else $FF, up
+        oraa #$7F
+        staa FT2+5
+        bsr fc1
+        dc.b FLD+A2, 0
+.ret    rts
+        endif
+
+; ---------------------------------------------------------------------
+; SIN and COS
+; ---------------------------------------------------------------------
+; sin x = (-1)^n sin r, n the integer nearest x/pi, r = x - 2n*pi/2;
+; cos x = sin(x + pi/2): n nearest x/pi + 1/2, r = x - (2n-1)*pi/2; f, 0
+; for sin and 1 for cos, in FT1. pi/2 in three pieces, the first two of 20
+; bits (exact products up to n = 2^19); sin r = r*S(r*r).
+fsin    clrb
+        dc.b $8C                ; (CPX #: skips the LDAB)
+fcos    ldab #1
+        bsr fentry
+trig    subroutine              ; B: f
+        ldaa FACE               ; 2^32 and beyond: no meaningful value
+        cmpa #$A1
+        bcc mfc
+        if COMPACTLIB
+        pshb
+        bsr fc1
+        dc.b FST+A2, 0          ; x
+        pulb
+        clra
+        psha                    ; the result's sign, bit 7
+        jsr fitof               ; f
+        bsr fc1
+        dc.b FST+A1, FLD+A2, FDIV+APIO4, FMUL+AHALF, FADD+A1, FMUL+AHALF
+        dc.b FADD+AHALF, FINT, FST+A3, 0   ; n
+        else                    ; (faster: a product for the quotient)
+        pshb
+        bsr fc1
+        dc.b FST+A2, FLD+AHALF, FST+A1, 0  ; x; f/2 in FT1
+        pulb
+        clra
+        psha                    ; the result's sign, bit 7
+        tstb
+        bne .cos
+        staa FT1                ; (0)
+.cos    bsr fc1
+        dc.b FLD+A2, FMUL+A1OPI, FADD+A1, FADD+AHALF, FINT, FST+A3, 0  ; n
+        endif
+        bsr fodd                ; n's units bit: the sign
+        bcc .even
+        tsx
+        com 0,x
+.even   bsr fc1
+        if COMPACTLIB
+        dc.b FLD+A3, FADD+A3, FSUB+A1, FST+A3   ; 2n - f
+        else
+        dc.b FLD+A3, FADD+A3, FSUB+A1, FSUB+A1, FST+A3
+        endif
+        dc.b FPIECE+APIO2A, FPIECE+APIO2B, FPIECE+APIO2C
+        dc.b FMUL+A2, FST+A1, FPOLY+APSIN, FMUL+A2, 0
+        pula
+        eora FACS
+        staa FACS
+        rts
+
+        if !COMPACTLIB
+; ftan: sin x / cos x, with x and then cos x kept in FBUF.
+ftan    jsr fentry
+        ldx #FBUF
+        jsr xst
+        ldab #1
+        bsr trig
+        ldx #FBUF+6
+        jsr xst
+        ldx #FBUF
+        jsr xld
+        clrb
+        bsr trig
+        ldx #FBUF+6
+        jmp xdiv
+        endif
+
+; ---------------------------------------------------------------------
+; ATN
+; ---------------------------------------------------------------------
+; atan x = pi/2 - atan(1/x) from 1 on; below, with c the nearest of 0,
+; 1/2 and 1: atan c + atan t, t = (x-c)/(1+c*x) within 1/4, and
+; atan t = t*Q(-t*t).
+fatn    jsr fentry
+atni    subroutine
+        ldab FACS               ; the sign, bit 7; bit 0: from 1/x
+        andb #$80
+        clr FACS
+        ldaa FACE
+        cmpa #$81
+        bcs .c
+        incb
+.c      pshb
+        bcs .x                  ; (C from the comparison)
+        bsr fc2
+        dc.b FST+A2, FLD+AONE, FDIV+A2, 0
+.x      bsr fc2
+        dc.b FST+A2, FADD+A2, FADD+AHALF, FINT, FMUL+AHALF, FST+A3
+        dc.b FMUL+A2, FADD+AONE, FST+A1, FLD+A2, FSUB+A3, FDIV+A1
+        dc.b FST+A2, FMUL+A2, FNEG, FST+A1, FPOLY+APQ, FMUL+A2, 0
+        ldab FT3                ; + atan c: c's exponent is 0, $80 or $81
+        beq .f
+        andb #1
+        ldaa #6
+        mul
+        ldx #catnh              ; (cpio4 after it)
+        abx
+        jsr xadd
+.f      pula
+        lsra
+        bcc .s
+        psha
+        bsr fc2
+        dc.b FNEG, FADD+APIO4, FADD+APIO4, 0
+        pula
+.s      asla
+        staa FACS
+        rts
+
+; ---------------------------------------------------------------------
+; Powers
+; ---------------------------------------------------------------------
+; fpowr: FAC = (X) ^ FAC. An integer power below 32768 in magnitude by
+; squaring and multiplying (exact whenever the result is), others as
+; EXP(y*LOG(x)), with |x| and the sign of an odd power for a negative x
+; (whose y is then a whole number from 32768 on); 0^y as 0^SGN(y).
+        if !COMPACTLIB
+fpowr   subroutine
+        sts FERRSP              ; x^2, the most common power, as one product
+        ldd FACE
+        subd #$8280             ; y = 2: exponent $82, mantissa $80000000
+        bne .any
+        ldd FACM+1
+        bne .any
+        ldd FACM+3
+        bne .any
+        tst FACS
+        bmi .any
+        jsr fld                 ; (keeps X)
+        jmp fmul
+fc2     jmp fcode
+        else
+fc2     jmp fcode
+fpowr   subroutine
+        sts FERRSP
+        endif
+.any    pshx
+        tst 0,x
+        bne .y
+        jsr fsgn
+.y      bsr fc2
+        dc.b FST+AY, 0          ; y
+        pulx
+        jsr fld
+        bsr fc2
+        dc.b FST+A2, FLD+AY, FINT, 0  ; x
+        ldx #FNS
+        jsr fcmp
+        bne .gen                ; a fraction
+        ldaa FACE
+        cmpa #$90
+        blo .int
+        jsr fodd                ; a whole power from 32768 on: of |x|, with
+        ldaa FT2+1              ; x's sign when it is odd
+        tab
+        andb #$7F
+        stab FT2+1
+        bcs .sign
+.gen    clra                    ; the result's sign, bit 7
+.sign   psha
+        bsr fc2
+        dc.b FLD+A2, FLOG, FMUL+AY, FEXP, 0
+        pula
+        eora FACS
+        staa FACS
+        bra .done
+.int    jsr xtoint              ; an integer power n
+        std FPTR
+        bpl .pos
+        nega
+        negb
+        sbca #0
+        std FPTR
+        bsr fc2                 ; of 1/x
+        dc.b FLD+AONE, FDIV+A2, FST+A2, 0
+.pos    bsr fc2                 ; r = 1, times b for each 1 bit of n, b*b
+        dc.b FLD+AONE, 0
+.bit    ldd FPTR
+        lsrd
+        std FPTR
+        bcc .sq
+        bsr fc2
+        dc.b FMUL+A2, 0
+.sq     ldd FPTR
+        beq .done
+        bsr fc2
+        dc.b FST+A3, FLD+A2, FMUL+A2, FST+A2, FLD+A3, 0
+        bra .bit
+.done   jmp fround
+
+; ---------------------------------------------------------------------
+; RND
+; ---------------------------------------------------------------------
+; frnd: a 32-bit xorshift (13, 17, 5) of period 2^32-1, as the full
+; library's: the next number for FAC > 0, the last again for FAC = 0 (the
+; state itself, x / 2^32), and for FAC < 0 first a seed from FAC and the
+; tick counter TICKS. The shifted copy of the state is made in RNDL.
+frnd    subroutine
+        ldx #RNDX
+        ldaa FACE
+        beq .last
+        ldaa FACS
+        bpl .next
+        ldd FACM                ; a new seed: the argument and the ticks
+        eora TICKS
+        eorb TICKS+1
+        std 0,x
+        ldd FACM+2
+        eora FACE
+        std 2,x
+.next   ldd 0,x
+        bne .go
+        ldd 2,x
+        bne .go
+        ldd #$2545              ; never 0
+        std 0,x
+.go     ldaa #13                ; x ^= x << 13
+        bsr .shl
+        ldd 0,x                 ; x ^= x >> 17
+        lsrd
+        eora 2,x
+        eorb 3,x
+        std 2,x
+        ldaa #5                 ; x ^= x << 5
+        bsr .shl
+.last   ldd 0,x                 ; FAC = x / 2^32
+        std FACM
+        ldd 2,x
+        std FACM+2
+        clra
+        clrb
+        std FACM+4              ; (and FACS)
+        ldaa #$80
+        staa FACE
+        jmp fnorm               ; (which keeps carry clear, as CLRA left it)
+.shl    psha                    ; x ^= x << A
+        ldd 0,x
+        std 4,x
+        ldd 2,x
+        std 6,x
+        pula
+.bit    asl 7,x
+        rol 6,x
+        rol 5,x
+        rol 4,x
+        deca
+        bne .bit
+        ldd 4,x
+        eora 0,x
+        eorb 1,x
+        std 0,x
+        ldd 6,x
+        eora 2,x
+        eorb 3,x
+        std 2,x
+        rts
+
+        if !COMPACTLIB
+; SQR of the full core: the 32-bit root Y of N = the mantissa times 2^32
+; (2^31 when the exponent is odd), a bit pair of N at a time: R = R*4 +
+; the next pair; if R >= T = 4Q+1 it takes T away and the root's next bit
+; is 1 (Q: the root so far). Then R = N - Y*Y, and the root rounds up
+; when R > Y, that is 4R >= T (a tie cannot happen).
+fsqr    jsr fentry
+SQN     equ FW                  ; N, 8 bytes
+SQR     equ FW+8                ; R, 5 bytes
+SQT     equ FW+13               ; T, 5 bytes
+SQK     equ FW+18               ; pairs left in N's byte
+SQD     equ FW+19               ; R - T, 5 bytes
 
 sqri    subroutine
         ldaa FACE
@@ -319,18 +558,16 @@ sqri    subroutine
         rorb
         addd #128
         std FEXPW
+        ldx #SQN+4              ; N's low half, R and T: 0
+.clr    clr 0,x
+        inx
+        cpx #SQK
+        bne .clr
+        inc SQT+4               ; T = 1
         ldd FACM
         std SQN
         ldd FACM+2
         std SQN+2
-        clra
-        clrb
-        staa SQB
-        std SQR
-        staa SQR+2
-        std SQT
-        incb
-        stab SQT+2              ; T = 1
         ldaa FACE
         lsra
         bcc .even
@@ -338,645 +575,122 @@ sqri    subroutine
         ror SQN+1
         ror SQN+2
         ror SQN+3
-        ror SQB
+        ror SQN+4
 .even   ldx #SQN
 .byte   ldaa #4
         staa SQK
         ldab 0,x
 .pair   ldaa #2                 ; R*4 + the next pair
 .in     aslb
+        rol SQR+4
+        rol SQR+3
         rol SQR+2
         rol SQR+1
         rol SQR
         deca
         bne .in
         pshb
-        ldd SQR+1               ; R - T
-        subd SQT+1
-        std DL
-        ldaa SQR
-        sbca SQT
+        bsr .rmt                ; R - T
         bcs .zero
         staa SQR                ; taken: the bit is 1
-        ldd DL
+        ldd SQD+1
         std SQR+1
+        ldd SQD+3
+        std SQR+3
         ldab #5
         bra .t
 .zero   ldab #1
-.t      asl SQT+2               ; T' = 8Q + 4*bit + 1
+.t      asl SQT+4               ; T' = 8Q + 4*bit + 1
+        rol SQT+3
+        rol SQT+2
         rol SQT+1
         rol SQT
-        ldaa SQT+2
+        ldaa SQT+4
         anda #$F8
         aba
-        staa SQT+2
+        staa SQT+4
         pulb
         dec SQK
         bne .pair
         inx
-        cpx #SQN+4
+        cpx #SQN+8
         bne .byte
-        ldab #2                 ; Y1 = T / 4
-.y1     lsr SQT
+        ldab #2                 ; 4R
+.r4     asl SQR+4
+        rol SQR+3
+        rol SQR+2
+        rol SQR+1
+        rol SQR
+        decb
+        bne .r4
+        bsr .rmt                ; 4R - T, 0 or more to round up
+        ldaa #0
+        bcs .y
+        ldaa #$81
+.y      staa FACM+4
+        ldab #2                 ; Y = T / 4
+.y4     lsr SQT
         ror SQT+1
         ror SQT+2
+        ror SQT+3
+        ror SQT+4
         decb
-        bne .y1
-        ; the division digit: D = Y1, R = R1*2^16 + the bit below, / 2^33
+        bne .y4
         ldd SQT+1
-        std ARGM
-        clra
-        clrb
-        std ARGM+2
-        staa ARGM+4
-        std DR+3
-        std DR+5
-        ldd SQR+1
-        std DR
-        ldaa SQB
-        staa DR+2
-        ldaa SQR
-        lsra
-        ror DR
-        ror DR+1
-        ror DR+2
-        ror DR+3
-        ldd DR                  ; R1 = 2*Y1: the digit would reach 2^16
-        subd ARGM
-        bcc .full
-        jsr wrecip
-        ldx #DR
-        jsr qbyte5
-        staa DQD
-        jsr qbyte5
-        staa DQD+1
-        clr DR+1                ; (qbyte leaves the byte above it as it was)
-        asl DR+6                ; the remainder*2^16 in SQS
-        rol DR+5
-        rol DR+4
-        rol DR+3
-        rol DR+2
-        rol DR+1
-        bra .sq
-.full   clr SQS                 ; q = $FFFF, its remainder 2*Y1 + the bit below
-        ldd SQT+1
-        asld
-        rol SQS
-        adda SQB
-        std SQS+1
-        bcc .f1
-        inc SQS
-.f1     clra
-        clrb
-        std SQS+3
-        subd #1
-        std DQD
-.sq     ldaa DQD+1              ; R = that - q*q
-        tab
-        mul
-        std SQQ+2
-        ldaa DQD
-        tab
-        mul
-        std SQQ
-        ldaa DQD
-        ldab DQD+1
-        mul
-        asld
-        bcc .s1
-        inc SQQ
-.s1     addd SQQ+1
-        std SQQ+1
-        bcc .s2
-        inc SQQ
-.s2     ldd SQS+3
-        subd SQQ+2
-        std SQS+3
-        ldd SQS+1
-        sbcb SQQ+1
-        sbca SQQ
-        std SQS+1
-        ldaa SQS
-        sbca #0
-        staa SQS
-        bpl .root
-        ldd DQD                 ; below 0: q one lower, R + 2Y + 1
-        subd #1
-        std DQD
-        ldd SQT+1
-        asld                    ; (Y1's top bit, always 1, goes on top)
-        std SQQ
-        ldd DQD
-        asld
-        orab #1
-        bcc .low
-        inc SQQ+1
-.low    addd SQS+3
-        std SQS+3
-        ldd SQS+1
-        adcb SQQ+1
-        adca SQQ
-        std SQS+1
-        ldaa SQS
-        adca #1
-        staa SQS
-.root   ldd SQT+1               ; FACM = Y, then R > Y rounds up
         std FACM
-        ldd DQD
+        ldd SQT+3
         std FACM+2
-        clr FACM+4
-        tst SQS
-        bne .up
-        ldd SQS+1
-        subd FACM
-        bne .cmp
-        ldd SQS+3
-        subd FACM+2
-        beq .exp
-.cmp    bcs .exp
-.up     ldaa #$81
-        staa FACM+4
-.exp    ldd FEXPW
+        ldd FEXPW
         jmp fexpset
-
-; ---------------------------------------------------------------------
-; EXP and LOG
-; ---------------------------------------------------------------------
-; e^x = 2^n * e^r, n the integer nearest x/ln 2, r = x - n*ln 2 with ln 2
-; in two pieces (n*first piece exact), |r| <= ln 2 / 2, e^r a polynomial.
-expi    subroutine
-        ldaa FACE               ; below 64 in magnitude: within the range
-        cmpa #$87
-        blo .go
-        ldx #cexpmax
-        jsr fcmp
-        cmpa #1
-        bne .low
-        jmp fe_ov
-.low    ldx #cexpmin
-        jsr fcmp
-        cmpa #$FF
-        bne .go
-        jmp fzero
-.go     ldx #FT2
-        jsr xst                 ; x
-        ldx #clog2e
-        jsr xmul
-        jsr xnint
-        stab FNS
-        jsr st3                 ; n
-        ldx #cln2hi
-        jsr xmul
-        com FACS
-        ldx #FT2
-        jsr xadd
-        jsr st2
-        jsr ld3
-        ldx #cln2lo
-        jsr xmul
-        com FACS
-        ldx #FT2
-        jsr xadd                ; r
-        jsr st1
-        ldx #pexp
-        jsr xpoly
-expn    ldab FNS                 ; times 2^n (exp2i goes on here)
-        clra
-        tstb
-        bpl .pos
-        coma
-.pos    addb FACE
-        adca #0
-        jmp fexpset
-
-; log x = k*ln 2 + log m, x = m*2^k with m in [1/sqrt 2, sqrt 2);
-; log m = s*Q(s*s), s = (m-1)/(m+1).
-; log2i: the same in base 2, for the powers (which then need neither
-; k*ln 2 here nor the change of base in EXP).
-log2i   ldaa #1
-        bra logb
-logi    subroutine
-        clra
-logb    staa FNS+1              ; 1: base 2
-        ldaa FACE
-        beq .fc
-        tst FACS
-        bpl .go
-.fc     jmp fe_fc
-.go     ldab FACE
-        subb #128
-        ldaa #128
-        staa FACE               ; m in [1/2, 1)
-        pshb
-        ldd FACM
-        subd #$B504
-        bne .cmp
-        ldd FACM+2
-        subd #$F334
-.cmp    pulb
-        bcc .m
-        inc FACE                ; below 1/sqrt 2: twice m
-        decb
-.m      stab FNS
-        ldx #fone               ; s = (m-1)/(m+1) = (u-1)/u, u = (m+1)/2,
-        jsr xadd                ; each step exact
-        dec FACE
-        jsr st2                 ; u
-        ldx #fone
-        jsr xsub
-        jsr div2
-        jsr st1                 ; s
-        ldx #plog
-        jsr xpolys
-        inc FACE                ; the table holds Q/2
-        ldx #FT1
-        jsr xmul                ; log m
-        tst FNS+1
-        beq .nat
-        ldx #clog2e             ; log2 m
-        jsr xmul
-.nat    ldab FNS
-        beq .ret
-        jsr st3
-        ldab FNS                ; + k*ln 2: ln 2 to 40 bits is enough, the
-        stab FACS               ; sum being no less than a third of it
-        tba                     ; (+ k itself in base 2)
-        bpl .k
-        nega
-.k      jsr fbyte
-        tst FNS+1
-        bne .sum
-        ldx #cln2x
-        jsr xmul
-.sum    ldx #FT3
-        jmp xadd
-.ret    rts
-
-; exp2i: FAC = 2^FAC, for the powers: n the nearest integer, 2^n times
-; 2^f, f = FAC - n, by EXP's polynomial in r = f*ln 2 rewritten in f
-; (pexp2). From 128 on in magnitude beyond the range (0 below).
-exp2i   subroutine
-        ldaa FACE
-        cmpa #$88
-        blo .go
-        tst FACS
-        bmi .zero
-        jmp fe_ov
-.zero   jmp fzero
-.go     ldx #FT2
-        jsr xst                 ; w
-        jsr xnint
-        stab FNS
-        com FACS
-        ldx #FT2
-        jsr xadd                ; f = w - n
-        jsr st1
-        ldx #pexp2
-        jsr xpoly
-        jmp expn
-
-; ---------------------------------------------------------------------
-; SIN, COS, TAN
-; ---------------------------------------------------------------------
-; n = the integer nearest |x|*2/pi, r = |x| - n*pi/2 in three pieces (the
-; first two of 20 bits: n*piece is exact for n < 2^20), or in two below
-; 128 (the first of 32 bits), then by n mod 4
-; sin r = r*S(r*r) or cos r = C(r*r), signed.
-TRIGF   equ FNS                  ; 0 sin, 1 cos, 2 tan
-TRIGS   equ FNS+1                ; the argument's sign
-TRIGQ   equ FNS+2                ; n mod 4
-
-trig    subroutine
-        ldaa FACE               ; 2^32 and beyond: no meaningful value
-        cmpa #$A1
-        bcs .go
-        jmp fe_fc
-.go     stab TRIGF
-        ldaa FACS
-        staa TRIGS
-        clr FACS
-        jsr st2                 ; |x|
-        ldx #ctwoopi
-        jsr xmul
-        jsr xnint
-        bcs .bign
-        andb #3
-        stab TRIGQ
-        jsr st3                 ; n, below 128: pi/2 in two pieces
-        ldx #cpio2h
-        jsr .piece
-        ldx #cpio2l
-        bra .last
-.bign   jsr xquad
-        staa TRIGQ
-        jsr st3                 ; n
-        ldx #cpio2a
-        jsr .piece
-        ldx #cpio2b
-        jsr .piece
-        ldx #cpio2c
-.last   jsr .piece               ; r, in FT2 and FAC
-        jsr st1
-        ldab TRIGF
-        cmpb #2
-        beq .tan
-        tstb
-        beq .sin
-        clr TRIGS               ; cos is even, and cos x = sin(x + pi/2)
-        inc TRIGQ
-.sin    ldaa TRIGQ
-        lsra
-        bcs .cos
-        bsr .sinr
-        bra .sign
-.cos    bsr .cosr
-.sign   ldaa TRIGQ              ; the lower half-turn: negative
-        anda #2
-        beq .s1
-        com FACS
-.s1     ldaa TRIGS
-        bpl .ret
-        com FACS
-.ret    rts
-.tan    bsr .sinr
-        jsr st3                 ; sin r
-        bsr .cosr
-        ldaa TRIGQ
-        lsra
-        bcs .cot
-        jsr st2                 ; sin r / cos r
-        jsr ld3
-        jsr div2
-        bra .s1
-.cot    ldx #FT3                ; - cos r / sin r
-        jsr xdiv
-        com FACS
-        bra .s1
-.sinr   ldx #psin
-        jsr xpolys
-        ldx #FT2
-        jmp xmul
-.cosr   ldx #pcos
-        jmp xpolys
-.piece   pshx                    ; FT2 = FT2 - n * (X)
-        jsr ld3
-        pulx
-        jsr xmul
-        com FACS
-        ldx #FT2
-        jsr xadd
-        ldx #FT2
-        jmp xst
-
-; ---------------------------------------------------------------------
-; ATN
-; ---------------------------------------------------------------------
-; atan x = pi/2 - atan(1/x) above 1; below, with c the nearest of 0,
-; 1/4, 1/2, 3/4, 1: atan c + atan t, t = (x-c)/(1+c*x) within 1/8, and
-; atan t = t*A(t*t).
-ATNS    equ FNS                  ; the argument's sign
-ATNF    equ FNS+1                ; 1: the result is pi/2 - atan
-ATNJ    equ FNS+2                ; 4c
-
-atni    subroutine
-        ldaa FACE
-        bne .go
+; .rmt: SQD = R - T (A its top byte), C set when below 0.
+.rmt    ldd SQR+3
+        subd SQT+3
+        std SQD+3
+        ldd SQR+1
+        sbcb SQT+2
+        sbca SQT+1
+        std SQD+1
+        ldaa SQR
+        sbca SQT
         rts
-.go
-        ldaa FACS
-        staa ATNS
-        clr FACS
-        clr ATNF
-        ldx #fone
-        jsr fcmp
-        cmpa #1
-        bne .le1
-        jsr st2                 ; 1/x
-        jsr ldone
-        jsr div2
-        inc ATNF
-.le1    ldx #FT2
-        jsr xst                 ; t
-        ldaa FACE               ; below 2^-17 atan t is t within 2^-35.6 of it
-        cmpa #$70
-        blo .half
-        inc FACE                ; 4t, to the nearest integer
-        inc FACE
-        jsr xnint
-        stab ATNJ
-        jsr ld2
-        tst ATNJ
-        beq .poly
-        bsr .cj
-        jsr xmul                ; 1 + c*t
-        ldx #fone
-        jsr xadd
-        jsr st3
-        jsr ld2
-        bsr .cj
-        jsr xsub                ; t - c
-        ldx #FT3
-        jsr xdiv
-.poly   jsr st1
-        ldx #patn
-        jsr xpolys
-        ldx #FT1
-        jsr xmul
-        ldab ATNJ
-        beq .half
-        ldx #catn1-6
-        bsr .cj1
-        jsr xadd
-.half   tst ATNF
-        beq .sign
-        com FACS
-        ldx #cpio2
-        jsr xadd
-.sign   ldaa ATNS
-        staa FACS
-.ret    rts
-.cj     ldx #catc-6             ; X = the entry for c = ATNJ/4
-.cj1    ldab ATNJ
-        ldaa #6
-        mul
-        stx FPTR
-        addd FPTR
-        std FPTR
-        ldx FPTR
-        rts
-
-; ---------------------------------------------------------------------
-; Powers
-; ---------------------------------------------------------------------
-POWE    equ FNS                  ; the integer power left, 16 bits
-POWS    equ FNS+2                ; its sign
-
-powi    subroutine
-        clra                    ; y, extended, onto the stack
-        psha
-        ldab #5
-        abx
-.push   dex
-        ldaa 0,x
-        psha
-        decb
-        bne .push
-        tsx
-        tst 0,x
-        bne .ny
-        jsr ldone               ; x^0 = 1
-        jmp .done
-.ny     ldaa FACE
-        bne .nx
-        tst 1,x                 ; 0^y: 0, or no value for y < 0
-        bmi .d0
-        jmp .done
-.d0     jmp fe_div0
-.nx     ldx #FT2
-        jsr xst                 ; x
-        tsx
-        jsr xld                 ; y
-        ldaa FACE
-        cmpa #$90
-        bhs .gen
-        jsr fint
-        tsx
-        jsr fcmp
-        beq .int
-.gen    jmp .general
-.int
-        jsr xtoint              ; an integer power
-        staa POWS
-        tsta
-        bpl .abs
-        coma
-        comb
-        addd #1
-.abs    std POWE
-        jsr ld2
-        tst POWS
-        bpl .r1
-        jsr st2                 ; a negative power: of 1/x
-        jsr ldone
-        jsr div2
-        jsr st2
-.r1     clr POWS                ; r = 1, then r*b for each 1 bit, b*b:
-.bit    lsr POWE                ; at the first, r = b without a product
-        ror POWE+1
-        bcc .sq
-        tst POWS
-        bne .mul
-        com POWS
-        jsr ld2
-        bra .r
-.mul    jsr ld3
-        jsr mul2
-.r      jsr st3
-.sq     ldd POWE
-        beq .end
-        jsr ld2
-        jsr mul2
-        jsr st2
-        bra .bit
-.end    ldx #FT3
-        jsr xld
-        bra .done
-.general ldx #FT2
-        jsr xld
-        tst FACS
-        bpl .pos
-        jmp fe_fc               ; a negative number to a fraction
-.pos    jsr log2i               ; x^y = 2^(y*log2 x)
-        tsx
-        jsr xmul
-        jsr exp2i
-.done   tsx
-        ldab #6
-        abx
-        txs
-        rts
+        endif
 
 ; ---------------------------------------------------------------------
 ; Constants, extended
 ; ---------------------------------------------------------------------
-fhalf   dc.b $80, $00, $00, $00, $00, $00   ; 0.5
-cexpmax dc.b $87, $30, $0F, $33, $C7         ; ln of the largest number
-cexpmin dc.b $87, $B1, $72, $17, $F7         ; ln 2^-128
-cln2hi   dc.b $80, $31, $72, $17, $F8, $00   ; ln 2, first 32 bits
-cln2lo   dc.b $5E, $B8, $C2, $19, $50, $D8   ; ln 2, the rest
-cln2x    dc.b $80, $31, $72, $17, $F7, $D2   ; ln 2, 40 bits
-clog2e   dc.b $81, $38, $AA, $3B, $29, $5C   ; 1.44269504089
-cpio2a   dc.b $81, $49, $0F, $E0, $00, $00   ; pi/2, first 20 bits
-cpio2b   dc.b $6C, $AB, $BB, $D0, $00, $00   ; next 20
-cpio2c   dc.b $56, $B9, $EE, $59, $D9, $CD   ; the rest
-cpio2h   dc.b $81, $49, $0F, $DA, $A2, $00   ; pi/2, first 32 bits (n*it exact
-cpio2l   dc.b $5F, $05, $A3, $08, $D3, $13   ; for n < 256), the rest
-ctwoopi  dc.b $80, $22, $F9, $83, $6E, $4E   ; 0.636619772368
-cpio2    dc.b $81, $49, $0F, $DA, $A2, $21   ; 1.57079632679
-catc    dc.b $7F, $00, $00, $00, $00, $00   ; 1/4, 1/2, 3/4, 1
-        dc.b $80, $00, $00, $00, $00, $00
-        dc.b $80, $40, $00, $00, $00, $00
-        dc.b $81, $00, $00, $00, $00, $00
-catn1    dc.b $7E, $7A, $DB, $AF, $C9, $64   ; atan(0.25)
-catn2    dc.b $7F, $6D, $63, $38, $2B, $0E   ; atan(0.5)
-catn3    dc.b $80, $24, $BC, $7D, $19, $35   ; atan(0.75)
-catn4    dc.b $80, $49, $0F, $DA, $A2, $21   ; atan(1.0)
+cln2    dc.b $80, $31, $72, $17, $F7, $D2   ; ln 2
+cpio2a  dc.b $81, $49, $0F, $E0, $00, $00   ; pi/2, first 20 bits
+cpio2b  dc.b $6C, $AB, $BB, $D0, $00, $00   ; next 20
+cpio2c  dc.b $56, $B9, $EE, $59, $D9, $CD   ; the rest
+catnh   dc.b $7F, $6D, $63, $38, $2B, $0E   ; atan(1/2)
+cpio4   dc.b $80, $49, $0F, $DA, $A2, $21   ; pi/4
+        if !COMPACTLIB
+c1opi   dc.b $7F, $22, $F9, $83, $6E, $4E   ; 1/pi
+        endif
 
-; Polynomials for xpoly: the count of coefficients after the first, then
-; the coefficients in fixed point (units of 2^-38, two's complement) from
-; the highest power down (near-minimax fits).
-; exp degree 8 on [-0.350039, 0.350039]: error 1.19e-12 = 2^-39.6
-pexp dc.b 8
-        dc.b $00, $00, $68, $58, $31   ; 2.48776651025e-5
-        dc.b $00, $03, $43, $65, $1F   ; 0.000199173688343
-        dc.b $00, $16, $C1, $64, $94   ; 0.00138888189461
-        dc.b $00, $88, $88, $3D, $68   ; 0.00833326336489
-        dc.b $02, $AA, $AA, $AA, $EC   ; 0.0416666669047
-        dc.b $0A, $AA, $AA, $AD, $3A   ; 0.166666669049
-        dc.b $1F, $FF, $FF, $FF, $FF   ; 0.499999999998
-        dc.b $3F, $FF, $FF, $FF, $FA   ; 0.999999999978
-        dc.b $40, $00, $00, $00, $00   ; 1.0
-; the same polynomial in f = r/ln 2, for 2^f (each coefficient times
-; ln 2 to its power): 2^f within 2^-39 on [-0.5, 0.5]
-pexp2 dc.b 8
-        dc.b $00, $00, $05, $8F, $5B   ; 1.32560256707e-06
-        dc.b $00, $00, $40, $38, $50   ; 1.53112340956e-05
-        dc.b $00, $02, $86, $11, $51   ; 0.000154034528157
-        dc.b $00, $15, $D8, $73, $E2   ; 0.00133334461965
-        dc.b $00, $9D, $95, $5B, $8D   ; 0.00961812916249
-        dc.b $03, $8D, $61, $1B, $BB   ; 0.0555041094588
-        dc.b $0F, $5F, $DE, $FF, $C1   ; 0.240226506957
-        dc.b $2C, $5C, $85, $FD, $F0   ; 0.693147180545
-        dc.b $40, $00, $00, $00, $00   ; 1
-; sin degree 5 on [0.0, 0.641771]: error 1.08e-14 = 2^-46.4
-psin dc.b 5
-        dc.b $FF, $FF, $FF, $E5, $6E   ; -2.47446868845e-8
-        dc.b $00, $00, $0B, $8E, $B5   ; 2.75551037798e-6
-        dc.b $FF, $FC, $BF, $CC, $11   ; -0.000198412624753
-        dc.b $00, $88, $88, $88, $85   ; 0.00833333332226
-        dc.b $F5, $55, $55, $55, $56   ; -0.166666666666
-        dc.b $40, $00, $00, $00, $00   ; 1.0
-; cos degree 5 on [0.0, 0.641771]: error 1.76e-13 = 2^-42.4
-pcos dc.b 5
-        dc.b $FF, $FF, $FE, $DC, $65   ; -2.71580230898e-7
-        dc.b $00, $00, $68, $03, $6A   ; 2.4798710583e-5
-        dc.b $FF, $E9, $3E, $94, $F0   ; -0.00138888793256
-        dc.b $02, $AA, $AA, $AA, $83   ; 0.0416666665229
-        dc.b $E0, $00, $00, $00, $02   ; -0.499999999992
-        dc.b $40, $00, $00, $00, $00   ; 1.0
-; log degree 5 on [0.0, 0.0300289]: error 6.31e-14 = 2^-43.8
-; (held halved: Q/2, so that each coefficient is below 2)
-plog dc.b 5
-        dc.b $06, $48, $C3, $12, $21   ; 0.196382079517 / 2
-        dc.b $07, $18, $59, $82, $4B   ; 0.221722368698 / 2
-        dc.b $09, $24, $A2, $BA, $AD   ; 0.285722126584 / 2
-        dc.b $0C, $CC, $CC, $AF, $0F   ; 0.399999944601 / 2
-        dc.b $15, $55, $55, $55, $69   ; 0.66666666681 / 2
-        dc.b $40, $00, $00, $00, $00   ; 2.0 / 2
-; atn degree 4 on [0.0, 0.0159391]: error 3.53e-13 = 2^-41.4
-patn dc.b 4
-        dc.b $06, $E2, $5E, $C1, $D1   ; 0.107566537165
-        dc.b $F6, $DC, $3B, $9E, $9D   ; -0.142808051207
-        dc.b $0C, $CC, $CB, $A1, $AC   ; 0.199999721417
-        dc.b $EA, $AA, $AA, $AB, $43   ; -0.333333332779
-        dc.b $40, $00, $00, $00, $00   ; 1.0
+; Polynomials for xpoly: near-minimax fits, their error relative to the
+; function.
+; e^r = 1 + r*P(r) on [-0.35, 0.35]: 2^-34.2
+pexp    dc.b $74, $4F, $43, $7E, $BF        ; 0.000197662022327
+        dc.b $77, $36, $CE, $7F, $84        ; 0.00139470392768
+        dc.b $7A, $08, $89, $8F, $B6        ; 0.00833357843543
+        dc.b $7C, $2A, $AA, $3C, $9A        ; 0.0416662566386
+        dc.b $7E, $2A, $AA, $A9, $99        ; 0.166666650716
+        dc.b $80, $00, $00, $00, $23        ; 0.500000008186
+        dc.b $81, $00, $00, $00, $00        ; 1
+        dc.b 0
+; sin r / r = 1 + u*P(u), u = r*r in [0, (pi/2)^2]: 2^-34.5
+psin    dc.b $67, $CD, $35, $10, $0D        ; -2.38892710975e-08
+        dc.b $6E, $38, $B9, $11, $C2        ; 2.75258611448e-06
+        dc.b $74, $D0, $0B, $FB, $FA        ; -0.000198408902769
+        dc.b $7A, $08, $88, $86, $7B        ; 0.00833333142265
+        dc.b $7E, $AA, $AA, $AA, $A6        ; -0.166666666389
+        dc.b 0
+; atanh s / s = 1 + v*P(v), v = s*s in [0, 0.0295], and atan t / t,
+; v = -t*t in [-1/16, 0]: 2^-35.3
+pq      dc.b $7D, $2C, $65, $CF, $4D        ; 0.0841785617193
+        dc.b $7D, $63, $7D, $71, $E9        ; 0.111079111026
+        dc.b $7E, $12, $4B, $51, $54        ; 0.142865439169
+        dc.b $7E, $4C, $CC, $D1, $AC        ; 0.20000007258
+        dc.b $7F, $2A, $AA, $AA, $98        ; 0.33333333112
+        dc.b 0

@@ -69,8 +69,10 @@ cmd_s   subroutine
 .badrange dc.b "BAD RANGE", 0
 
 ; L [name [addr]]: load the block "name" (no name: the next record on the
-; tape) to its own address, or to addr; then show where it went. The block
-; must lie in the program's memory, PROGRAM to RAMTOP.
+; tape) to its own address, or to addr (0 too, which is refused like any
+; address below PROGRAM); then show where it went: first-last, or first
+; alone for a block of no bytes. The block must lie in the program's
+; memory, PROGRAM to RAMTOP.
 cmd_l   subroutine
         bsr getname
         bcs .done
@@ -79,17 +81,20 @@ cmd_l   subroutine
         beq .own
         jsr lastaddr        ; X = where it goes
         bcs .done
+        clrb                ; B = 0: at the address given
         bra .find
-.own    ldx #0              ; where it was saved from
+.own    ldab #1             ; where it was saved from
 .find   pshx
+        pshb
         jsr tape_find
+        pulb
         pulx
         bcs .tape
-        ldab TAPETYPE
-        cmpb #BLOCK
+        ldaa TAPETYPE
+        cmpa #BLOCK
         bne .notblock
-        cpx #0
-        bne .at
+        tstb
+        beq .at
         ldx TAPEADDR
 .at     stx TAPEPTR
         cpx #PROGRAM
@@ -103,13 +108,15 @@ cmd_l   subroutine
         bcs .tape
         ldd TAPEPTR
         jsr pr_hex16
+        ldd TAPELEN
+        beq .shown
         ldaa #'-
         jsr putchar
         ldd TAPEPTR
         addd TAPELEN
         subd #1
         jsr pr_hex16
-        ldaa #CR
+.shown  ldaa #CR
         jsr putchar
         clc
 .done   rts

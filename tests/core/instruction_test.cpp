@@ -301,6 +301,19 @@ TEST_F(Instructions, MemoryAccessOrderOnTheTapePort) {
 
 namespace {
 
+TEST_F(Instructions, ExecuteUntilStopsAtTheAddressOrTheLimit) {
+    poke(0x1000, {0x01, 0x00, 0x08, 0x20, 0xFB});  // NOP, undefined, INX, BRA $1000
+    machine.cpu.PC = 0x1000;
+    EXPECT_EQ(executeUntil(0x1003, 100), 3) << "the undefined opcode counts and is passed over";
+    EXPECT_EQ(machine.cpu.PC, 0x1003);
+    EXPECT_EQ(executeUntil(0x1003, 100), 0) << "already there";
+    EXPECT_EQ(executeUntil(0x9999, 10), 10);
+    EXPECT_EQ(machine.cpu.PC, 0x1001);
+    EXPECT_EQ(machine.cpu.X, 3);
+    EXPECT_EQ(machine.clock.sliceCycles, 0) << "no clock";
+    EXPECT_EQ(machine.clock.blinkCycles, 0);
+}
+
 TEST_F(Instructions, CycleCountOfEveryOpcode) {
     int defined = 0;
     for (int opcode = 0; opcode < 256; ++opcode) {

@@ -4,6 +4,7 @@
 #include "core/bus.h"
 #include "debugger_fixture.h"
 #include "devices/keyboard.h"
+#include "firmware/firmware_entries.h"
 #include "machine/io_page.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST_F(DebuggerTest, TextsFontsAndTabStopsAtOpeningInEitherLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         machine.config.language = c.language;
-        machine.config.breakAddress = 0xC9CD;
+        machine.config.breakAddress = firmwareKeyWait;
         open();
         EXPECT_EQ(fake.dialogs[window].title, c.title);
         EXPECT_EQ(text(debugStop), c.stop);
@@ -57,7 +58,7 @@ TEST_F(DebuggerTest, TextsFontsAndTabStopsAtOpeningInEitherLanguage) {
         EXPECT_TRUE(control(debugModeNextStep).checked);
         EXPECT_FALSE(control(debugModeNormal).checked || control(debugModeStepOver).checked);
         for (int list : {debugIoList, debugPcList, debugDumpDisassembly, debugDumpList})
-            EXPECT_EQ(control(list).font, "Courier New 14x8") << list;
+            EXPECT_EQ(control(list).font, "fixed 14x8") << list;
         for (int list : {debugIoList, debugDumpList}) {
             ASSERT_FALSE(control(list).tabStops.empty());
             EXPECT_EQ(control(list).tabStops[0], 10);
@@ -258,10 +259,10 @@ TEST_F(DebuggerTest, StepOverRunsToTheReturnOnlyWithExecChecked) {
         {"BSR", {0x8D, 0x0E}, true, false, 0x1002, 1},
         {"JSR without Exec", {0xBD, 0x10, 0x10}, false, true, 0, 0},
         {"BSR without Exec", {0x8D, 0x0E}, false, true, 0, 0},
-        // The shift mnemonics hold "SR" too: one instruction and a stop.
-        {"LSRA", {0x44}, true, false, 0x1001, 0},
-        {"ASR", {0x77, 0x00, 0x80}, true, false, 0x1003, 0},
-        {"LSRD", {0x04}, true, false, 0x1001, 0},
+        // The shifts whose names hold "SR" are no calls: a single step.
+        {"LSRA", {0x44}, false, false, 0x1001, 0},
+        {"ASR", {0x77, 0x00, 0x80}, false, false, 0x1003, 0},
+        {"LSRD", {0x04}, false, false, 0x1001, 0},
         {"LDAA: a single step", {0x86, 0x41}, false, false, 0x1002, 0x41},
     };
     for (const Case& c : cases) {
@@ -347,30 +348,36 @@ TEST_F(DebuggerTest, AnInvalidOpcodeDoesNotStopTheRun) {
     EXPECT_FALSE(shell.paused) << "its pause request was ignored while the window was open";
 }
 
-TEST_F(DebuggerTest, ViewsReadThePortsAsTheProcessorDoes) {
+// The views show the I/O page without taking a tape byte or marking the
+// watched address; Modify is a real write.
+TEST_F(DebuggerTest, ViewsReadThePortsWithoutSideEffectsAndModifyWrites) {
     tapeReads = 0;
     ioPagePort.read = [](int address) {
         if (address != 0x8009) return ioRead(address);
         ++tapeReads;
         return uint8_t(0x39);
     };
-    struct Step {
-        const char* action;
-        int reads;  // of $8009 by the views
+    static std::vector<uint8_t> written;
+    written.clear();
+    ioPagePort.write = [](int address, uint8_t value) {
+        if (address == 0x8009) written.push_back(value);
+        ioWrite(address, value);
     };
+    machine.bus.io[9] = 0x5A;
     open();
-    EXPECT_EQ(tapeReads, 1) << "the I/O list at opening";
-    const Step steps[] = {{"cancel", 1}, {"pc 8005", 2}, {"pc 1000", 1}, {"dump 8000", 2}, {"dump 8009", 3},
-                          {"dump 1000", 0}};
-    for (const Step& step : steps) {
-        int before = tapeReads;
-        std::string action = step.action;
-        if (action == "cancel") click(debugCancel);
-        if (action.starts_with("pc ")) setPc(action.substr(3));
-        if (action.starts_with("dump ")) {
-            type(debugDumpAddress, action.substr(5));
-            click(debugRefresh);
-        }
-        EXPECT_EQ(tapeReads - before, step.reads) << step.action;
+    for (const char* pc : {"8005", "8009", "1000"}) setPc(pc);
+    for (const char* dump : {"8000", "8009"}) {
+        machine.bus.watchAddress = 0x8009;
+        machine.bus.watchState = watchNone;
+        type(debugDumpAddress, dump);
+        click(debugRefresh);
+        EXPECT_EQ(machine.bus.watchState, watchNone) << dump;
     }
+    EXPECT_EQ(tapeReads, 0);
+    EXPECT_EQ(text(debugDumpValue), "5a") << "the port's stored value";
+    EXPECT_NE(lines(debugIoList).front().find("\t5a"), std::string::npos);
+    type(debugDumpValue, "a5");
+    click(debugModify);
+    EXPECT_EQ(written, std::vector<uint8_t>{0xA5});
+    EXPECT_EQ(tapeReads, 0);
 }

@@ -177,41 +177,38 @@ TEST_F(DisasmTest, ReadsNothingPastTheInstruction) {
 }
 
 int tapeReads = 0;
-uint8_t tapeByte = 0;
 uint8_t countingTapeRead() {
     ++tapeReads;
-    return tapeByte;
+    return 0xEE;
 }
 
 struct IoCase {
     int address;
     std::vector<std::pair<int, int>> io;  // I/O page offset, value
-    uint8_t tapeByte;                      // what a read of $8009 gives
     const char* line;
     int next;
 };
 
-// A read of $8009 takes the next tape byte, so reading it twice would lose
-// one; $8008 always reads 3.
+// The tape port $8009 shows its stored value, no tape byte taken; $8008
+// always reads 3.
 const IoCase ioCases[] = {
-    {0x8007, {{0x07, 0xCE}}, 0x5A, "8007 CE035A    LDX   #$035A", 0x800A},  // $8009 is the last operand byte
-    {0x8009, {{0x0A, 0x12}, {0x0B, 0x34}}, 0xBD, "8009 BD1234    JSR   $1234", 0x800C},  // $8009 is the opcode
-    {0x8009, {{0x0A, 0x12}}, 0x39, "8009 39        RTS", 0x800A},
+    {0x8007, {{0x07, 0xCE}, {0x09, 0x5A}}, "8007 CE035A    LDX   #$035A", 0x800A},  // $8009 is the last operand byte
+    {0x8009, {{0x09, 0xBD}, {0x0A, 0x12}, {0x0B, 0x34}}, "8009 BD1234    JSR   $1234", 0x800C},  // the opcode
+    {0x8009, {{0x09, 0x39}, {0x0A, 0x12}}, "8009 39        RTS", 0x800A},
 };
 
-TEST_F(DisasmTest, ReadsEachIoByteOnce) {
+TEST_F(DisasmTest, ReadsTheIoPageWithoutSideEffects) {
     ioPagePort.read = [](int address) { return address == 0x8009 ? countingTapeRead() : ioRead(address); };
     for (const IoCase& c : ioCases) {
         SCOPED_TRACE(c.line);
         for (auto [offset, value] : c.io) machine.bus.io[offset] = uint8_t(value);
-        tapeByte = c.tapeByte;
         tapeReads = 0;
-        machine.bus.watchAddress = c.next;
+        machine.bus.watchAddress = c.address;
         machine.bus.watchState = watchNone;
         Disassembly d = disassemble(c.address);
         EXPECT_EQ(upper(d.line), padded(c.line));
         EXPECT_EQ(d.next, c.next);
-        EXPECT_EQ(tapeReads, 1);
+        EXPECT_EQ(tapeReads, 0);
         EXPECT_EQ(machine.bus.watchState, watchNone);
     }
 }

@@ -9,7 +9,9 @@
 #include "core/cpu.h"
 #include "core/machine.h"
 #include "devices/display.h"
+#include "firmware/firmware_entries.h"
 #include "machine/clock.h"
+#include "machine/keys.h"
 #include "machine/start.h"
 
 namespace {
@@ -36,8 +38,8 @@ struct Display : ::testing::Test {
 
     // The firmware's cursor cell, as the ROM keeps it.
     static void firmwareCursor(int cell) {
-        machine.bus.ram[0xFC] = uint8_t(cell >> 8);
-        machine.bus.ram[0xFD] = uint8_t(cell);
+        machine.bus.ram[firmwareCursorCell] = uint8_t(cell >> 8);
+        machine.bus.ram[firmwareCursorCell + 1] = uint8_t(cell);
     }
 
     // What the firmware does to show a code: through the I/O page.
@@ -289,7 +291,7 @@ TEST_F(Display, ClearRowBlanksTheCursorsRowOnly) {
 }
 
 TEST_F(Display, OnlyTheShowCharacterWriteDraws) {
-    machine.bus.io[0x07] = 0x80;
+    latchKey('K');
     std::vector<uint32_t> before = frame();
     busWrite(0x8004, 'A');
     busWrite(0x8005, '4');
@@ -307,8 +309,8 @@ std::vector<uint32_t> screenAfterTyping(int basicOption) {
     int cursor = 900;
     const int codes[] = {'H', 'I', 8, 8, 'h', 'e', 'l', 'l', 'o', 10, 193, 194, 26, 'Z', 10, 10, 10, 'Q'};
     for (int code : codes) {
-        machine.bus.ram[0xFC] = uint8_t(cursor >> 8);
-        machine.bus.ram[0xFD] = uint8_t(cursor);
+        machine.bus.ram[firmwareCursorCell] = uint8_t(cursor >> 8);
+        machine.bus.ram[firmwareCursorCell + 1] = uint8_t(cursor);
         busWrite(0x8004, uint8_t(code));
         busWrite(0x8005, '<');
         if (code >= 32) cursor = cursor == 1023 ? 960 : cursor + 1;
@@ -360,8 +362,8 @@ TEST_F(Display, AnySequenceKeepsTheCursorOnScreen) {
     std::mt19937 random(1234);
     for (int step = 0; step < 5000; ++step) {
         machine.config.basicOption = random() % 3;
-        machine.bus.ram[0xFC] = uint8_t(random() % 6);
-        machine.bus.ram[0xFD] = uint8_t(random());
+        machine.bus.ram[firmwareCursorCell] = uint8_t(random() % 6);
+        machine.bus.ram[firmwareCursorCell + 1] = uint8_t(random());
         switch (random() % 8) {
         case 0: displayBlink(); break;
         case 1: displayReset(); break;

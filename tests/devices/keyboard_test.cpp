@@ -1,21 +1,16 @@
-// The key map and the latch that keyDown fills.
+// The key map: the code each host key gives under each modifier.
 #include <gtest/gtest.h>
 
-#include "core/bus.h"
-#include "core/machine.h"
 #include "devices/keyboard.h"
-#include "machine/start.h"
 
 namespace {
 
 struct KeyboardTest : ::testing::Test {
     void SetUp() override {
-        resetWholeMachine();
+        resetKeyboard();
         buildKeyLookup();
     }
-    void TearDown() override { resetWholeMachine(); }
-    uint8_t& code() { return machine.bus.io[0x06]; }
-    uint8_t& status() { return machine.bus.io[0x07]; }
+    void TearDown() override { resetKeyboard(); }
 };
 
 constexpr int none = -1;  // the key latches nothing
@@ -73,20 +68,8 @@ const KeyCase keyCases[] = {
     {"modifier -1", vkA, -1, none},
 };
 
-TEST_F(KeyboardTest, KeyDownLatchesTheCodeOrWithdrawsTheWaitingKey) {
-    for (const KeyCase& c : keyCases) {
-        SCOPED_TRACE(c.what);
-        code() = 0x55;  // a key still waiting, other status bits set
-        status() = 0xFF;
-        keyDown(c.virtualKey, c.modifier);
-        if (c.code == none) {
-            EXPECT_EQ(code(), 0);
-            EXPECT_EQ(status(), 0x7F);
-        } else {
-            EXPECT_EQ(code(), c.code);
-            EXPECT_EQ(status(), 0x80);
-        }
-    }
+TEST_F(KeyboardTest, EachKeyGivesItsCodeUnderItsModifier) {
+    for (const KeyCase& c : keyCases) EXPECT_EQ(keyCode(c.virtualKey, c.modifier), c.code == none ? 0 : c.code) << c.what;
 }
 
 TEST_F(KeyboardTest, EditingKeysGiveTheirCodeUnderEveryModifier) {
@@ -95,9 +78,7 @@ TEST_F(KeyboardTest, EditingKeysGiveTheirCodeUnderEveryModifier) {
     for (const auto& key : keys)
         for (int modifier = 0; modifier < 8; ++modifier) {
             SCOPED_TRACE(testing::Message() << "key " << key[0] << " modifier " << modifier);
-            keyDown(key[0], modifier);
-            EXPECT_EQ(code(), key[1]);
-            EXPECT_EQ(status(), 0x80);
+            EXPECT_EQ(keyCode(key[0], modifier), key[1]);
         }
 }
 
@@ -135,13 +116,6 @@ TEST_F(KeyboardTest, BuildClearsTheLookupAndFillsFiftyKeys) {
 TEST_F(KeyboardTest, ModifierIndexAddsShiftRightAndLeftControl) {
     for (int index = 0; index < 8; ++index)
         EXPECT_EQ(modifierIndex(index & 1, index & 2, index & 4), index);
-}
-
-TEST_F(KeyboardTest, AnEchoedKeyIsConsumedOnce) {
-    keyDown(vkA, 0);
-    busWrite(0x8004, 65);
-    busWrite(0x8005, '<');
-    EXPECT_EQ(status(), 0);
 }
 
 }  // namespace

@@ -34,8 +34,10 @@ struct PrinterTest : ::testing::Test {
     fs::path file;
 
     void SetUp() override {
-        resetWholeMachine({.notify = [](int number) { notifications.push_back(number); }});
         notifications.clear();
+        HostCallbacks callbacks;
+        callbacks.notify = [](int number) { notifications.push_back(number); };
+        resetWholeMachine(callbacks);
         std::string pattern = (fs::temp_directory_path() / "zorbanex-printer-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;

@@ -7,6 +7,7 @@
 #include "core/machine.h"
 #include "devices/display.h"
 #include "devices/screen_text.h"
+#include "firmware/firmware_entries.h"
 #include "machine/start.h"
 
 namespace {
@@ -22,8 +23,8 @@ struct ScreenText : ::testing::Test {
     }
 
     static void sendAt(int cell, int code) {
-        machine.bus.ram[0xFC] = uint8_t(cell >> 8);
-        machine.bus.ram[0xFD] = uint8_t(cell);
+        machine.bus.ram[firmwareCursorCell] = uint8_t(cell >> 8);
+        machine.bus.ram[firmwareCursorCell + 1] = uint8_t(cell);
         busWrite(0x8004, uint8_t(code));
         busWrite(0x8005, '<');
     }

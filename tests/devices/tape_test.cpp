@@ -14,8 +14,8 @@
 #include "core/machine.h"
 #include "devices/tape.h"
 #include "files/temp_folder.h"
-#include "reliability/child_process.h"
 #include "machine/start.h"
+#include "reliability/child_process.h"
 
 namespace {
 
@@ -148,6 +148,12 @@ TEST_F(Tape, ChoosingANewNameCreatesAnEmptyTape) {
     EXPECT_EQ(fs::file_size(temp.file("new.k7")), 0u);
     EXPECT_EQ(tape.length, 0);
     EXPECT_EQ(tape.folder, temp.folder());
+    EXPECT_FALSE(machine.config.tapeWriteProtect) << "a blank tape is there to be recorded on";
+    tapeWriteByte(0x55);
+    EXPECT_EQ(tape.length, 1) << "the first SAVE is taken";
+
+    chosenPath = temp.file("new.k7");  // the same tape again: it exists now
+    ASSERT_TRUE(tapeLoad(true));
     EXPECT_TRUE(machine.config.tapeWriteProtect);
 }
 

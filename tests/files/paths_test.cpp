@@ -46,10 +46,10 @@ TEST(Paths, FileKindsAndTheirFilters) {
 
     const FileKindInfo* bitmap = findFileKind(fileKindBitmap);
     ASSERT_NE(bitmap, nullptr);
-    EXPECT_EQ(bitmap->flags, 0x80005u);
-    EXPECT_STREQ(bitmap->defaultName, "vorlane.bmp");
+    EXPECT_EQ(bitmap->flags, 0x80007u) << "with the question before replacing a file";
+    EXPECT_STREQ(bitmap->defaultName, "vorlane.png");
     EXPECT_EQ(bitmap->initialFolder, InitialFolder::baseFolder);
-    EXPECT_EQ(filterPairs(bitmap->filter).size(), 1u);
+    EXPECT_EQ(filterPairs(bitmap->filter).size(), 2u) << "PNG, then BMP";
 
     for (int kind : {fileKindText, fileKindBinary}) {
         const FileKindInfo* info = findFileKind(kind);

@@ -1,6 +1,6 @@
 // Errors in words with their line, the program and variables kept; a line
 // that does not parse is stored and fails when it runs; STOP, Escape and
-// CONT; what direct mode refuses.
+// CONT; what direct mode refuses; errors a program handles itself.
 #include <gtest/gtest.h>
 
 #include "basic_machine.h"
@@ -135,6 +135,40 @@ TEST_P(BasicErrors, GraphicsOutsideStringsAreRefused) {
     EXPECT_EQ(tail(2), (Lines{error("SYNTAX ERROR"), "OK"}));
     type("30 A$=\"\xA0\":PRINT ASC(A$):REM \xA0\r40 DATA \xA1\r50 READ B$:PRINT ASC(B$)\rCLS\rLIST 10-20\rRUN\r");
     EXPECT_EQ(shown(), (Lines{"OK", "LIST 10-20", "OK", "RUN", " 160", " 161", "OK"}));
+}
+
+// ON ERROR GOTO, the 14K BASIC's: each error of a loop of GOSUBs goes to
+// the handler with its number and line, the loop going on after RESUME
+// NEXT; RESUME runs the failing statement again, RESUME line goes on
+// there; ON ERROR GOTO 0 lets errors stop the program again.
+using BasicErrors14K = BasicMachine;
+
+TEST_F(BasicErrors14K, ProgramHandlesItsOwnErrors) {
+    start();
+    EXPECT_EQ(run(program("onerror")), expected("onerror"));
+
+    struct Case {
+        const char* program;
+        Lines last;
+    };
+    const Case cases[] = {
+        {"10 ON ERROR GOTO 20:X=1/0\r20 PRINT ERR:Y=SQR(-1)\r", {" 11", "ILLEGAL FUNCTION CALL IN 20", "OK"}},
+        {"10 ON ERROR GOTO 99:X=1/0\r", {"DIVISION BY ZERO IN 10", "OK"}},  // no such line: it stops
+        {"10 ON ERROR GOTO 20:RESUME\r20 PRINT ERR;ERL\r", {" 17  10", "OK"}},  // RESUME with no error
+        {"10 RESUME NEXT\r", {"CAN'T CONTINUE IN 10", "OK"}},
+        // A bad DATA item is the DATA line's error; RESUME goes on in READ's line.
+        {"10 ON ERROR GOTO 40:READ A:PRINT \"ON\":X=1/0\r20 DATA X\r30 END\r40 PRINT ERR;ERL:RESUME NEXT\r",
+         {" 2  20", "ON", " 11  10", "OK"}},
+        {"10 ON ERROR GOTO 20:RUN 30\r20 PRINT \"NO\"\r30 X=1/0\r", {"DIVISION BY ZERO IN 30", "OK"}},  // RUN ends it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        type("NEW\r");
+        run(c.program);
+        EXPECT_EQ(tail(c.last.size()), c.last);
+    }
+    type("ON ERROR GOTO 10:X=1/0\r");  // not in a direct line
+    EXPECT_EQ(tail(2), (Lines{"DIVISION BY ZERO", "OK"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, BasicErrors, testing::ValuesIn(everyConfiguration), configurationName);

@@ -78,15 +78,16 @@ TEST_P(BasicExpressions, Functions) {
 
 // Spaces go unread inside names and numbers, before an array's
 // parenthesis and around operators; GO TO and GO SUB in two words. Keywords
-// are still found inside names. The 8K BASIC, short of room, reads spaces
-// only around operators.
+// are still found inside names. The 8K BASIC, short of room, keeps the
+// spaces inside numbers and GO TO.
 TEST_P(BasicExpressions, SpacesAsTheDialectSkipsThem) {
     check(*this, {
-                     {"DIM X(3):LET X (2) =7:PRINT X (2) ;X(2)", " 7  7", false},
-                     {"AB=5:A1=6:PRINT A B;A 1;AB", " 5  6  5", false},
+                     {"DIM X(3):LET X (2) =7:PRINT X (2) ;X(2)", " 7  7"},
+                     {"AB=5:A1=6:PRINT A B;A 1;AB", " 5  6  5"},
                      {"PRINT 1 000;2 5.5;1 000 * 2;1  0", " 1000  25.5  2000  1  0", false},
                      {"GO SUB 9:PRINT 2", "UNDEFINED LINE", false},
                      {"GO TO 9", "UNDEFINED LINE", false},
+                     {"PRINT TAB (3);\"X\";SPC (2);\"Y\";LEFT$ (\"AB\",1)", "   X  YA", false},
                      {"A = 2 : PRINT A + 1 ; - A * 3 ; A ^ 2 = 4", " 3 -6 -1"},
                      {"TOTAL=3:PRINT TOTAL", "SYNTAX ERROR"},  // TO TAL, as before
                  });
@@ -94,6 +95,33 @@ TEST_P(BasicExpressions, SpacesAsTheDialectSkipsThem) {
     // In a program: the lines found, and listed as one word.
     EXPECT_EQ(run("10 GO SUB 30:GO  TO 40\r20 PRINT \"NO\"\r30 PRINT \"SUB\":RETURN\r40 LIST 10\r"),
               (Lines{"OK", "RUN", "SUB", "10 GOSUB 30:GOTO 40", "OK"}));
+}
+
+// The 14K BASIC's later words: INSTR, STRING$, SPACE$, FIX, RND alone,
+// MID$ as a statement, ERR and ERL before any error.
+TEST_P(BasicExpressions, LaterWordsOfThe14K) {
+    check(*this, {
+                     {"PRINT INSTR(\"HELLO\",\"L\");INSTR(4,\"HELLO\",\"L\");INSTR(\"HELLO\",\"LO\");INSTR(\"HI\",\"Z\")",
+                      " 3  4  4  0", false},
+                     {"PRINT INSTR(5,\"HELLO\",\"O\");INSTR(6,\"HELLO\",\"O\");INSTR(\"AB\",\"ABC\");INSTR(\"AB\",\"\")",
+                      " 5  0  0  1", false},
+                     {"PRINT \"[\";STRING$(3,\"AB\");STRING$(2,65);SPACE$(3);\"]\";LEN(STRING$(0,\"X\"))", "[AAAAA   ] 0",
+                      false},
+                     {"PRINT FIX(-2.5);FIX(2.5);FIX(-.5);FIX(7);INT(-2.5)", "-2  2  0  7 -3", false},
+                     {"X=RND(-3):A=RND:B=RND:X=RND(-3):PRINT A=RND(1);B=RND", "-1 -1", false},
+                     {"A$=\"HELLO\":MID$(A$,2)=\"EY\":PRINT A$", "HEYLO", false},
+                     {"A$=\"ABCDEF\":MID$(A$,5,1)=\"XYZ\":MID$(A$,1,9)=\"12\":PRINT A$;LEN(A$)", "12CDXF 6", false},
+                     {"A$=\"AB\":MID$(A$,3)=\"X\":MID$(B$,1)=\"Y\":PRINT A$;B$;\"/\"", "AB/", false},
+                     {"PRINT ERR;ERL", " 0  0", false},
+                     {"PRINT INSTR(0,\"A\",\"A\")", "ILLEGAL FUNCTION CALL", false},
+                     {"PRINT STRING$(2,\"\")", "ILLEGAL FUNCTION CALL", false},
+                     {"MID$(A$,0)=\"X\"", "ILLEGAL FUNCTION CALL", false},
+                     {"MID$(A,1)=\"X\"", "TYPE MISMATCH", false},
+                 });
+    if (!is14K()) return;
+    // A string that lives in the program is copied before it is changed.
+    EXPECT_EQ(run("10 A$=\"HELLO\":MID$(A$,1)=\"J\":PRINT A$\r20 LIST 10\r"),
+              (Lines{"OK", "RUN", "JELLO", "10 A$=\"HELLO\":MID$(A$,1)=\"J\":PRINT A$", "OK"}));
 }
 
 TEST_P(BasicExpressions, ErrorsOfExpressions) {

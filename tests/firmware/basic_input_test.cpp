@@ -43,6 +43,24 @@ TEST_P(BasicInput, ReadDataAndRestore) {
     EXPECT_EQ(run(program("data")), expected("data"));
 }
 
+// LINE INPUT, the 14K BASIC's: the whole line, commas, quotes and the
+// spaces before it kept, no "?" shown; Escape and CONT as for INPUT.
+using BasicInput14K = BasicMachine;
+
+TEST_F(BasicInput14K, LineInputTakesTheWholeLine) {
+    start();
+    Lines shown = run("10 LINE INPUT \"WHAT\";A$:LINE INPUT B$:PRINT \"[\";A$;\"][\";B$;\"]\"\r"
+                      "20 LINE INPUT C$\r30 PRINT C$\r",
+                      "  Hi, \"there\" x\\r\\r");
+    EXPECT_EQ(shown, (Lines{"OK", "RUN", "WHAT  Hi, \"there\" x", "", "[  Hi, \"there\" x][]"}));
+    keys("\\e");
+    EXPECT_EQ(tail(2), (Lines{"BREAK IN 20", "OK"}));
+    keys("CONT\\rzed\\r");
+    EXPECT_EQ(tail(4), (Lines{"CONT", "zed", "zed", "OK"}));
+    type("LINE INPUT A$\r");
+    EXPECT_EQ(tail(2), (Lines{"ILLEGAL DIRECT", "OK"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(, BasicInput, testing::ValuesIn(everyConfiguration), configurationName);
 
 }  // namespace

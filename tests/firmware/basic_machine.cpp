@@ -10,23 +10,19 @@
 #include "firmware/basic_errors.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
+#include "machine/keys.h"
 #include "tools/headless.h"
 
 namespace {
 
 const std::filesystem::path programFolder = std::filesystem::path(__FILE__).parent_path() / "basic";
 
-bool waiting() {
-    uint16_t pc = machine.cpu.PC;
-    return (pc == 0xC9CD || pc == 0xC9D0) && !(machine.bus.io[7] & 0x80);
-}
-
 bool runUntilKeyWait(long cycles) {
     for (long spent = 0; spent < cycles; spent += 2000) {
-        if (waiting()) return true;
+        if (firmwareWaitsForKey()) return true;
         runCycles(2000);
     }
-    return waiting();
+    return firmwareWaitsForKey();
 }
 
 std::string readFile(const std::filesystem::path& path) {
@@ -72,8 +68,7 @@ void BasicMachine::keys(const std::string& text, long cycles) {
     ASSERT_TRUE(parseKeyText(text, codes, error)) << error;
     for (uint8_t code : codes) {
         ASSERT_TRUE(runUntilKeyWait(cycles)) << "no key wait before code " << int(code);
-        machine.bus.io[6] = code;
-        machine.bus.io[7] = 0x80;
+        latchKey(code);
         runCycles(100);
     }
     ASSERT_TRUE(runUntilKeyWait(cycles));
@@ -81,9 +76,8 @@ void BasicMachine::keys(const std::string& text, long cycles) {
 
 void BasicMachine::escapeAfter(long cycles, uint8_t code) {
     runCycles(int32_t(cycles));
-    ASSERT_FALSE(waiting()) << "the program was not running";
-    machine.bus.io[6] = code;
-    machine.bus.io[7] = 0x80;
+    ASSERT_FALSE(firmwareWaitsForKey()) << "the program was not running";
+    latchKey(code);
     ASSERT_TRUE(runUntilKeyWait(400'000'000));
 }
 

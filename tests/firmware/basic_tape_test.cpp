@@ -138,6 +138,29 @@ TEST_F(BasicTape14K, MemoryBlocksAndDirectory) {
     EXPECT_EQ(tail(2), (Lines{"ILLEGAL FUNCTION CALL", "OK"}));
 }
 
+// Nor past the top of the RAM there is, nor over the direct line being run
+// (KBUF, from MEMTOP up): the block stops at MEMTOP.
+TEST_F(BasicTape14K, MemoryBlocksStayBelowTheDirectLineAtEitherSize) {
+    for (int ramOption : {0, 1}) {
+        SCOPED_TRACE(ramOption);
+        start(ramOption, true);
+        const int top = peekWord(symbol("basic14k", "MEMTOP"));
+        ASSERT_EQ(top, (ramOption == 0 ? 0x4000 : 0x8000) - symbol("basic14k", "KBUFLEN")) << "the direct line sits above MEMTOP";
+        poke(0x3000, {1, 2, 3, 4, 5, 6, 7, 8});
+        type("SAVEM \"BLOCK\",12288,12295\r");
+        struct Target {
+            int address;
+            bool taken;
+        };
+        for (Target target : {Target{0x5000, ramOption == 1}, Target{top - 7, false}, Target{top - 8, true}}) {
+            rewind();
+            type("LOADM \"BLOCK\"," + std::to_string(target.address) + "\r");
+            EXPECT_EQ(tail(2).front(), target.taken ? "FOUND BLOCK" : "ILLEGAL FUNCTION CALL") << target.address;
+            if (target.taken) EXPECT_EQ(ram(target.address, 8), (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, BasicTape, testing::ValuesIn(everyConfiguration), configurationName);
 INSTANTIATE_TEST_SUITE_P(, BasicTapeMemory, testing::ValuesIn(everyBasic), configurationName);
 

@@ -7,16 +7,13 @@
 #include "core/machine.h"
 #include "devices/printer.h"
 #include "devices/screen_text.h"
+#include "firmware/firmware_entries.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
+#include "machine/keys.h"
 #include "tools/headless.h"
 
 namespace {
-
-bool waitingForKey() {
-    uint16_t pc = machine.cpu.PC;
-    return (pc == 0xC9CD || pc == 0xC9D0) && !(machine.bus.io[7] & 0x80);
-}
 
 std::string clipboardText;
 
@@ -41,10 +38,10 @@ void FirmwareMachine::boot(int basicOption, int ramOption, const std::string& ta
 
 bool FirmwareMachine::runUntilWaiting(int64_t cycles) {
     for (int64_t spent = 0; spent < cycles; spent += 500) {
-        if (waitingForKey()) return true;
+        if (firmwareWaitsForKey()) return true;
         runCycles(500);
     }
-    return waitingForKey();
+    return firmwareWaitsForKey();
 }
 
 void FirmwareMachine::pressKeys(const std::string& keys) {
@@ -53,8 +50,7 @@ void FirmwareMachine::pressKeys(const std::string& keys) {
     ASSERT_TRUE(parseKeyText(keys, codes, error)) << error;
     for (uint8_t code : codes) {
         ASSERT_TRUE(runUntilWaiting()) << "no key wait before code " << int(code);
-        machine.bus.io[6] = code;
-        machine.bus.io[7] = 0x80;
+        latchKey(code);
         runCycles(100);  // the key is taken before the next one comes
     }
     ASSERT_TRUE(runUntilWaiting());
@@ -77,7 +73,7 @@ std::vector<std::string> FirmwareMachine::screen() {
     return lines;
 }
 
-int FirmwareMachine::cursor() { return machine.bus.ram[0xFC] << 8 | machine.bus.ram[0xFD]; }
+int FirmwareMachine::cursor() { return machine.bus.ram[firmwareCursorCell] << 8 | machine.bus.ram[firmwareCursorCell + 1]; }
 
 namespace {
 

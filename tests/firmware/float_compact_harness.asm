@@ -12,5 +12,5 @@
         org $C800
         include "lib/compact/core.asm"
         include "lib/compact/text.asm"
-        include "lib/compact/math.asm"
+        include "lib/math.asm"
         echo "  the compact number library:", [* - $C800]d, "bytes"

@@ -13,5 +13,4 @@
         include "lib/float.asm"
         include "lib/float_text.asm"
         include "lib/math.asm"
-        include "lib/random.asm"
         echo "  the number library:", [* - $C800]d, "bytes"

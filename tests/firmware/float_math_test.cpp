@@ -135,7 +135,12 @@ TEST_P(FloatMath, PowersExactForIntegerExponentsAndCloseOtherwise) {
     for (Case c : std::vector<Case>{{2, 3, 8}, {10, 9, 1e9L}, {2, -3, 0.125L}, {-2, 3, -8}, {-2, 4, 16}, {3, 0, 1},
                                     {0, 2, 0}, {1.5L, 2, 2.25L}, {7, 20, 79792266297612001.0L}, {10, -2, 0.01L},
                                     {2, 126, std::ldexp(1.0L, 126)}, {2, -128, std::ldexp(1.0L, -128)}, {5, 13, 1220703125},
-                                    {-1, 32767, -1}, {0.5L, 10, 1.0L / 1024}}) {
+                                    {-1, 32767, -1}, {0.5L, 10, 1.0L / 1024}, {-3, 2, 9}, {-1, 32768, 1},
+                                    {-1, 32769, -1}, {-1, 1e10L, 1}, {-1, -65537, -1}, {-2, 100000, INFINITY}}) {
+        if (std::isinf(c.want)) {  // a negative base's power beyond the range: an overflow, as for a positive one
+            EXPECT_EQ(power(num(c.x), num(c.y)).error, floatOverflow) << (double)c.x << "^" << (double)c.y;
+            continue;
+        }
         FloatResult got = power(num(c.x), num(c.y));
         FloatResult want = pack(c.want);
         EXPECT_EQ(got.error, floatOk) << (double)c.x << "^" << (double)c.y;
@@ -143,6 +148,20 @@ TEST_P(FloatMath, PowersExactForIntegerExponentsAndCloseOtherwise) {
             << (double)c.x << "^" << (double)c.y << " = " << (double)unpack(got.value);
     }
     EXPECT_EQ(power(num(-2), num(0.5L)).error, floatIllegal);
+    EXPECT_EQ(power(num(-2), num(32768.5L)).error, floatIllegal);
+    // A negative base to a whole power from 32768 on: |x|^y, negative when y is odd.
+    for (long double y : {947563.0L, 947564.0L}) {
+        FloatResult got = power(num(-0.999982L), num(y)), want = pack(powl(unpack(num(-0.999982L)), y));
+        EXPECT_EQ(got.error, floatOk);
+        EXPECT_LE(std::llabs(ulpDistance(got.value, want.value)), 64) << (double)y << ": " << hex(got.value) << ", want " << hex(want.value);
+        EXPECT_EQ(unpack(got.value) < 0, y == 947563.0L);
+    }
+    // Squares, which take a shorter way, are correctly rounded.
+    OperandGenerator squares(77);
+    for (int i = 0; i < 200; ++i) {
+        Packed x = squares.number(-60, 60);
+        EXPECT_EQ(power(x, num(2)), pack(unpack(x) * unpack(x))) << hex(x);
+    }
     EXPECT_EQ(power(num(0), num(-1)).error, floatDivZero);
     EXPECT_EQ(power(num(10), num(39)).error, floatOverflow);
     EXPECT_EQ(power(num(2), num(127)).error, floatOverflow);  // just past the largest

@@ -119,6 +119,17 @@ TEST_P(FloatText, ReadingIsCorrectlyRounded) {
     EXPECT_GT(ties, 50);
 }
 
+// A tenth significant digit counts in both libraries: it rounds the
+// number instead of being dropped (923456.7886 is nearer 923456.789 than
+// 923456.788 only through its last digit).
+TEST_P(FloatText, TheTenthDigitRounds) {
+    for (const char* text : {"923456.7886", "9234567886", "1.999999999", "99999999.99", "-4.000000001E-5", "8589934591"}) {
+        ReadResult got = readNumber(text);
+        EXPECT_EQ(got.number, exactDecimal(text)) << text << ": " << hex(got.number.value);
+    }
+    EXPECT_EQ(writeNumber(readNumber("923456.7886").number.value), " 923456.789");
+}
+
 // More digits than a number keeps, as programs type pi or big counts. The
 // full library gathers twelve digits: up to twelve it reads correctly
 // rounded, beyond within one unit in the last place (the dropped digits

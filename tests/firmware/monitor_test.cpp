@@ -10,6 +10,7 @@
 #include "devices/tape.h"
 #include "firmware_machine.h"
 #include "machine/clock.h"
+#include "machine/keys.h"
 
 namespace {
 
@@ -201,6 +202,8 @@ TEST_F(FirmwareMonitor, LoadRefusesWhatItCannotTake) {
     tapeSeek(0);
     EXPECT_EQ(command("L BLK 0100"), noRoom);  // the firmware's own memory
     tapeSeek(0);
+    EXPECT_EQ(command("L BLK 0"), noRoom);  // an address, not "its own"
+    tapeSeek(0);
     EXPECT_EQ(command("L BLK 7FF0"), (Rows{"FOUND BLK", "7FF0-7FFF"}));  // just fits
     EXPECT_EQ(peek(0x7FFF), 0x77);
 
@@ -212,18 +215,28 @@ TEST_F(FirmwareMonitor, LoadRefusesWhatItCannotTake) {
     EXPECT_EQ(command("L BLK"), (Rows{"FOUND BLK", "NOT A BLOCK"}));
 }
 
+// A block of no bytes (no S makes one, a tape may hold one) shows its
+// address alone.
+TEST_F(FirmwareMonitor, ABlockOfNoBytesShowsItsAddressAlone) {
+    std::vector<uint8_t> record(40, 0);
+    for (char c : std::string("TZE\r")) record.push_back(uint8_t(c));
+    for (uint8_t b : {0x01, 0x30, 0x00, 0x00, 0x00, 0x31}) record.push_back(b);  // header, check byte
+    machine.config.tapeWriteProtect = false;
+    for (uint8_t b : record) tapeWriteByte(b);
+    tapeSeek(0);
+    EXPECT_EQ(command("L E"), (Rows{"FOUND E", "3000"}));
+}
+
 // Escape while L searches a long tape with no record on it.
 TEST_F(FirmwareMonitor, EscapeStopsTheSearch) {
     for (int i = 0; i < 100000; ++i) tapeWriteByte(i % 500 ? 0 : 1);
     tapeSeek(0);
     typeText("L");
-    machine.bus.io[6] = 13;
-    machine.bus.io[7] = 0x80;
+    latchKey(13);
     runCycles(200000);
     ASSERT_GT(tape.position, 1000);
     ASSERT_LT(tape.position, 90000);  // still searching
-    machine.bus.io[6] = 27;
-    machine.bus.io[7] = 0x80;
+    latchKey(27);
     ASSERT_TRUE(runUntilWaiting());
     Rows rows = screen();
     EXPECT_EQ(rows[cursor() / 64 - 1], "BREAK");

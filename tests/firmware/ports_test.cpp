@@ -1,8 +1,10 @@
 // The printer channel and the Escape hook, called in the booted machine.
 #include <gtest/gtest.h>
 
+#include "core/bus.h"
 #include "core/machine.h"
 #include "firmware_machine.h"
+#include "machine/keys.h"
 
 namespace {
 
@@ -31,8 +33,8 @@ TEST_F(FirmwarePorts, EscapeHookTakesEscapeOnly) {
     boot();
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.code));
-        machine.bus.io[6] = c.code;
-        machine.bus.io[7] = c.latched ? 0x80 : 0;
+        latchKey(c.code);
+        if (!c.latched) busWrite(0x8007, 0);  // taken already: only the code stays
         CallResult result = callRoutine(symbol("basic14k", "chkesc"));
         EXPECT_EQ(result.carry(), c.escape);
         // Escape is taken; any other key stays for the program.

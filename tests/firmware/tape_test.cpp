@@ -7,6 +7,7 @@
 #include "core/machine.h"
 #include "devices/tape.h"
 #include "firmware_machine.h"
+#include "machine/keys.h"
 
 namespace {
 
@@ -142,8 +143,7 @@ TEST_F(FirmwareTape, MoreThanAThousandZerosInARowEndTheSearch) {
 }
 
 TEST_F(FirmwareTape, EscapeStopsTheSearch) {
-    machine.bus.io[6] = 27;
-    machine.bus.io[7] = 0x80;
+    latchKey(27);
     CallResult result = find("ANY");
     EXPECT_TRUE(result.carry());
     EXPECT_EQ(result.A, 3);  // TAPE_BREAK

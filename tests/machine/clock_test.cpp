@@ -58,23 +58,48 @@ TEST_F(RunLoop, BudgetRules) {
     EXPECT_EQ(machine.clock.totalCycles, 6 + 8 + 3 * sliceLength) << "the total runs on across slices";
 }
 
-TEST_F(RunLoop, UndefinedOpcodeEndsTheCallWithoutBookkeeping) {
-    poke(0x0100, {0x00});
-    runCycles(1000);
+// An undefined opcode is passed over and the run goes on, periodic events
+// included: a loop that holds one keeps its screen, status bar and
+// interrupts; the user is told once until the next program reset.
+TEST_F(RunLoop, UndefinedOpcodeIsPassedOverAndToldOnce) {
+    poke(0x0100, {0x00, 0x20, 0xFD});  // undefined, BRA back to it
+    runCycles(2 * periodCycles + 100);
+    EXPECT_EQ(count("notify 35"), 1);
+    EXPECT_EQ(count("present"), 2);
+    EXPECT_EQ(count("status"), 2);
+    EXPECT_GE(machine.clock.totalCycles, 2 * periodCycles + 100);
+    EXPECT_TRUE(machine.cpu.PC == 0x0101 || machine.cpu.PC == 0x0100);
+    EXPECT_EQ(machine.clock.undefinedOpcodeAddress, 0x0100);
+    EXPECT_EQ(machine.clock.undefinedOpcode, 0x00);
+    EXPECT_FALSE(pausedState);
+
+    // A budget of one ends after it, as after any instruction.
+    machine.cpu.PC = 0x0100;
+    int64_t total = machine.clock.totalCycles;
+    runCycles(1);
     EXPECT_EQ(machine.cpu.PC, 0x0101);
-    EXPECT_EQ(machine.clock.sliceCycles, 0);
-    EXPECT_EQ(machine.clock.blinkCycles, 0);
-    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(machine.clock.totalCycles, total + undefinedOpcodeCycles);
 
-    runCycles(4);  // goes on at the next byte
-    EXPECT_EQ(machine.cpu.PC, 0x0103);
+    resetProgram();  // the next one is news again
+    machine.cpu.PC = 0x0100;
+    runCycles(10);
+    EXPECT_EQ(count("notify 35"), 2);
+}
 
+// With the stop setting on, each one ends the call, pauses and is told.
+TEST_F(RunLoop, UndefinedOpcodeStopsTheMachineWithTheStopSetting) {
     machine.config.stopOnInvalidOpcode = true;
     poke(0x0103, {0x02, 0x01, 0x01});
+    machine.cpu.PC = 0x0100;
     runCycles(1000);
     EXPECT_EQ(machine.cpu.PC, 0x0104);
+    EXPECT_EQ(machine.clock.sliceCycles, 6) << "the NOPs before it counted";
     EXPECT_EQ(events, (std::vector<std::string>{"pause on", "notify 35"}));
-    EXPECT_EQ(machine.bus.ram[machine.cpu.PC - 1], 0x02) << "the opcode and its address stay findable";
+    EXPECT_EQ(machine.clock.undefinedOpcodeAddress, 0x0103);
+    events.clear();
+    poke(0x0104, {0x02});
+    runCycles(1000);
+    EXPECT_EQ(events, (std::vector<std::string>{"pause on", "notify 35"}));
 }
 
 TEST_F(RunLoop, BlinkTogglesStrictlyAboveItsPeriod) {

@@ -50,7 +50,7 @@ struct InjectorTest : ::testing::Test {
         resetWholeMachine(callbacks);
         std::ifstream rom(KEY_WAIT_BIN, std::ios::binary);
         std::vector<char> image((std::istreambuf_iterator<char>(rom)), {});
-        ASSERT_GT(image.size(), size_t(keyWaitAddress - basic14kStart));
+        ASSERT_GT(image.size(), size_t(firmwareKeyWait - basic14kStart));
         std::copy(image.begin(), image.end(), machine.roms.basic14k.begin());
         machine.cpu.PC = typeEntry;
         presents = 0;
@@ -84,7 +84,7 @@ struct InjectorTest : ::testing::Test {
     }
     // Lets the program take the last key latched.
     static void settle() {
-        for (int i = 0; i < 1000000 && machine.cpu.PC != keyWaitAddress; ++i) executeInstruction();
+        for (int i = 0; i < 1000000 && machine.cpu.PC != firmwareKeyWait; ++i) executeInstruction();
     }
     static std::vector<int> received() {
         int end = readWord(bufPtr);
@@ -100,7 +100,7 @@ struct InjectorTest : ::testing::Test {
 
 TEST_F(InjectorTest, TheProgramHasTheRomKeyWait) {
     const uint8_t keyWait[] = {0xB6, 0x80, 0x06, 0x20, 0x07, 0x7D, 0x80, 0x07, 0x2A, 0xFB, 0x20, 0xF4};
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(busRead(keyReadAddress + i), keyWait[i]) << i;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(busRead(firmwareKeyRead + i), keyWait[i]) << i;
 }
 
 TEST_F(InjectorTest, TypesALineAndEndsTheBatchAtItsCarriageReturn) {
@@ -229,7 +229,7 @@ TEST_F(InjectorTest, TheWaitIsBoundedPerFeederCall) {
         EXPECT_EQ(injector.readIndex, 1u);
         EXPECT_EQ(machine.bus.io[0x06], 'A');
         EXPECT_EQ(machine.bus.io[0x07], 0x80);
-        EXPECT_EQ(machine.cpu.PC, keyReadAddress);
+        EXPECT_EQ(machine.cpu.PC, firmwareKeyRead);
     }
 }
 

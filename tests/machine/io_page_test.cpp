@@ -11,6 +11,7 @@
 #include "devices/screen_text.h"
 #include "devices/tape.h"
 #include "machine/io_page.h"
+#include "machine/keys.h"
 #include "system_fixture.h"
 
 namespace {
@@ -103,7 +104,7 @@ TEST_F(Bus, DeviceSideEffects) {
     machine.config.tapeWriteProtect = false;
     displayReset();
 
-    machine.bus.io[7] = 0x80;
+    latchKey(machine.bus.io[keyCodeRegister]);
     busWrite(0x8004, 65);
     busWrite(0x8005, 0x3D);  // only stored
     EXPECT_EQ(machine.bus.io[7], 0x80);
@@ -145,6 +146,40 @@ TEST_F(Bus, WatchSeesEveryKindOfAccess) {
     machine.bus.watchAddress = 0x8009;  // also on the slow path
     busRead(0x18009);
     EXPECT_EQ(machine.bus.watchState, watchRead);
+}
+
+// A word in one page takes the short path, one across a page end the byte
+// path: the same bytes, the same order, the same watch either way.
+TEST_F(Bus, WordAccessesOnEveryPath) {
+    configure(1, 0);
+    machine.bus.io[0x1F] = 0x5A;
+    struct WordCase {
+        int address;
+        uint16_t written;
+        uint16_t read;  // what reading back gives
+    };
+    const WordCase cases[] = {
+        {0x1000, 0x1234, 0x1234}, {0x10FF, 0x5678, 0x5678}, {0x3FFF, 0x9ABC, 0x9A00},  // RAM ends at $3FFF
+        {0x801E, 0xDEF0, 0xDEF0}, {0x801F, 0x1357, 0x1300}, {0xFFFF, 0x2468, 0x0068},  // ROM, then $0000
+        {0x20000 + 0x1200, 0xBEEF, 0xBEEF},                                            // reduced to 16 bits
+    };
+    for (const WordCase& c : cases) {
+        int address = c.address & 0xFFFF;
+        writeWord(c.address, c.written);
+        EXPECT_EQ(readWord(c.address), c.read) << std::hex << c.address;
+        EXPECT_EQ(busRead(address) << 8 | busRead(address + 1), c.read) << std::hex << c.address;
+        for (int offset : {-1, 0, 1, 2}) {
+            machine.bus.watchAddress = (address + offset) & 0xFFFF;
+            int want = offset == 0 || offset == 1 ? watchRead : watchNone;
+            machine.bus.watchState = watchNone;
+            readWord(c.address);
+            EXPECT_EQ(machine.bus.watchState, want) << std::hex << c.address << " watch " << offset;
+            machine.bus.watchState = watchNone;
+            writeWord(c.address, c.written);
+            EXPECT_EQ(machine.bus.watchState, want ? watchWrite : watchNone) << std::hex << c.address;
+        }
+        machine.bus.watchAddress = -1;
+    }
 }
 
 }  // namespace

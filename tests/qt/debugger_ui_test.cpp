@@ -17,11 +17,10 @@
 
 #include "assets/debugger_template.h"
 #include "assets/messages.h"
+#include "firmware/firmware_entries.h"
 #include "qt_fixture.h"
 
 namespace {
-
-constexpr int keyWait = 0xC9CD;  // TST $8007 / BPL: every wait for a key loops here
 
 QDialog* debuggerDialog() {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -54,7 +53,7 @@ protected:
     void openOverTheRunningMachine(int language) {
         writeSettings(language);
         start();
-        ASSERT_TRUE(QTest::qWaitFor([] { return machine.cpu.PC == keyWait || machine.cpu.PC == keyWait + 3; }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([] { return machine.cpu.PC == firmwareKeyWait || machine.cpu.PC == firmwareKeyWaitBranch; }, 5000))
             << "the firmware waits for a key";
         ASSERT_FALSE(shell.paused);
         key(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier, 75, 0xFFC6);
@@ -90,7 +89,7 @@ TEST_F(DebuggerUiTest, BreakOnTheKeyWaitStepsCopiesAndLetsTheMachineRunOnAfterCl
     EXPECT_EQ(dialog->windowTitle(), " ZORBANEX - Debugger");
 
     runToBreak("C9CD");
-    EXPECT_EQ(machine.cpu.PC, keyWait);
+    EXPECT_EQ(machine.cpu.PC, firmwareKeyWait);
     EXPECT_EQ(boxText(debugPC), "c9cd");
     RunClock clock = machine.clock;
     settle(300);
@@ -106,12 +105,14 @@ TEST_F(DebuggerUiTest, BreakOnTheKeyWaitStepsCopiesAndLetsTheMachineRunOnAfterCl
     EXPECT_EQ(QString::fromStdString(boxText(debugPC)).toUpper(), next);
     EXPECT_TRUE(list->item(0)->text().contains("BPL   $C9CD"));
     exec->click();
-    EXPECT_EQ(machine.cpu.PC, keyWait);
+    EXPECT_EQ(machine.cpu.PC, firmwareKeyWait);
 
     // A key pressed meanwhile waits in the latch; the steps leave the loop with it.
     hostKeyboard = HostKeyboard{HostLayout::frenchAzerty, true};
     key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 24, 'a', "a");
-    for (int pc : {0xC9D0, 0xC9D2, 0xC9C8, 0xC9CB, 0xC9D4}) {
+    // BPL, BRA to the read, LDAA $8006, BRA to the take, CLR $8007.
+    for (int pc : {int(firmwareKeyWaitBranch), firmwareKeyWaitBranch + 2, int(firmwareKeyRead), firmwareKeyRead + 3,
+                   int(firmwareKeyTaken)}) {
         exec->click();
         EXPECT_EQ(machine.cpu.PC, pc);
     }

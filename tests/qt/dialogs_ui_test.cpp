@@ -36,69 +36,10 @@
 #include "files/bmp.h"
 #include "machine/injector.h"
 #include "qt_fixture.h"
+#include "ui_helpers.h"
 #include "shell/help_window.h"
 
 namespace {
-
-QAction* menuAction(MainWindow* window, const QString& text) {
-    for (QAction* top : window->menuBar()->actions()) {
-        if (top->text() == text) return top;
-        if (top->menu())
-            for (QAction* item : top->menu()->actions())
-                if (item->text() == text) return item;
-    }
-    return nullptr;
-}
-
-QDialog* visibleDialog(const char* name) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget);
-            dialog && dialog->objectName() == name && dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
-int countDialogs(const char* name) {
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        count += widget->objectName() == name && widget->isVisible();
-    return count;
-}
-
-// A dialog's control by its number.
-template <class Widget>
-Widget* controlOf(QDialog* dialog, int number) {
-    for (Widget* widget : dialog->findChildren<Widget*>())
-        if (widget->property("control").toInt() == number) return widget;
-    return nullptr;
-}
-
-// Runs `act` every 20 ms while the test waits in a nested loop (a modal
-// dialog, a box, a file dialog), until it returns true. It never runs
-// inside itself, though `act` may open nested loops of its own.
-class Helper {
-public:
-    explicit Helper(std::function<bool()> act) : act(std::move(act)) {
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            finished = this->act();
-            if (!finished) timer.start();
-        });
-        timer.start(20);
-    }
-    bool done() const { return finished; }
-
-private:
-    std::function<bool()> act;
-    QTimer timer;
-    bool finished = false;
-};
-
-QMessageBox* visibleBox() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) return box;
-    return nullptr;
-}
 
 // A tape record as the firmware's SAVE writes it: leader, "TZ", the name
 // and CR, type 0 (a program), address 0, the length, the data, the sum.
@@ -112,11 +53,6 @@ std::string tapeRecord(const std::string& name, const std::string& data) {
     return record + char(sum & 0xFF);
 }
 
-bool screenShows(const std::string& text) {
-    for (const std::string& line : screenTextUtf8())
-        if (line.find(text) != std::string::npos) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -153,19 +89,22 @@ TEST_F(QtAppTest, TheTapeUnitMakesANewTapeAndListsWhatIsRecordedOnIt) {
     ASSERT_TRUE(tape.loaded);
     EXPECT_EQ(std::filesystem::file_size(path), 0u) << "a new, empty tape";
     EXPECT_EQ(controlOf<QListWidget>(unit, tapeNameBox)->item(0)->text(), "game.k7");
-    EXPECT_EQ(window->statusParts->partText(2), "(R) game.k7");
-
-    // A program saved from BASIC, typed in as the keyboard simulation does.
-    controlOf<QCheckBox>(unit, tapeProtectBox)->click();
+    // A blank tape is there to be recorded on: it comes unprotected.
+    EXPECT_FALSE(controlOf<QCheckBox>(unit, tapeProtectBox)->isChecked());
     EXPECT_FALSE(machine.config.tapeWriteProtect);
     EXPECT_EQ(window->statusParts->partText(2), "(W) game.k7");
+
+    // A program saved from BASIC, typed in as the keyboard simulation does.
     std::ofstream(folder / "save.txt") << "10 PRINT \"HI\"\nSAVE \"HELLO\"\n";
     ASSERT_EQ(loadFileText((folder / "save.txt").string()), textLoaded);
     injector.state = injectorPending;
     ASSERT_TRUE(QTest::qWaitFor(
-        [] { return injector.state == injectorIdle && tape.length > 45 && machine.cpu.PC == keyWaitAddress; }, 10000))
+        [] { return injector.state == injectorIdle && tape.length > 45 && machine.cpu.PC == firmwareKeyWait; }, 10000))
         << "SAVE wrote a record";
     int saved = tape.length;
+    QListWidget* catalogue = controlOf<QListWidget>(unit, tapeCatalogueBox);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return catalogue->count() == 1; }, 2000))
+        << "the open dialog lists the new record";
 
     unit->close();
     settle();
@@ -175,7 +114,7 @@ TEST_F(QtAppTest, TheTapeUnitMakesANewTapeAndListsWhatIsRecordedOnIt) {
     settle();
     unit = visibleDialog("zorbanexcassette");
     ASSERT_NE(unit, nullptr);
-    QListWidget* catalogue = controlOf<QListWidget>(unit, tapeCatalogueBox);
+    catalogue = controlOf<QListWidget>(unit, tapeCatalogueBox);
     ASSERT_EQ(catalogue->count(), 1);
     EXPECT_EQ(catalogue->item(0)->text(), "0000 : HELLO");
     controlOf<QPushButton>(unit, tapeUnloadButton)->click();
@@ -185,8 +124,8 @@ TEST_F(QtAppTest, TheTapeUnitMakesANewTapeAndListsWhatIsRecordedOnIt) {
 TEST_F(QtAppTest, TheClipboardIsTypedIntoBasicAndClosingStopsTheTyping) {
     writeSettings(1);
     start();
-    ASSERT_TRUE(QTest::qWaitFor([] { return machine.cpu.PC == keyWaitAddress; }, 5000)) << "at the prompt";
-    QAction* settings = menuAction(window, "Settings");
+    ASSERT_TRUE(QTest::qWaitFor([] { return machine.cpu.PC == firmwareKeyWait; }, 5000)) << "at the prompt";
+    QAction* settings = menuAction(window, "&Settings");
     menuAction(window, "Simulate keyboard...")->trigger();
     settle();
     QDialog* simulation = visibleDialog("zorbanexkeybsimulation");
@@ -250,7 +189,7 @@ TEST_F(QtAppTest, SettingsChosenInTheDialogSurviveARestart) {
         controlOf<QPushButton>(dialog, settingsOk)->click();
         return true;
     });
-    menuAction(window, "Paramètres")->trigger();
+    menuAction(window, "&Paramètres")->trigger();
     EXPECT_TRUE(user.done());
     EXPECT_TRUE(rebootAsked);
     EXPECT_EQ(visibleDialog("zorbanexoptions"), nullptr);
@@ -296,7 +235,7 @@ TEST_F(QtAppTest, F12SavesTheScreenAsABitmapAndSaysWhere) {
 TEST_F(QtAppTest, SaveStateAndLoadStateBringTheMachineBack) {
     writeSettings(1);
     start();
-    ASSERT_TRUE(QTest::qWaitFor([] { return machine.cpu.PC == keyWaitAddress; }, 5000)) << "at the prompt";
+    ASSERT_TRUE(QTest::qWaitFor([] { return machine.cpu.PC == firmwareKeyWait; }, 5000)) << "at the prompt";
     std::ofstream(folder / "t.k7", std::ios::binary) << std::string(2000, '\0');
     tape.folder = folder.string() + "/";
     tape.fileName = "t.k7";
@@ -307,7 +246,7 @@ TEST_F(QtAppTest, SaveStateAndLoadStateBringTheMachineBack) {
         ASSERT_EQ(loadFileText("typed.txt"), textLoaded);
         injector.state = injectorPending;
         ASSERT_TRUE(QTest::qWaitFor(
-            [] { return injector.state == injectorIdle && machine.cpu.PC == keyWaitAddress; }, 10000));
+            [] { return injector.state == injectorIdle && machine.cpu.PC == firmwareKeyWait; }, 10000));
     };
     typeAndWait("10 PRINT \"HELLO\"\nA=7\n");
     const std::vector<std::string> screenBefore = screenTextUtf8();
@@ -421,7 +360,7 @@ TEST_F(QtAppTest, AboutAndTheHelpWindowFromTheHelpMenu) {
     help = visibleDialog("zorbanexhelp");
     ASSERT_NE(help, nullptr);
     list = controlOf<QListWidget>(help, helpList);
-    EXPECT_EQ(list->count(), int(helpLines(keyboardHelpText()).size()));
+    EXPECT_EQ(list->count(), int(helpLines(keyboardHelpText(1)).size()));
     EXPECT_TRUE(QFontInfo(list->font()).fixedPitch()) << "the table keeps its columns";
     QFontMetrics cells(list->font());
     EXPECT_LE(cells.height(), 14) << "lines 14 pixels apart";

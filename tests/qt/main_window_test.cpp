@@ -7,7 +7,9 @@
 #include "devices/keyboard.h"
 #include "devices/tape.h"
 #include "machine/clock.h"
+#include "machine/keys.h"
 #include "qt_fixture.h"
+#include "ui_helpers.h"
 #include "shell/presenter.h"
 #include "shell/texts.h"
 
@@ -20,14 +22,11 @@ QStringList texts(const QList<QAction*>& actions) {
     return result;
 }
 
-QAction* actionFor(MainWindow* window, const QString& text) {
-    for (QAction* top : window->menuBar()->actions()) {
-        if (top->text() == text) return top;
-        if (top->menu())
-            for (QAction* item : top->menu()->actions())
-                if (item->text() == text) return item;
-    }
-    return nullptr;
+QList<QAction*> visible(const QList<QAction*>& actions) {
+    QList<QAction*> shown;
+    for (QAction* action : actions)
+        if (action->isVisible()) shown << action;
+    return shown;
 }
 
 }  // namespace
@@ -38,22 +37,25 @@ TEST_F(QtAppTest, TitleAndMenusAreInTheLanguageOfTheSettings) {
         QString titleStart;
         QStringList bar;
         QStringList file;
+        QStringList edit;
         QStringList help;
     };
     const Case cases[] = {
         {0,
          " ZORBANEX 20",
-         {"&Fichier", "Paramètres", "Mise au point", "&Aide"},
+         {"&Fichier", "É&dition", "&Paramètres", "&Mise au point (F9)", "&Aide"},
          {"Cassette...", "Copier l' écran...          F12", "Simuler le clavier...", "Sauvegarder l'état...",
           "Charger un état...", "Sauvegarde rapide\tF5", "Chargement rapide\tF8", "Pause processeur       Pause",
-          "Initialisation prog.      Arrêt Défil", "Démarrage à froid", "Quitter"},
+          "Initialisation prog.      Arrêt Défil", "Démarrage à froid", "Turbo\tF11", "Quitter"},
+         {"Copier le texte de l'écran\tCtrl+Inser", "Coller\tMaj+Inser"},
          {"A propos de ZORBANEX...", "Aide de ZORBANEX...", "Clavier de ZORBANEX..."}},
         {1,
          " ZORBANEX 20",
-         {"&File", "Settings", "Debugger", "&Help"},
+         {"&File", "&Edit", "&Settings", "&Debugger (F9)", "&Help"},
          {"Tape...", "Save screenshot...     F12", "Simulate keyboard...", "Save state...", "Load state...",
           "Quick save\tF5", "Quick load\tF8", "Processor pause        Pause",
-          "Reset program           Scroll Lock", "Hard reset", "Exit"},
+          "Reset program           Scroll Lock", "Hard reset", "Turbo\tF11", "Exit"},
+         {"Copy screen text\tCtrl+Insert", "Paste\tShift+Insert"},
          {"About ZORBANEX...", "ZORBANEX help...", "ZORBANEX keyboard..."}},
     };
     for (const Case& c : cases) {
@@ -65,10 +67,11 @@ TEST_F(QtAppTest, TitleAndMenusAreInTheLanguageOfTheSettings) {
             window->windowTitle().endsWith(c.language ? " - Proteus III emulator" : " - Emulateur des Proteus III"));
         QList<QAction*> bar = window->menuBar()->actions();
         EXPECT_EQ(texts(bar), c.bar);
-        ASSERT_EQ(bar.size(), 4);
-        EXPECT_EQ(texts(bar[0]->menu()->actions()), c.file);
-        EXPECT_EQ(bar[0]->menu()->actions().size(), 15) << "with four separators";
-        EXPECT_EQ(texts(bar[3]->menu()->actions()), c.help);
+        ASSERT_EQ(bar.size(), 5);
+        EXPECT_EQ(texts(visible(bar[0]->menu()->actions())), c.file) << "no recent tapes yet";
+        EXPECT_EQ(visible(bar[0]->menu()->actions()).size(), 16) << "with four separators";
+        EXPECT_EQ(texts(bar[1]->menu()->actions()), c.edit);
+        EXPECT_EQ(texts(bar[4]->menu()->actions()), c.help);
         finish();
     }
 }
@@ -76,7 +79,7 @@ TEST_F(QtAppTest, TitleAndMenusAreInTheLanguageOfTheSettings) {
 TEST_F(QtAppTest, PauseChecksItsItemAndTheDebuggerFreezesBoth) {
     writeSettings(1);
     start();
-    QAction* pause = actionFor(window, "Processor pause        Pause");
+    QAction* pause = menuAction(window, "Processor pause        Pause");
     ASSERT_NE(pause, nullptr);
     pause->trigger();
     EXPECT_TRUE(shell.paused);
@@ -109,9 +112,9 @@ TEST_F(QtAppTest, TheStatusBarShowsItsPartsAtTheirEdges) {
     tape.fileName.clear();
 }
 
-TEST_F(QtAppTest, KeysReachTheLatchWithRightAndLeftControlToldApart) {
+TEST_F(QtAppTest, KeysReachTheKeyQueueWithRightAndLeftControlToldApart) {
     start();
-    setPause(true);  // the firmware would take the key
+    setPause(true);  // the firmware would take the keys
     hostKeyboard = HostKeyboard{HostLayout::frenchAzerty, true};
     struct Press {
         quint32 controlScanCode;  // 0: no Control
@@ -127,16 +130,16 @@ TEST_F(QtAppTest, KeysReachTheLatchWithRightAndLeftControlToldApart) {
         {0, 0, true, 0},            // Shift + A has no code
     };
     for (const Press& press : presses) {
+        clearKeyQueue();
         Qt::KeyboardModifiers modifiers = press.shift ? Qt::ShiftModifier : Qt::NoModifier;
         if (press.shift) key(QEvent::KeyPress, Qt::Key_Shift, modifiers, 50, 0xFFE1);
         if (press.controlScanCode) {
             modifiers |= Qt::ControlModifier;
             key(QEvent::KeyPress, Qt::Key_Control, modifiers, press.controlScanCode, press.controlKeysym);
         }
-        machine.bus.io[0x06] = 0x55;
         key(QEvent::KeyPress, Qt::Key_A, modifiers, 24, 'a', "a");  // the AZERTY A position
-        EXPECT_EQ(machine.bus.io[0x06], press.code) << press.controlScanCode << " " << press.shift;
-        EXPECT_EQ(machine.bus.io[0x07] & 0x80, press.code ? 0x80 : 0);
+        EXPECT_EQ(queuedKeyCount(), press.code ? 1 : 0) << "the modifiers queue nothing";
+        EXPECT_EQ(queuedKeyCode(0), press.code) << press.controlScanCode << " " << press.shift;
         if (press.controlScanCode) {
             modifiers &= ~Qt::ControlModifier;
             key(QEvent::KeyRelease, Qt::Key_Control, modifiers, press.controlScanCode, press.controlKeysym);
@@ -151,15 +154,17 @@ TEST_F(QtAppTest, AUsKeyboardTypesTheCharactersOnItsKeys) {
     hostKeyboard = HostKeyboard{HostLayout::frenchAzerty, false};
     key(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, 24, 'q', "q");  // Q where AZERTY has A
     EXPECT_EQ(hostKeyboard.layout, HostLayout::other);
-    EXPECT_EQ(machine.bus.io[0x06], 'Q');
     key(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, 50, 0xFFE1);
     key(QEvent::KeyPress, Qt::Key_Colon, Qt::ShiftModifier, 47, ':', ":");
-    EXPECT_EQ(machine.bus.io[0x06], 58);
     key(QEvent::KeyPress, Qt::Key_2, Qt::ShiftModifier, 11, '@', "@");
-    EXPECT_EQ(machine.bus.io[0x06], 64);
     key(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, 50, 0xFFE1);
     key(QEvent::KeyPress, Qt::Key_Equal, Qt::NoModifier, 21, '=', "=");
-    EXPECT_EQ(machine.bus.io[0x06], 61);
+    // Paused: the keys wait in the queue, in their order.
+    ASSERT_EQ(queuedKeyCount(), 4);
+    EXPECT_EQ(queuedKeyCode(0), 'Q');
+    EXPECT_EQ(queuedKeyCode(1), 58);
+    EXPECT_EQ(queuedKeyCode(2), 64);
+    EXPECT_EQ(queuedKeyCode(3), 61);
 }
 
 TEST_F(QtAppTest, NotificationsArriveWhileTheMachineRunsAndOneBoxAtATime) {
@@ -266,7 +271,7 @@ TEST_F(QtAppTest, ClosingSavesTheSettingsAndEndsTheWindow) {
     start();
     machine.config.language = 1;
     machine.config.speedKHz = 2000;
-    QAction* exit = actionFor(window, "Quitter");
+    QAction* exit = menuAction(window, "Quitter");
     ASSERT_NE(exit, nullptr);
     QTimer::singleShot(0, [exit] {
         exit->trigger();

@@ -17,6 +17,7 @@
 #include "files/temp_folder.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
+#include "machine/keys.h"
 #include "machine/start.h"
 #include "tools/headless.h"
 
@@ -145,8 +146,8 @@ struct ReliabilityOfTyping : ReliabilityOfLargeInputs {
 
     static bool waitsForKey() {
         for (int slice = 0; slice < 2000; ++slice) {
-            if ((machine.cpu.PC == keyWaitAddress || machine.cpu.PC == keyWaitAddress + 3) &&
-                !(machine.bus.io[7] & 0x80))
+            if ((machine.cpu.PC == firmwareKeyWait || machine.cpu.PC == firmwareKeyWaitBranch) &&
+                !keyLatched())
                 return true;
             runCycles(500);
         }

@@ -136,7 +136,7 @@ TEST_F(DialogTest, HelpOpensOnceAndTheKindIsForTheNextOpening) {
     ASSERT_NE(help, 0);
     EXPECT_EQ(fake.dialogs[help].title, " ZORBANEX - Help");
     EXPECT_EQ(control(help, helpList).lines, helpLines(emulatorHelpEnglish));
-    EXPECT_EQ(control(help, helpList).font, "MS Sans Serif 18x0");
+    EXPECT_EQ(control(help, helpList).font, "proportional 18x0");
 
     onMainCommand(commandKeyboardHelp);
     EXPECT_EQ(openCount("zorbanexhelp"), 1);
@@ -146,8 +146,8 @@ TEST_F(DialogTest, HelpOpensOnceAndTheKindIsForTheNextOpening) {
     onMainCommand(commandKeyboardHelp);
     DialogHandle keyboard = openDialog("zorbanexhelp");
     ASSERT_NE(keyboard, 0);
-    EXPECT_EQ(control(keyboard, helpList).lines, helpLines(keyboardHelpText()));
-    EXPECT_EQ(control(keyboard, helpList).font, "Lucida Console 14x8");
+    EXPECT_EQ(control(keyboard, helpList).lines, helpLines(keyboardHelpText(1))) << "in English";
+    EXPECT_EQ(control(keyboard, helpList).font, "fixed 14x8") << "the platform's fixed-pitch face";
 }
 
 TEST(HelpTexts, HaveTheSevenSectionsInBothLanguagesWithinEightyColumns) {
@@ -164,18 +164,25 @@ TEST(HelpTexts, HaveTheSevenSectionsInBothLanguagesWithinEightyColumns) {
         }
         EXPECT_EQ(sections, 7);
     }
-    for (const std::string& line : split(keyboardHelpText())) EXPECT_LE(characters(line), 80) << line;
+    for (int language : {0, 1})
+        for (const std::string& line : split(keyboardHelpText(language))) EXPECT_LE(characters(line), 80) << line;
+}
+
+// The rows of the keys in a table, without its headers.
+Lines keyRows(const char* tables, const std::string& heading) {
+    Lines rows;
+    for (const std::string& line : split(tables))
+        if (line.rfind("| ", 0) == 0) rows.push_back(line);
+    // Three tables with a two-line header each, then one row per key.
+    EXPECT_EQ(rows.size(), std::size_t(keyMapRows + 6));
+    Lines keys;
+    for (const std::string& row : rows)
+        if (cells(row)[0] != heading && !cells(row)[0].empty()) keys.push_back(row);
+    return keys;
 }
 
 TEST(HelpTexts, TheKeyboardTableSaysWhatTheKeyMapDoes) {
-    Lines rows;
-    for (const std::string& line : split(keyboardHelpTables))
-        if (line.rfind("| ", 0) == 0) rows.push_back(line);
-    // Three tables with a two-line header each, then one row per key.
-    ASSERT_EQ(rows.size(), std::size_t(keyMapRows + 6));
-    Lines keys;
-    for (const std::string& row : rows)
-        if (cells(row)[0] != "Touche PC" && !cells(row)[0].empty()) keys.push_back(row);
+    Lines keys = keyRows(keyboardHelpTablesFrench, "Touche PC");
     ASSERT_EQ(keys.size(), std::size_t(keyMapRows));
     for (int index = 0; index < keyMapRows; ++index) {
         Lines cellsOfRow = cells(keys[index]);
@@ -198,4 +205,16 @@ TEST(HelpTexts, TheKeyboardTableSaysWhatTheKeyMapDoes) {
         {49, {"Entrée", "^M", "^M", "^M", "^M", "^M"}},
     };
     for (const Row& row : expected) EXPECT_EQ(cells(keys[row.index]), row.cells);
+
+    // The English table is the same map in English words.
+    Lines english = keyRows(keyboardHelpTablesEnglish, "PC key");
+    ASSERT_EQ(english.size(), keys.size());
+    EXPECT_EQ(cells(english[36]), Lines({"Space", "space", "", "©160", "©192", ""}));
+    EXPECT_EQ(cells(english[49]), Lines({"Enter", "^M", "^M", "^M", "^M", "^M"}));
+    for (int index = 0; index < keyMapRows; ++index) {
+        Lines inEnglish = cells(english[index]), inFrench = cells(keys[index]);
+        EXPECT_EQ(Lines(inEnglish.begin() + 2, inEnglish.end()), Lines(inFrench.begin() + 2, inFrench.end()))
+            << "the Shift to LCTRL columns hold the same characters";
+    }
+    EXPECT_NE(std::string(keyboardHelpText(1)).find("WHAT THE KEYS"), std::string::npos);
 }

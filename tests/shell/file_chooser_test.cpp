@@ -1,9 +1,11 @@
 #include "devices/tape.h"
+#include "files/paths.h"
 #include "machine/injector.h"
 #include "shell/file_chooser.h"
 #include "shell_fixture.h"
 
 TEST_F(ShellTest, EachKindSetsUpTheDialogFromItsDescription) {
+    machine.config.language = 1;
     shell.baseFolder = "/base/";
     tape.folder = "/tapes/";
     injector.filePath = "/texts/prog.txt";
@@ -14,14 +16,15 @@ TEST_F(ShellTest, EachKindSetsUpTheDialogFromItsDescription) {
         const char* extension;
         const char* folder;
         const char* name;
-        bool createPrompt;
+        bool save;
     };
     const Case cases[] = {
-        {1, {"*.k7", "*.*"}, "k7", "/tapes/", "", true},
-        {4, {"*.bmp"}, "bmp", "/base/", "vorlane.bmp", false},
-        {6, {"*.txt", "*.*"}, "txt", "", "/texts/prog.txt", true},
-        {7, {"*.bin", "*.*"}, "bin", "", "", true},
-        {10, {"*.zst", "*.*"}, "zst", "/base/", "", false},
+        {1, {"*.k7", "*.*"}, "k7", "/tapes/", "", false},
+        {4, {"*.png", "*.bmp"}, "png", "/base/", "vorlane.png", true},
+        {6, {"*.txt", "*.*"}, "txt", "", "/texts/prog.txt", false},
+        {7, {"*.bin", "*.*"}, "bin", "", "", false},
+        {10, {"*.zst", "*.*"}, "zst", "/base/", "", true},
+        {11, {"*.zst", "*.*"}, "zst", "/base/", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -35,7 +38,8 @@ TEST_F(ShellTest, EachKindSetsUpTheDialogFromItsDescription) {
         EXPECT_EQ(request.defaultExtension, c.extension);
         EXPECT_EQ(request.initialFolder, c.folder);
         EXPECT_EQ(request.initialName, c.name);
-        EXPECT_EQ(request.createPrompt, c.createPrompt);
+        EXPECT_EQ(request.save, c.save);
+        EXPECT_EQ(request.title, c.kind == fileKindBitmap ? "Save screenshot" : "");
     }
     EXPECT_EQ(fake.fileDialogs[0].filters[0].description, "ZORBANEX states (*.zst)");
 }
@@ -53,6 +57,43 @@ TEST_F(ShellTest, AConfirmedChoiceFillsTheKindsBuffer) {
     EXPECT_EQ(chooseTapeFile("/tapes/", path), 0);
     EXPECT_EQ(path, "/tapes/new.k7");
     EXPECT_EQ(fake.fileDialogs.back().initialFolder, "/tapes/");
+}
+
+// The questions about the name come from the program, in its language; No
+// goes back to the dialog with the name, and only Yes takes it.
+TEST_F(ShellTest, TheChooserAsksBeforeCreatingOrReplacingAFile) {
+    machine.config.language = 0;
+    std::string existing = (folder / "shot.png").string();
+    std::ofstream(existing) << "old";
+    std::string missing = (folder / "new.k7").string();
+    struct Case {
+        int kind;
+        std::string chosen;
+        const char* question;  // empty: none asked
+    };
+    const Case cases[] = {
+        {4, existing, "shot.png existe déjà.\nVoulez-vous le remplacer ?"},
+        {4, (folder / "other.png").string(), ""},
+        {1, missing, "new.k7 n'existe pas.\nCréer le fichier ?"},
+        {1, existing, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        fake.boxes.clear();
+        fake.fileDialogs.clear();
+        bool asks = *c.question != 0;
+        fake.fileAnswers = {c.chosen, c.chosen};
+        fake.boxAnswers = {boxCancel, boxOk};  // No, then Yes
+        EXPECT_EQ(chooseFile(c.kind), 0);
+        EXPECT_EQ(pathBuffer, c.chosen);
+        ASSERT_EQ(fake.boxes.size(), asks ? 2u : 0u);
+        ASSERT_EQ(fake.fileDialogs.size(), asks ? 2u : 1u);
+        if (!asks) continue;
+        EXPECT_EQ(fake.boxes[0].text, c.question);
+        EXPECT_EQ(fake.boxes[0].buttons, BoxButtons::yesNo);
+        EXPECT_EQ(fake.fileDialogs[1].initialName, c.chosen) << "back to the dialog with the name";
+    }
+    EXPECT_EQ(readFile(existing), "old") << "asking writes nothing";
 }
 
 TEST_F(ShellTest, UnknownKindsAndPathsTooLongForTheBufferFail) {

@@ -73,8 +73,7 @@ TEST(HostKeys, OtherLayoutsGoByTheCharacterTypedAndControlByPosition) {
     };
     for (const Case& c : cases) {
         MachineKey key = translateHostKey(c.key, HostLayout::other);
-        keyDown(key.virtualKey, key.modifier);
-        EXPECT_EQ(machine.bus.io[0x06], c.code) << char(c.key.character);
+        EXPECT_EQ(keyCode(key.virtualKey, key.modifier), c.code) << char(c.key.character);
     }
 }
 

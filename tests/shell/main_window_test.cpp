@@ -8,6 +8,7 @@
 #include "devices/keyboard.h"
 #include "devices/tape.h"
 #include "machine/injector.h"
+#include "machine/keys.h"
 #include "shell/presenter.h"
 #include "shell/texts.h"
 #include "shell_fixture.h"
@@ -54,12 +55,16 @@ TEST_F(ShellTest, TitleAndMenusComeInTheLanguageOfTheSettings) {
         const char* file;
         const char* settings;
         const char* pause;
+        const char* edit;
+        const char* copy;
+        const char* debugger;
         const char* help;
     };
     const Case cases[] = {
-        {0, " ZORBANEX %s - Emulateur des Proteus III", "&Fichier", "Paramètres", "Pause processeur       Pause",
-         "&Aide"},
-        {1, " ZORBANEX %s - Proteus III emulator", "&File", "Settings", "Processor pause        Pause", "&Help"},
+        {0, " ZORBANEX %s - Emulateur des Proteus III", "&Fichier", "&Paramètres", "Pause processeur       Pause",
+         "É&dition", "Copier le texte de l'écran\tCtrl+Inser", "&Mise au point (F9)", "&Aide"},
+        {1, " ZORBANEX %s - Proteus III emulator", "&File", "&Settings", "Processor pause        Pause", "&Edit",
+         "Copy screen text\tCtrl+Insert", "&Debugger (F9)", "&Help"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -70,10 +75,15 @@ TEST_F(ShellTest, TitleAndMenusComeInTheLanguageOfTheSettings) {
         title.replace(title.find("%s"), 2, shell.versionString);
         EXPECT_EQ(fake.title, title);
         EXPECT_EQ(fake.popupTexts[0], c.file);
-        EXPECT_EQ(fake.popupTexts[3], c.help);
+        EXPECT_EQ(fake.popupTexts[1], c.edit);
+        EXPECT_EQ(fake.popupTexts[4], c.help);
         EXPECT_EQ(fake.menuTexts[commandSettings], c.settings);
+        EXPECT_EQ(fake.menuTexts[commandDebugger], c.debugger);
         EXPECT_EQ(fake.menuTexts[commandPause], c.pause);
-        EXPECT_EQ(fake.menuTexts.size(), 16u);
+        EXPECT_EQ(fake.menuTexts[commandCopyScreenText], c.copy);
+        EXPECT_EQ(fake.menuTexts.size(), 19u);
+        for (int command = commandRecentTape; command <= commandRecentTapeLast; ++command)
+            EXPECT_FALSE(fake.menuShownItems[command]) << "no recent tapes yet";
     }
 }
 
@@ -120,13 +130,17 @@ TEST_F(ShellTest, ATickRunsSpeedTimes78CyclesOrPresentsWhilePaused) {
 TEST_F(ShellTest, PendingInjectionTakesTheTickUntilItsTextRunsOut) {
     ASSERT_EQ(startUp(), StartUp::running);
     machine.config.speedKHz = 100;
-    // No BASIC key loop to type into: every feeder call stays pending.
+    // No BASIC key loop to type into (a loop in RAM): every feeder call stays pending.
     runNops();
+    machine.bus.ram[0x0100] = 0x20;  // BRA to itself
+    machine.bus.ram[0x0101] = 0xFE;
     injector.text.reset(new uint8_t[2]{'A', 0});
     injector.length = 1;
     injector.state = injectorPending;
     machine.clock = RunClock{};
     onMainTimer();
+    EXPECT_EQ(injector.state, injectorPending);
+    EXPECT_EQ(machine.cpu.PC, 0x0100);
     EXPECT_EQ(machine.clock.sliceCycles, 0) << "runCycles ran";
     // A text that has run out: the tick's normal run follows at once.
     injector.readIndex = 1;
@@ -153,22 +167,20 @@ TEST_F(ShellTest, PauseTogglesWithItsCheckMarkButNotWhileTheDebuggerIsOpen) {
     EXPECT_FALSE(fake.menuChecked[commandPause]);
 }
 
-TEST_F(ShellTest, KeysReachTheLatchExceptTheWindowsOwn) {
+TEST_F(ShellTest, KeysReachTheKeyQueueExceptTheWindowsOwn) {
     ASSERT_EQ(startUp(), StartUp::running);
     struct Case {
         int key;
         int modifier;
-        int code;  // 0: nothing latched
+        int code;  // 0: nothing queued
     };
     const Case cases[] = {{vkA, 0, 65},    {vkA, 2, 193}, {vkA, 4, 1},  {vkA, 5, 1},
                           {vkOem2, 0, 58}, {vkF12, 0, 0}, {vkF9, 0, 0}, {0x70, 0, 0}};
     for (const Case& c : cases) {
-        machine.bus.io[0x06] = 0x55;
-        machine.bus.io[0x07] = 0x80;
+        clearKeyQueue();
         onMainKeyDown(c.key, c.modifier);
-        bool own = c.key == vkF12 || c.key == vkF9;
-        EXPECT_EQ(machine.bus.io[0x06], own ? 0x55 : c.code) << c.key;
-        EXPECT_EQ(machine.bus.io[0x07] & 0x80, own || c.code ? 0x80 : 0) << c.key;
+        EXPECT_EQ(queuedKeyCount(), c.code ? 1 : 0) << c.key;
+        EXPECT_EQ(queuedKeyCode(0), c.code) << c.key;
     }
 }
 

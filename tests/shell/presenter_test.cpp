@@ -1,5 +1,6 @@
 #include "machine/host.h"
 #include "shell/presenter.h"
+#include "shell/window_state.h"
 #include "shell_fixture.h"
 
 TEST(ZoomFormulas, RoundToThePixelAndBackToThePercent) {
@@ -44,4 +45,39 @@ TEST_F(ShellTest, PresentOnlyAsksForARepaintOnceThereIsAPicture) {
     int repaints = fake.repaints;
     host.present();
     EXPECT_EQ(fake.repaints, repaints + 1);
+}
+
+TEST(PictureRect, StretchedOrAtTheMachinesProportions) {
+    struct Case {
+        int width, height;
+        ScreenFit fit;
+        WindowRect expected;
+    };
+    const Case cases[] = {
+        {700, 300, ScreenFit::stretch, {0, 0, 700, 300}},
+        {1920, 1080, ScreenFit::integerScale, {400, 108, 1120, 864}},  // twice, not 2.5 times
+        {1920, 1080, ScreenFit::keepAspect, {260, 0, 1400, 1080}},
+        {1280, 1024, ScreenFit::integerScale, {80, 80, 1120, 864}},
+        {800, 600, ScreenFit::integerScale, {120, 84, 560, 432}},
+        {400, 600, ScreenFit::integerScale, {0, 145, 400, 309}},  // too small for 1x: proportions alone
+        {0, 0, ScreenFit::integerScale, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        WindowRect got = pictureRect(c.width, c.height, c.fit);
+        EXPECT_EQ((std::vector<int>{got.x, got.y, got.width, got.height}),
+                  (std::vector<int>{c.expected.x, c.expected.y, c.expected.width, c.expected.height}))
+            << c.width << "x" << c.height << " fit " << int(c.fit);
+    }
+}
+
+TEST_F(ShellTest, FullScreenKeepsTheProportionsAndTheWindowFollowsItsSetting) {
+    ASSERT_EQ(startUp(), StartUp::running);
+    EXPECT_EQ(fake.fit, ScreenFit::stretch);
+    setFullScreen(true);
+    EXPECT_EQ(fake.fit, ScreenFit::integerScale);
+    setFullScreen(false);
+    EXPECT_EQ(fake.fit, ScreenFit::stretch);
+    windowSettings.keepAspect = true;
+    applyScreenFit();
+    EXPECT_EQ(fake.fit, ScreenFit::keepAspect);
 }

@@ -79,10 +79,10 @@ TEST_F(ScreenshotTest, SaveAsOffersVorlaneInTheBaseFolderAndWritesTheChosenFile)
     fake.fileAnswers.push_back(chosen);
     onMainCommand(commandSaveScreenshot);
     ASSERT_EQ(fake.fileDialogs.size(), 1u);
-    EXPECT_EQ(fake.fileDialogs[0].initialName, "vorlane.bmp");
+    EXPECT_EQ(fake.fileDialogs[0].initialName, "vorlane.png");
     EXPECT_EQ(fake.fileDialogs[0].initialFolder, shell.baseFolder);
-    EXPECT_EQ(fake.fileDialogs[0].defaultExtension, "bmp");
-    EXPECT_EQ(std::filesystem::file_size(chosen), std::uintmax_t(bmpFileSize));
+    EXPECT_EQ(fake.fileDialogs[0].defaultExtension, "png");
+    EXPECT_EQ(std::filesystem::file_size(chosen), std::uintmax_t(bmpFileSize)) << "a .bmp name gets a BMP";
     ASSERT_EQ(fake.boxes.size(), 1u);
     EXPECT_EQ(fake.boxes[0].text, chosen);
     EXPECT_EQ(fake.boxes[0].caption, "New screenshot saved");
@@ -90,4 +90,26 @@ TEST_F(ScreenshotTest, SaveAsOffersVorlaneInTheBaseFolderAndWritesTheChosenFile)
 
     onMainCommand(commandSaveScreenshot);  // cancelled
     EXPECT_EQ(fake.boxes.size(), 1u);
+}
+
+// A name that exists is replaced only after a Yes; a PNG name gets a PNG.
+TEST_F(ScreenshotTest, SaveAsAsksBeforeReplacingAndWritesPngForAPngName) {
+    startEnglish();
+    std::string chosen = (folder / "shot.png").string();
+    std::ofstream(chosen) << "keep me";
+    fake.fileAnswers = {chosen};  // then the dialog is cancelled
+    fake.boxAnswers = {boxCancel};
+    onMainCommand(commandSaveScreenshot);
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text, "shot.png already exists.\nDo you want to replace it?");
+    EXPECT_EQ(fake.fileDialogs.size(), 2u) << "No goes back to the dialog";
+    EXPECT_EQ(readFile(chosen), "keep me");
+
+    fake.boxes.clear();
+    fake.fileAnswers = {chosen};
+    fake.boxAnswers = {boxOk};
+    onMainCommand(commandSaveScreenshot);
+    ASSERT_EQ(fake.boxes.size(), 2u);
+    EXPECT_EQ(fake.boxes[1].caption, "New screenshot saved");
+    EXPECT_EQ(readFile(chosen).substr(0, 8), "\x89PNG\r\n\x1A\n");
 }

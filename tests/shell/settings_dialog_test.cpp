@@ -166,7 +166,10 @@ TEST_F(SettingsDialogTest, ApplyRelabelsTheDialogInTheNewLanguageAndCancelKeepsW
     });
     EXPECT_EQ(machine.config.language, 1);
     EXPECT_EQ(machine.config.speedKHz, 2000);
-    EXPECT_EQ(fake.menuTexts[commandSettings], "Paramètres") << "menus keep their language until the next start";
+    EXPECT_EQ(fake.menuTexts[commandSettings], "&Settings") << "the menus speak the new language at once";
+    EXPECT_EQ(fake.popupTexts[1], "&Edit");
+    EXPECT_EQ(fake.title.substr(fake.title.size() - 22), "- Proteus III emulator");
+    EXPECT_EQ(fake.language, 1) << "and so do the platform's own dialogs";
 }
 
 TEST_F(SettingsDialogTest, ApplyShowsTheProtectionAgainInAnOpenTapeUnit) {

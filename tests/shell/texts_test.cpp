@@ -1,4 +1,5 @@
 #include "core/cpu.h"
+#include "machine/clock.h"
 #include "devices/tape.h"
 #include "shell/texts.h"
 #include "shell_fixture.h"
@@ -46,21 +47,27 @@ TEST_F(ShellTest, AWarningShowsItsTextAndAdviceAndDropsNotificationsMeanwhile) {
     EXPECT_EQ(fake.boxes.size(), 2u) << "the next one after the box shows";
 }
 
-TEST_F(ShellTest, TheInvalidOpcodeWarningShowsTheCodeAndAddressBeforePC) {
+// The run goes on past an undefined opcode: the warning shows the one the
+// run loop met, wherever PC is by then.
+TEST_F(ShellTest, TheInvalidOpcodeWarningShowsTheCodeAndAddressTheRunMet) {
     ASSERT_EQ(startUp(), StartUp::running);
     machine.config.language = 1;
     machine.bus.ram[0x0011] = 0x00;
-    machine.cpu.PC = 0x0012;
+    machine.bus.ram[0x0012] = 0x20;  // BRA back to it
+    machine.bus.ram[0x0013] = 0xFD;
+    machine.cpu.PC = 0x0011;
+    fake.posted.clear();
+    runCycles(1000);
+    EXPECT_EQ(fake.posted, std::deque<int>{35}) << "told once";
+    machine.bus.ram[0x0011] = 0x01;  // changed since: the box shows what ran
+    machine.cpu.PC = 0x2000;
     showWarning(35);
     ASSERT_EQ(fake.boxes.size(), 1u);
     EXPECT_EQ(fake.boxes[0].text.rfind("Illegal 6803 operation code\nCode=00\nPC=0011\n\nIn case", 0), 0u);
-    machine.bus.ram[0x3FFF] = 0xAB;
-    machine.cpu.PC = 0x4000;
+    machine.clock.undefinedOpcodeAddress = 0xFFFF;
+    machine.clock.undefinedOpcode = 0xAB;
     showWarning(35);
-    EXPECT_EQ(fake.boxes[1].text.rfind("Illegal 6803 operation code\nCode=ab\nPC=3fff\n", 0), 0u);
-    machine.cpu.PC = 0;  // PC-1 wraps to $FFFF
-    showWarning(35);
-    EXPECT_NE(fake.boxes[2].text.find("PC=ffff\n"), std::string::npos);
+    EXPECT_EQ(fake.boxes[1].text.rfind("Illegal 6803 operation code\nCode=ab\nPC=ffff\n", 0), 0u);
 }
 
 TEST_F(ShellTest, TheWarningRefreshesTheStatusBarAfterwards) {

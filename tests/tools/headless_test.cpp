@@ -69,8 +69,8 @@ struct HeadlessRun : ::testing::Test {
         fs::remove_all(folder);
     }
 
-    HeadlessStatus run(HeadlessOptions options, std::string& screen, std::string& errors) {
-        options.rom14k = ECHO_ROM_BIN;
+    HeadlessStatus run(HeadlessOptions options, std::string& screen, std::string& errors, bool echoRom = true) {
+        if (echoRom) options.rom14k = ECHO_ROM_BIN;
         std::ostringstream out, err;
         HeadlessStatus status = runHeadless(options, out, err);
         screen = out.str();
@@ -110,13 +110,41 @@ TEST_F(HeadlessRun, KeysGoThroughTheLatchWhileTheMachineRuns) {
     EXPECT_NE(screen.find("cycles: "), std::string::npos);
 }
 
-TEST_F(HeadlessRun, ScreenshotIsWritten) {
+// A program that computes before each INPUT, answered with --keys on both
+// BASICs: every answer arrives, the same on every run.
+TEST_F(HeadlessRun, KeysTypeTheSameWholeAnswersOnEveryRun) {
+    std::ofstream("answers.bas") << "10 FOR I=1 TO 500:NEXT:INPUT A$:PRINT \"<\";A$;\">\"\n"
+                                    "20 IF A$<>\"END\" THEN 10\n";
+    for (int basicOption : {1, 0}) {
+        SCOPED_TRACE(basicOption ? "14K" : "8K");
+        HeadlessOptions options;
+        options.basicOption = basicOption;
+        options.typeFile = "answers.bas";
+        options.keys = "RUN\\rBOB\\rALICE\\rEND\\r";
+        options.untilIdle = true;
+        options.printScreen = true;
+        std::string first, second, errors;
+        ASSERT_EQ(run(options, first, errors, false), headlessDone) << errors;
+        ASSERT_EQ(run(options, second, errors, false), headlessDone) << errors;
+        EXPECT_EQ(first, second);
+        EXPECT_NE(first.find("RUN\n? BOB\n<BOB>\n? ALICE\n<ALICE>\n? END\n<END>\nOK\n"), std::string::npos) << first;
+    }
+}
+
+TEST_F(HeadlessRun, ScreenshotFollowsTheNamesExtension) {
     HeadlessOptions options;
     options.untilIdle = true;
     options.screenshotFile = "shot.bmp";
     std::string screen, errors;
     EXPECT_EQ(run(options, screen, errors), headlessDone) << errors;
     EXPECT_EQ(fs::file_size("shot.bmp"), 967734u);
+
+    options.screenshotFile = "shot.PNG";
+    EXPECT_EQ(run(options, screen, errors), headlessDone) << errors;
+    std::ifstream png("shot.PNG", std::ios::binary);
+    std::string signature(8, '\0');
+    png.read(signature.data(), 8);
+    EXPECT_EQ(signature, "\x89PNG\r\n\x1A\n");
 }
 
 TEST_F(HeadlessRun, TapeByARelativeNameIsMountedAndANewWritableOneCreated) {

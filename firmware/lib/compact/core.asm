@@ -3,28 +3,26 @@
 ; numbers, the return through FERRSP from any depth), number format and
 ; RAM (float_ram.asm, nothing else) as the full library; float.asm's,
 ; float_text.asm's and math.asm's headers document them. An image
-; includes core.asm, text.asm and math.asm of this folder in place of
-; float.asm, float_text.asm and math.asm.
+; includes core.asm and text.asm of this folder in place of float.asm and
+; float_text.asm, and then math.asm, which serves both cores (in the small
+; forms of its functions where the full core takes faster ones).
 ;
-; Size: 2461 bytes (core 978, text 680, math 803) against the full
-; library's 6 KB; it fits the 8K image (basic8k.asm) with the
-; interpreter. tests/firmware/float_compact_harness.asm prints the size.
+; It fits the 8K image (basic8k.asm) with the interpreter;
+; tests/firmware/float_compact_harness.asm prints its size.
 ;
 ; What it gives up against the full library:
 ; - speed, measured in emulated cycles on the routine tests' operands:
 ;   + and - about 2.4 times the full library's (a byte and then a place
 ;   at a time in alignment and normalisation), * 2.5 (row by row with
 ;   MUL, a byte of the multiplier a row), / 4.2 (bit by bit), INT 9 (two
-;   additions of 2^31), SGN 7 (through fitof), compare 2.1, SQR 12 (on
-;   divisions), number to text 3.9, text to number 2.0, EXP and LOG 4,
-;   SIN and COS 5.5, ATN 8, powers 3 to 4.
+;   additions of 2^31), SGN 7 (through fitof), compare 2.1, number to
+;   text 3.9, text to number 2.0; the functions follow the operations
+;   they are made of, and SQR takes Newton's steps on divisions.
 ; - fval is correctly rounded whenever the power of ten is 10^0..10^13
 ;   (one rounding of exact operands); beyond, the power is a product of
 ;   rounded ones and the result within 1 ulp. A digit is taken while
-;   the digits before it are below 2^29 (so nine or ten, exactly), and
-;   every later one is dropped (the full library takes digits up to 32
-;   bits, and may take a later smaller digit in the place of one it
-;   dropped).
+;   the digits before it are below 2^36 (so ten or eleven, exactly), and
+;   every later one is dropped (the full library gathers twelve).
 ; - fstr rounds to nine digits from a 40-bit scaled value: exact when the
 ;   power of ten is exact (1E-05 <= |x| < 1E+22), elsewhere one off in
 ;   the last digit only within 2^-38 of a half.
@@ -33,8 +31,8 @@
 ;   (EXP), 5 in s*s (LOG; ATN shares it, in -t*t) and 5 in r*r (SIN),
 ;   each step a float operation; SIN and COS reduce their argument
 ;   exactly up to about 1.6E+06 only, and give FE_FC from 2^32 on.
-; - no ftan and no fpow (the 8K BASIC has no TAN and calls fpowr); xld,
-;   xst, xadd, xsub, xmul, xdiv, fround and xtoint exist for this build's
+; - no ftan (the 8K BASIC has no TAN); xld, xst, xadd, xsub, padd, xmul,
+;   xdiv, fround, xtoint and facshl exist for math.asm and this build's
 ;   own use, with the full library's meaning.
 ; Kept exactly: + - * / correctly rounded (to nearest, ties to even),
 ; SQR correctly rounded, the conversions, comparisons, INT and SGN, the
@@ -44,6 +42,7 @@
 ; Inside, FAC and ARG carry 40-bit mantissas (their guard bytes) through
 ; the functions and conversions, which round once at the end.
 
+COMPACTLIB equ 1          ; which core this is, for math.asm
 FE_OV    equ 1
 FE_DIV0  equ 2
 FE_FC    equ 3
@@ -149,12 +148,15 @@ xsub    subroutine
         bsr xadd
         bra negfac
 xadd    bsr xldarg
+        dc.b $8C                ; (CPX #: skips padd's BSR)
 
 ; addcore: FAC = FAC + ARG on 40-bit mantissas. ARG is aligned to FAC's
 ; exponent a byte and then a place at a time; what falls off its guard
 ; byte is jammed into the guard's bit 0, enough for the rounding that
 ; follows. A difference
 ; adds ARG's two's complement: no carry out means |ARG| was the larger.
+; padd: FAC = FAC + the packed number at X, the same way.
+padd    bsr ldarg
 addcore subroutine
         ldab ARGE
         beq .x                  ; x + 0
@@ -649,7 +651,8 @@ fitof   subroutine
         bra fitof1
 futof   clr FACS
 fitof1  std FACM
-        ldd #0
+        clra
+        clrb
         std FACM+2
         staa FACM+4
         ldaa #$90

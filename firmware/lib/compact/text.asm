@@ -4,37 +4,7 @@
 ; five are exact, so a power up to 10^13 is exact and one rounding gives
 ; the result.
 
-; 10^1, 10^2, 10^4, 10^8, 10^16 (exact in 40 bits), 10^32 (rounded)
-tentab  dc.b $84, $20, $00, $00, $00, $00
-        dc.b $87, $48, $00, $00, $00, $00
-        dc.b $8E, $1C, $40, $00, $00, $00
-        dc.b $9B, $3E, $BC, $20, $00, $00
-        dc.b $B6, $0E, $1B, $C9, $BF, $04
-ten32   dc.b $EB, $1D, $C5, $AD, $A8, $2B
-
-; powten: X = FT3 = 10^B, extended, B = 0..63; FAC kept (in FT2).
-powten  subroutine
-        stab FFLG               ; the bits of the power left
-        ldx #FT2
-        jsr xst
-        ldx #fone
-        jsr xld
-        ldx #tentab
-.bit    stx FPTR
-        lsr FFLG
-        bcc .next
-        jsr xmul
-.next   ldx FPTR
-        ldab #6
-        abx
-        tst FFLG
-        bne .bit
-        ldx #FT3
-        jsr xst
-        ldx #FT2
-        jsr xld
-        ldx #FT3
-        rts
+        include "lib/tenpow.asm"
 
 ; scale10: FAC = FAC * 10^B, B signed, unrounded: a power above 10^38
 ; goes in two steps, 10^32 first.
@@ -72,7 +42,7 @@ VX      equ ARGE+2              ; the exponent after E, 16 bits
 VS      equ FFLG                ; the character after E less '-' (0: E-)
 
 ; The digits are gathered in FAC's mantissa as a 40-bit integer (exact:
-; below 2^33), made a number at the end.
+; below 2^40), made a number at the end.
 ; vdigit: that integer = it * B + A, byte by byte with MUL; what passes 40
 ; bits is left in A. Keeps X.
 vdigit  subroutine
@@ -94,7 +64,8 @@ vdigit  subroutine
 
 fval    subroutine
         sts FERRSP
-        ldd #0                  ; the integer, the flags, the exponents 0
+        clra                    ; the integer, the flags, the exponents 0
+        clrb
         std FACM
         std FACM+2
         std FACM+4              ; (FACM+5 is VF)
@@ -128,9 +99,9 @@ fval    subroutine
         cmpa #9
         bhi .epart
         inx
-        psha                    ; from 2^29 on, the digits are dropped
+        psha                    ; from 2^36 on, the digits are dropped
         ldd FACM
-        subd #$0020
+        subd #$1000
         pula
         bcc .drop
         ldab #10
@@ -275,16 +246,15 @@ fstr    subroutine
         ldaa FACM               ; the 2^31 added goes
         anda #$7F
         staa FACM
-        ldd #0
+        clra
+        clrb
         std BCD
         std BCD+2
         staa BCD+4
         ldaa #32
         staa FCNT
-.bcd    asl FACM+3              ; BCD = 2 BCD + the bit shifted out
-        rol FACM+2
-        rol FACM+1
-        rol FACM
+.bcd    jsr facshl              ; BCD = 2 BCD + the bit shifted out (the
+                                ; guard byte is 0 after fround)
         ldx #BCD+4
         ldab #5
 .dd     ldaa 0,x

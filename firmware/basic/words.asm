@@ -1,0 +1,222 @@
+; The 14K BASIC's later string and number words: INSTR, STRING$, SPACE$,
+; FIX, and MID$ as a statement. Each function is entered with TXTPTR
+; after its token.
+
+; xstmt: X = the routine of statement token A beyond the statement
+; table (MID$, RESUME, LINE); any other token is the syntax error.
+xstmt   subroutine
+        ldx #st_midset
+        cmpa #T_MID
+        beq .done
+        ldx #st_resume
+        cmpa #T_RESUME
+        beq .done
+        ldx #st_lineinput
+        cmpa #T_LINEKW
+        bne .syntax
+.done   rts
+.syntax jmp synerr
+
+; INSTR([start,] a$, b$): where b$ first stands in a$ from the start-th
+; character on (1 first), 0 when it does not.
+fn_instr subroutine
+        jsr openp
+        jsr eval
+        ldab #1             ; from the first character
+        tst VALTYPE
+        bmi .a
+        jsr ftoint16
+        tsta
+        bne .fc
+        tstb
+        beq .fc
+        pshb
+        ldaa #',
+        jsr expect
+        jsr evalstr
+        pulb
+.a      pshb
+        jsr pushstr         ; a$
+        ldaa #',
+        jsr expect
+        jsr evalstr         ; b$, in SACC
+        jsr closep
+        jsr poptemp         ; X = a$
+        pulb
+        stab SLEN2          ; the place tried
+        ldaa 0,x
+        suba SACC
+        bcs .none
+        inca                ; the last place b$ fits at
+        suba SLEN2
+        bcs .none
+        inca
+        staa SCHAR          ; the places left to try
+        ldx 1,x
+        decb
+        abx
+.try    stx T0              ; a$ at the place tried
+        clrb
+.cmp    cmpb SACC
+        beq .found
+        ldx T0
+        abx
+        ldaa 0,x
+        ldx SACC+1
+        abx
+        cmpa 0,x
+        bne .next
+        incb
+        bra .cmp
+.next   ldx T0
+        inx
+        inc SLEN2
+        dec SCHAR
+        bne .try
+.none   clrb
+        bra .ret
+.found  ldab SLEN2
+.ret    jmp retbyte
+.fc     jmp fcerr
+
+; STRING$(n, c$ or code): n times the character (c$'s first).
+fn_string subroutine
+        jsr openp
+        jsr getbyte
+        pshb
+        ldaa #',
+        jsr expect
+        jsr eval
+        tst VALTYPE
+        bmi .str
+        jsr ftoint16
+        tsta
+        bne .fc
+        bra .char
+.str    ldab SACC
+        beq .fc
+        ldx SACC+1
+        ldab 0,x
+.char   jsr closep
+        pula
+        bra repeat
+.fc     jmp fcerr
+
+; SPACE$(n): n spaces.
+fn_space subroutine
+        jsr openp
+        jsr getbyte
+        jsr closep
+        tba                 ; (A was 0)
+        ldab #SPACE
+        ; falls through
+; repeat: SACC = a fresh string of A characters B. Uses T0-T3.
+repeat  subroutine
+        stab SCHAR
+        tab
+        beq .empty
+        jsr stralloc        ; X = the block, B bytes
+        pshx
+        ldaa SCHAR
+.fill   staa 0,x
+        inx
+        decb
+        bne .fill
+        pulx
+        ldab SLEN
+.empty  jmp setstr
+
+; fnarg: the argument of the number library's function B (twice its
+; place after SGN): "(" x ")" into FAC; RND may have none, read as 1.
+fnarg   subroutine
+        cmpb #2*[T_RND-T_SGN]
+        bne .paren
+        jsr gotc
+        cmpa #'(
+        beq .paren
+        ldx #fone
+        jmp fld
+.paren  jmp parnum
+
+; FIX(x): x without its fraction (towards 0).
+fn_fix  subroutine
+        jsr parnum
+        ldaa FACS
+        clr FACS
+        psha
+        jsr fint
+        pula
+        tst FACE
+        beq .done           ; 0 has no sign
+        staa FACS
+.done   rts
+
+; MID$(a$, m[, n]) = b$: b$'s characters replace a$'s from the m-th on,
+; no more than n of them and no more than a$ has from there: a$ keeps
+; its length. A string that lives in the program is copied first.
+st_midset subroutine
+        jsr openp
+        jsr varto           ; a$, made when missing
+        tst VALTYPE
+        bpl .tm
+        pshx                ; its descriptor (variables stay put)
+        ldaa #',
+        jsr expect
+        jsr getbyte
+        tstb
+        beq .fc
+        decb                ; m from 0
+        pshb
+        ldab #255
+        jsr comma
+        bne .all
+        jsr getbyte
+.all    pshb                ; n
+        jsr closep
+        ldaa #'=
+        jsr expect
+        jsr evalstr
+        jsr pushstr         ; b$, where the collector sees it
+        tsx
+        ldx 2,x
+        stx T4
+        jsr inheap
+        bcc .own
+        tstb
+        beq .own            ; "": nothing to replace
+        ldx T4
+        ldx 1,x
+        jsr setstr
+        jsr strcopy
+        ldx T4
+        jsr strassign
+.own    jsr poptemp
+        ldab 0,x            ; b$'s length
+        ldx 1,x
+        stx T5
+        pula                ; no more than n
+        cba
+        bcc .n
+        tab
+.n      pula                ; m
+        pulx
+        staa SCHAR
+        ldaa 0,x
+        suba SCHAR          ; what a$ has from the m-th on
+        bls .done
+        cba
+        bcc .room
+        tab
+.room   tstb
+        beq .done
+        ldx 1,x
+        pshb
+        ldab SCHAR
+        abx
+        pulb
+        stx T1
+        ldx T5
+        jmp copyto
+.done   rts
+.fc     jmp fcerr
+.tm     jmp tmerr

@@ -1,0 +1,86 @@
+#include "shell/window_state.h"
+
+#include <algorithm>
+
+#include "assets/menu_template.h"
+#include "core/machine.h"
+#include "files/paths.h"
+#include "shell/main_window.h"
+#include "shell/open_files.h"
+#include "shell/presenter.h"
+
+WindowFile windowSettings;
+
+namespace {
+
+std::string windowFilePath() { return shell.baseFolder + windowFileName; }
+
+}  // namespace
+
+void loadWindowState() {
+    windowSettings = readWindowFile(windowFilePath());
+    showRecentTapes();
+}
+
+WindowRect keptOnScreen(const WindowRect& rect, const WindowRect& area) {
+    if (area.width <= 0 || area.height <= 0) return rect;
+    WindowRect kept = rect;
+    kept.x = std::max(area.x, std::min(rect.x, area.x + area.width - rect.width));
+    kept.y = std::max(area.y, std::min(rect.y, area.y + area.height - rect.height));
+    return kept;
+}
+
+void placeWindow() {
+    WindowRect rect = platform.windowRect(platform.context);
+    const WindowFile& saved = windowSettings;
+    // A zoom changed since (another zorbanex.ini, an edited one) wins over the saved size.
+    if (saved.hasGeometry && saved.zoomWidth == machine.config.zoomWidth &&
+        saved.zoomHeight == machine.config.zoomHeight)
+        rect = {saved.x, saved.y, saved.width, saved.height};
+    else if (saved.hasGeometry)
+        rect.x = saved.x, rect.y = saved.y;
+    platform.setWindowRect(platform.context, keptOnScreen(rect, platform.screenArea(platform.context, rect)));
+    applyScreenFit();
+}
+
+void saveWindowState() {
+    WindowRect rect = platform.windowRect(platform.context);
+    if (rect.width > 0 && rect.height > 0) {
+        windowSettings.hasGeometry = true;
+        windowSettings.x = rect.x;
+        windowSettings.y = rect.y;
+        windowSettings.width = rect.width;
+        windowSettings.height = rect.height;
+        // The zoom zorbanex.ini keeps beside it: the size is for that zoom.
+        windowSettings.zoomWidth = machine.config.zoomWidth;
+        windowSettings.zoomHeight = machine.config.zoomHeight;
+    }
+    writeWindowFile(windowFilePath(), windowSettings);
+}
+
+void rememberTape(const std::string& path) {
+    std::vector<std::string>& recent = windowSettings.recentTapes;
+    recent.erase(std::remove(recent.begin(), recent.end(), path), recent.end());
+    recent.insert(recent.begin(), path);
+    if (int(recent.size()) > recentTapeCount) recent.resize(recentTapeCount);
+    showRecentTapes();
+}
+
+void showRecentTapes() {
+    const std::vector<std::string>& recent = windowSettings.recentTapes;
+    for (int index = 0; index < recentTapeCount; ++index) {
+        int command = commandRecentTape + index;
+        bool used = index < int(recent.size());
+        if (used) {
+            std::string name = splitPath(recent[index], "").name;
+            platform.setMenuItemText(platform.context, command, "&" + std::to_string(index + 1) + " " + name);
+        }
+        platform.showMenuItem(platform.context, command, used);
+    }
+}
+
+void openRecentTape(int index) {
+    if (index < 0 || index >= int(windowSettings.recentTapes.size())) return;
+    std::string path = windowSettings.recentTapes[index];
+    openTapePath(path);
+}

@@ -308,7 +308,7 @@ fadd1   jsr addalign
         rts
 .ovf    jmp fe_ov
 .long   sts FERRSP
-        jsr addsum
+        bsr addsum
         ldaa FACM+4             ; rounded, with a closer look at a tie
 .round  cmpa #$80
         bne .fr
@@ -844,7 +844,7 @@ fsgn    subroutine
         bsr ftst
         tab
         asra
-        jmp fitof
+        bra fitof
 
 ; fint: FAC = the greatest integer not above FAC (40 bits, the guard
 ; byte included).

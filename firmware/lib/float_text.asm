@@ -452,7 +452,6 @@ valcheck subroutine
 PRF      equ FW                  ; the fraction being turned into digits, 48 bits
 PRD      equ FW+6                ; the digits, 10 bytes, values 0-9
 PRK      equ FPSAVE+5            ; decimal exponent of the first digit
-PRN      equ FW+20               ; significant digits left after trimming
 PRC      equ FW+21               ; carry, scratch
 PRX      equ FPSAVE              ; x itself: exponent and 32-bit mantissa
 
@@ -613,108 +612,80 @@ fstr    subroutine
         bne .inc
         inc PRD                  ; 999999999 + 1: 100000000, one place up
         inc PRK
-        ; the text
-.format ldx #PRD+8               ; trailing zeros go
-        ldab #9
-.trim   tst 0,x
-        bne .count
-        dex
-        decb
-        bne .trim
-.count  stab PRN
-        ldx #PRD                 ; the digits that count onto the stack,
-        abx                      ; as characters, the last first
+        ; the text: the nine digits as characters on the stack, the first
+        ; on top, under a 0 for .0ddd; the point after the P-th, trailing
+        ; zeros and a point left last dropped
+.format ldx #PRD+9
 .push   dex
         ldaa 0,x
         adda #'0
         psha
-        decb
+        cpx #PRD
         bne .push
-        ldx #FBUF+1              ; X: where the text goes on
-        ldaa PRK
-        cmpa #-2
-        blt .enote
-        cmpa #8
-        bgt .enote
-        tsta
-        bmi .small
-        inca                    ; the digits before the point: PRK+1
-        staa PRC
-.int    ldaa #'0                ; a digit, or 0 past the significant ones
-        dec PRN
-        bmi .int0
-        pula
-.int0   staa 0,x
-        inx
-        dec PRC
-        bne .int
-        ldab PRN
-        ble .end
-        ldaa #'.
-        staa 0,x
-        inx
-.rest   pula                    ; B digits
-        staa 0,x
-        inx
-        decb
-        bne .rest
-        bra .end
-.small  ldaa #'.                ; .0ddd
-        staa 0,x
-        inx
-        ldab PRK
         ldaa #'0
-.zeros  incb
-        beq .all
-        staa 0,x
-        inx
-        bra .zeros
-.all    ldab PRN
-        bra .rest
-.enote  pula                    ; d.dddE+nn
-        staa 0,x
-        inx
-        ldab PRN
-        decb
-        beq .e
+        psha
+        ldx #FBUF+1             ; X: where the text goes on
+        ldab PRK                ; P, the digits before the point: K+1,
+        incb                    ; or 1 in E notation
+        cmpb #-1
+        blt .enote
+        cmpb #9
+        ble .p
+.enote  ldab #1
+.p      stab PRC                ; the places from P (-1: .0ddd, the 0 the
+        bmi .place              ; stack's first) or else from 0, the 0
+        pula                    ; dropped: all nine digits
+        clrb
+.place  cmpb PRC
+        bne .dig
         ldaa #'.
-        staa 0,x
+        bsr .put
+.dig    cmpb #9
+        beq .strip
+        pula
+        bsr .put
+        incb
+        bra .place
+.strip  dex
+        ldaa 0,x
+        cmpa #'0
+        beq .strip
+        cmpa #'.
+        beq .exp
         inx
-.erest  pula
-        staa 0,x
-        inx
-        decb
-        bne .erest
-.e      ldaa #'E
-        staa 0,x
+.exp    ldab PRK                ; in E notation, the exponent
+        incb
+        cmpb PRC
+        beq .end
+        ldaa #'E
+        bsr .put
+        ldaa #'+
         ldab PRK
         bpl .esign
         ldaa #'-
         negb
-        staa 1,x
-        bra .edig
-.esign  ldaa #'+
-        staa 1,x
-.edig   stab PRC                ; the exponent's two digits
-        ldaa #205
-        mul
-        lsra
-        lsra
-        lsra
+.esign  bsr .put
+        clra                    ; |K| (3 to 39) in decimal
+.k      adda #1
+        daa
+        decb
+        bne .k
         tab
-        adda #'0
-        staa 2,x
-        ldaa #10
-        mul
-        ldaa PRC
-        sba
-        adda #'0
-        staa 3,x
-        ldab #4
-        abx
-.end    clr 0,x
+        lsra
+        lsra
+        lsra
+        lsra
+        bsr .putd
+        tba
+        anda #$0F
+        bsr .putd
+.end    clr 0,x                 ; (clears carry)
         ldx #FBUF
-        clc
+        rts
+.putd   adda #'0
+; .put: A at X, which moves on
+.put    staa 0,x
+        inx
         rts
 
 ; strcheck: the exact comparison of x*10^(8-PRK) with the 9 digits of PRD

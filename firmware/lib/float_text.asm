@@ -476,26 +476,21 @@ fstr    subroutine
         ldd FACM+2
         std PRX+3
         clr FACS
-        ; the decimal exponent from above: floor((FACE-128) * log10 2)
+        ; the decimal exponent from above: floor((FACE-128) * log10 2),
+        ; as (FACE * $4D10 - 128 * $4D10) / 2^16, the high byte signed
         ldab PRX
-        subb #128
-        bcc .kpos
-        negb
-.kpos   stab PRC
-        ldaa #$10               ; |E| * $4D10 / 2^16
+        ldaa #$10
         mul
         tab
         clra
         std PRF
-        ldaa PRC
+        ldaa PRX
         ldab #$4D
         mul
         addd PRF
+        subd #$2688
+        staa PRK
         ldab PRX
-        cmpb #128
-        bhs .kset
-        coma                    ; below 1: -floor(|E| log10 2) - 1
-.kset   staa PRK
         ; f = x * 10^-(PRK+1), in [0.05, 1)
         cmpb #$FF
         bne .scale

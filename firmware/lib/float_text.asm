@@ -608,8 +608,7 @@ fstr    subroutine
         inc PRD                  ; 999999999 + 1: 100000000, one place up
         inc PRK
         ; the text: the nine digits as characters on the stack, the first
-        ; on top, under a 0 for .0ddd; the point after the P-th, trailing
-        ; zeros and a point left last dropped
+        ; on top, under a 0 (numform.asm)
 .format ldx #PRD+9
 .push   dex
         ldaa 0,x
@@ -619,69 +618,9 @@ fstr    subroutine
         bne .push
         ldaa #'0
         psha
-        ldx #FBUF+1             ; X: where the text goes on
-        ldab PRK                ; P, the digits before the point: K+1,
-        incb                    ; or 1 in E notation
-        cmpb #-1
-        blt .enote
-        cmpb #9
-        ble .p
-.enote  ldab #1
-.p      stab PRC                ; the places from P (-1: .0ddd, the 0 the
-        bmi .place              ; stack's first) or else from 0, the 0
-        pula                    ; dropped: all nine digits
-        clrb
-.place  cmpb PRC
-        bne .dig
-        ldaa #'.
-        bsr .put
-.dig    cmpb #9
-        beq .strip
-        pula
-        bsr .put
-        incb
-        bra .place
-.strip  dex
-        ldaa 0,x
-        cmpa #'0
-        beq .strip
-        cmpa #'.
-        beq .exp
-        inx
-.exp    ldab PRK                ; in E notation, the exponent
-        incb
-        cmpb PRC
-        beq .end
-        ldaa #'E
-        bsr .put
-        ldaa #'+
-        ldab PRK
-        bpl .esign
-        ldaa #'-
-        negb
-.esign  bsr .put
-        clra                    ; |K| (3 to 39) in decimal
-.k      adda #1
-        daa
-        decb
-        bne .k
-        tab
-        lsra
-        lsra
-        lsra
-        lsra
-        bsr .putd
-        tba
-        anda #$0F
-        bsr .putd
-.end    clr 0,x                 ; (clears carry)
-        ldx #FBUF
-        rts
-.putd   adda #'0
-; .put: A at X, which moves on
-.put    staa 0,x
-        inx
-        rts
+NFK     equ PRK
+NFP     equ PRC
+        include "lib/numform.asm"
 
 ; strcheck: the exact comparison of x*10^(8-PRK) with the 9 digits of PRD
 ; plus a half: the sign in A and the flags (signed branches).

@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/open_files.h"
 #include "shell/presenter.h"
+#include "shell/settings.h"
 
 WindowFile windowSettings;
 
@@ -34,8 +35,8 @@ void placeWindow() {
     WindowRect rect = platform.windowRect(platform.context);
     const WindowFile& saved = windowSettings;
     // A zoom changed since (another zorbanex.ini, an edited one) wins over the saved size.
-    if (saved.hasGeometry && saved.zoomWidth == machine.config.zoomWidth &&
-        saved.zoomHeight == machine.config.zoomHeight)
+    if (saved.hasGeometry && saved.zoomWidth == shellSettings.zoomWidth &&
+        saved.zoomHeight == shellSettings.zoomHeight)
         rect = {saved.x, saved.y, saved.width, saved.height};
     else if (saved.hasGeometry)
         rect.x = saved.x, rect.y = saved.y;
@@ -52,8 +53,8 @@ void saveWindowState() {
         windowSettings.width = rect.width;
         windowSettings.height = rect.height;
         // The zoom zorbanex.ini keeps beside it: the size is for that zoom.
-        windowSettings.zoomWidth = machine.config.zoomWidth;
-        windowSettings.zoomHeight = machine.config.zoomHeight;
+        windowSettings.zoomWidth = shellSettings.zoomWidth;
+        windowSettings.zoomHeight = shellSettings.zoomHeight;
     }
     writeWindowFile(windowFilePath(), windowSettings);
 }

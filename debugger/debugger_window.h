@@ -21,7 +21,7 @@
 //
 // The logic uses the machine, the disassembler, the message table and the
 // platform interface (platform/platform.h); pause and screen go through
-// `machine.hooks`, which the shell fills.
+// the machine's host callbacks (machine/host.h), which the shell gives.
 #pragma once
 
 #include <string>

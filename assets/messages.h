@@ -1,18 +1,19 @@
 // The program's texts: the bilingual message table.
 //
-// 200 numbered entries, 0 to 199, each with a French and an English text
+// 220 numbered entries, 0 to 219, each with a French and an English text
 // (UTF-8); numbers that carry no text give "". 0 to 179 are the classic
 // table; the window's newer texts (Edit menu, questions of the file
-// dialogs, turbo, pause) start at 180. `messageTextIn` picks the text of
-// a language (0 French, 1 English); the shell's `messageText`
-// (shell/texts.h) asks in the language of its settings.
+// dialogs, turbo, pause) start at 180, the machine's states have 200 to
+// 215. `messageTextIn` picks the text of a language (0 French, 1 English);
+// the shell's `messageText` (shell/texts.h) asks in the language of its
+// settings.
 //
 // Entries 0 and 2 hold one "%s" (the version text), 187, 188, 191, 192
 // and 193 one "%s" (a name, a path or a speed). Entries 97 and 99
 // begin with "% de" / "% of": they are plain texts, never printf formats.
 #pragma once
 
-constexpr int messageCount = 200;
+constexpr int messageCount = 220;
 
 enum Language : int { languageFrench = 0, languageEnglish = 1 };
 

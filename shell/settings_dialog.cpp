@@ -80,6 +80,7 @@ void apply(DialogHandle dialog, bool closing) {
     shellSettings.zoomWidth = std::clamp(numberIn(dialog, settingsZoomWidth), smallestZoom, largestZoom);
     shellSettings.zoomHeight = std::clamp(numberIn(dialog, settingsZoomHeight), smallestZoom, largestZoom);
     resizeToZoom();
+    keepWindowOnScreen();
     windowSettings.keepAspect = isChecked(dialog, settingsKeepAspect);
     applyScreenFit();
     int language = isChecked(dialog, settingsEnglish) ? 1 : 0;

@@ -80,6 +80,7 @@ void applyMenuTexts() {
             default: break;
         }
     }
+    platform.checkMenuItem(platform.context, commandTurbo, isTurbo());  // a check box from the start
 }
 
 void refreshStatusBar() {

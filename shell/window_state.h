@@ -25,6 +25,10 @@ void saveWindowState();
 // than the screen keeps its caption and menu on it.
 WindowRect keptOnScreen(const WindowRect& rect, const WindowRect& area);
 
+// The window moved back onto its screen when it hangs off it (a zoom
+// made it larger than the room left).
+void keepWindowOnScreen();
+
 // A tape now in the recorder goes to the front of the recent tapes, once.
 void rememberTape(const std::string& path);
 // The File menu's recent-tape items from the list: "&1 name" and so on,

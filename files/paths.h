@@ -7,7 +7,7 @@
 // with "/" appended, where the settings file, the printer file and the
 // numbered screenshots live.
 //
-// `fileKinds` describes, as data, the four kinds of file the user picks
+// `fileKinds` describes, as data, the kinds of file the user picks
 // through the file chooser: filters, flags, default name, the buffer the
 // choice starts from, initial folder and default extension. The chooser
 // itself belongs to the windowing layer; `findFileKind` gives null for a
@@ -39,6 +39,8 @@ enum FileKind : int {
     fileKindBitmap = 4,
     fileKindText = 6,
     fileKindBinary = 7,
+    fileKindSaveState = 10,  // a state of the machine (machine/snapshot.h), to save
+    fileKindLoadState = 11,  // and to load
 };
 
 // Chooser flags, with the values the dialog set-up has always used.
@@ -65,7 +67,7 @@ struct FileKindInfo {
     const char* defaultExtension;
 };
 
-extern const FileKindInfo fileKinds[4];
+extern const FileKindInfo fileKinds[6];
 
 const FileKindInfo* findFileKind(int kind);
 

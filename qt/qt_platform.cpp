@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "assets/menu_template.h"
+#include "platform/platform.h"
 #include "qt/dialogs.h"
 #include "qt/main_window.h"
 #include "shell/main_window.h"
-#include "shell/platform.h"
 
 namespace {
 

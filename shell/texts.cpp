@@ -9,8 +9,8 @@
 #include "core/bus.h"
 #include "core/machine.h"
 #include "devices/tape.h"
+#include "platform/platform.h"
 #include "shell/main_window.h"
-#include "shell/platform.h"
 #include "shell/turbo.h"
 
 namespace {

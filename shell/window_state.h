@@ -12,7 +12,7 @@
 #include <string>
 
 #include "files/window_file.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 extern WindowFile windowSettings;
 

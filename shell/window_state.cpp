@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/open_files.h"
 #include "shell/presenter.h"
+#include "shell/settings.h"
 
 WindowFile windowSettings;
 
@@ -38,7 +39,7 @@ void placeWindow() {
         rect.x = saved.x;
         rect.y = saved.y;
         // A zoom changed since (another zorbanex.ini, an edited one) wins over the saved size.
-        if (saved.zoomWidth == machine.config.zoomWidth && saved.zoomHeight == machine.config.zoomHeight) {
+        if (saved.zoomWidth == shellSettings.zoomWidth && saved.zoomHeight == shellSettings.zoomHeight) {
             rect.width = saved.width;
             rect.height = saved.height;
         }
@@ -64,8 +65,8 @@ void saveWindowState() {
         windowSettings.width = rect.width;
         windowSettings.height = rect.height;
         // The zoom zorbanex.ini keeps beside it: the size is for that zoom.
-        windowSettings.zoomWidth = machine.config.zoomWidth;
-        windowSettings.zoomHeight = machine.config.zoomHeight;
+        windowSettings.zoomWidth = shellSettings.zoomWidth;
+        windowSettings.zoomHeight = shellSettings.zoomHeight;
     }
     writeWindowFile(windowFilePath(), windowSettings);
 }

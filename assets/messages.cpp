@@ -255,6 +255,24 @@ const MessageEntry messageEntries[] = {
           "  -h, --help          shows this help\n"},
     {196, "zorbanex : option inconnue : %s",
         "zorbanex: unknown option: %s"},
+    // States of the machine (machine/snapshot.h numbers the outcomes).
+    {200, "Sauvegarder l'état...", "Save state..."},
+    {201, "Charger un état...", "Load state..."},
+    {202, "Sauvegarde rapide\tF5", "Quick save\tF5"},
+    {203, "Chargement rapide\tF8", "Quick load\tF8"},
+    {204, "État enregistré", "State saved"},
+    {205, "Impossible d'écrire l'état", "Cannot write the state"},
+    {206, "Impossible de lire l'état", "Cannot read the state"},
+    {207, "Ce fichier n'est pas un état de ZORBANEX", "This file is not a ZORBANEX state"},
+    {208, "État d'une autre version du format", "State in another version of the format"},
+    {209, "État endommagé : somme de contrôle fausse", "Damaged state: wrong check sum"},
+    {210, "État tronqué", "Truncated state"},
+    {211, "État endommagé : valeur hors limites", "Damaged state: a value out of range"},
+    {212, "État pris avec d'autres ROM", "State taken with other ROMs"},
+    {213, "La cassette du lecteur n'a pu être écrite", "The tape in the recorder could not be written"},
+    {214, "La cassette de l'état avait un enregistrement non écrit dans son fichier",
+        "The state's tape had a recording not written to its file"},
+    {215, "La machine n'a pas été modifiée.", "The machine is unchanged."},
 };
 
 const int messageEntryCount = int(std::size(messageEntries));

@@ -1,9 +1,10 @@
 // The program's texts: the bilingual message table.
 //
-// 200 numbered entries, 0 to 199, each with a French and an English text
+// 220 numbered entries, 0 to 219, each with a French and an English text
 // (UTF-8); numbers that carry no text give "". 0 to 179 are the classic
 // table; the window's newer texts (Edit menu, questions of the file
-// dialogs, turbo, pause) start at 180. `messageText(number)` picks
+// dialogs, turbo, pause) start at 180, the machine's states have 200 to
+// 215. `messageText(number)` picks
 // the language of `machine.config.language` (0 French, 1 English) at the
 // moment of the call, so a change of language shows in every text asked
 // for afterwards. `messageTextIn` does the same for a given language.
@@ -15,7 +16,7 @@
 
 #include "core/machine.h"
 
-constexpr int messageCount = 200;
+constexpr int messageCount = 220;
 
 enum Language : int { languageFrench = 0, languageEnglish = 1 };
 

@@ -44,6 +44,8 @@ enum : int {
     vkPageUp = 0x21,
     vkPageDown = 0x22,
     vkInsert = 0x2D,  // with Shift: Paste; with Control: Copy screen text
+    vkF5 = 0x74,  // quick save of the machine's state
+    vkF8 = 0x77,  // quick load
     vkF9 = 0x78,
     vkF11 = 0x7A,  // turbo on and off
     vkF12 = 0x7B,

@@ -1,5 +1,6 @@
 #include "files/paths.h"
 
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -18,7 +19,7 @@ std::string currentBaseFolder() {
 }
 
 // Filters as the dialog set-up has always stored them: a "|" after each part.
-const FileKindInfo fileKinds[4] = {
+const FileKindInfo fileKinds[6] = {
     {fileKindTape, "K7 Files (*.k7)|*.k7|" "All Files (*.*)|*.*|", chooserCreatePrompt | chooserReadOnlyChecked,
      PathOnEntry::emptied, "", TitleTarget::tapeFileName, InitialFolder::tapeFolder, "k7"},
     {fileKindBitmap, "PNG Files (*.png)|*.png|Bitmap Files (*.bmp)|*.bmp|",
@@ -28,6 +29,11 @@ const FileKindInfo fileKinds[4] = {
      PathOnEntry::injectorPath, "", TitleTarget::none, InitialFolder::platformDefault, "txt"},
     {fileKindBinary, "Binary files (*.bin)|*.bin|" "All Files (*.*)|*.*|", chooserCreatePrompt | chooserHideReadOnly,
      PathOnEntry::emptied, "", TitleTarget::none, InitialFolder::platformDefault, "bin"},
+    {fileKindSaveState, "ZORBANEX states (*.zst)|*.zst|" "All Files (*.*)|*.*|",
+     chooserHideReadOnly | chooserOverwritePrompt, PathOnEntry::emptied, "", TitleTarget::none,
+     InitialFolder::baseFolder, "zst"},
+    {fileKindLoadState, "ZORBANEX states (*.zst)|*.zst|" "All Files (*.*)|*.*|", chooserHideReadOnly,
+     PathOnEntry::emptied, "", TitleTarget::none, InitialFolder::baseFolder, "zst"},
 };
 
 const FileKindInfo* findFileKind(int kind) {
@@ -49,4 +55,12 @@ std::vector<FileFilter> filterPairs(const char* filter) {
         start = end + 1;
     }
     return pairs;
+}
+
+std::string lowerCaseExtension(const std::string& path) {
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    std::size_t dot = name.find_last_of('.');
+    std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+    for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return extension;
 }

@@ -7,7 +7,7 @@
 // with "/" appended, where the settings file, the printer file and the
 // numbered screenshots live.
 //
-// `fileKinds` describes, as data, the four kinds of file the user picks
+// `fileKinds` describes, as data, the kinds of file the user picks
 // through the file chooser: filters, flags, default name, the buffer the
 // choice starts from, initial folder and default extension. The chooser
 // itself belongs to the windowing layer; `findFileKind` gives null for a
@@ -27,6 +27,10 @@ struct SplitPath {
 
 SplitPath splitPath(const std::string& path, const std::string& baseFolder);
 
+// The extension of the path's last name in lower case, dot included
+// ("/t/GAME.K7" gives ".k7"); "" for a name without one.
+std::string lowerCaseExtension(const std::string& path);
+
 // The current directory with "/" appended ("./" if it cannot be known).
 std::string currentBaseFolder();
 
@@ -35,6 +39,8 @@ enum FileKind : int {
     fileKindBitmap = 4,
     fileKindText = 6,
     fileKindBinary = 7,
+    fileKindSaveState = 10,  // a state of the machine (machine/snapshot.h), to save
+    fileKindLoadState = 11,  // and to load
 };
 
 // Chooser flags, with the values the dialog set-up has always used.
@@ -61,7 +67,7 @@ struct FileKindInfo {
     const char* defaultExtension;
 };
 
-extern const FileKindInfo fileKinds[4];
+extern const FileKindInfo fileKinds[6];
 
 const FileKindInfo* findFileKind(int kind);
 

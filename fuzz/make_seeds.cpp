@@ -3,7 +3,8 @@
 // BASIC and written by the firmware's tape routine (tape_save, called in
 // the booted machine),
 // the firmware images for the disassembler, the machine and the binary
-// loader, a few texts for the injector and command lines for the runner.
+// loader, a few texts for the injector, command lines for the runner and
+// states of the booted firmware for the state loader.
 //
 //   build-fuzz/make_seeds fuzz/corpus
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "files/settings_file.h"
 #include "firmware/built_in_roms.h"
 #include "firmware/firmware_entries.h"
+#include "machine/snapshot.h"
 #include "tools/headless.h"
 
 namespace fs = std::filesystem;
@@ -257,6 +259,39 @@ void argumentSeeds() {
                                     "--screenshot", "s.bmp"}));
 }
 
+// States of the booted firmware with a program and its variables, whole
+// (a first byte 0) and as bodies to be framed (a first byte 1).
+void snapshotSeeds(const fs::path& work) {
+    struct Seed {
+        const char* name;
+        int basicOption, ramOption;
+        bool withTape;
+    };
+    for (const Seed& seed : {Seed{"basic14k-32k-tape", 1, 1, true}, Seed{"basic8k-16k", 0, 0, false}}) {
+        HeadlessOptions options;
+        options.untilIdle = true;
+        options.basicOption = seed.basicOption;
+        options.ramOption = seed.ramOption;
+        options.keys = "10 PRINT \"HI\";A\rA=7\r";
+        if (seed.withTape) {
+            options.tapeFile = (work / "seed.k7").string();
+            options.tapeWritable = true;
+        }
+        std::ostringstream out, err;
+        if (runHeadless(options, out, err) != headlessDone) {
+            std::cerr << "state seed " << seed.name << " failed: " << err.str();
+            std::exit(1);
+        }
+        Bytes state = snapshotBytes();
+        Bytes whole = {0};
+        whole.insert(whole.end(), state.begin(), state.end());
+        put("snapshot", std::string(seed.name) + "-file", whole);
+        Bytes body = {1};
+        body.insert(body.end(), state.begin() + snapshotHeaderSize, state.end() - snapshotTrailerSize);
+        put("snapshot", std::string(seed.name) + "-body", body);
+    }
+}
+
 }  // namespace
 
 // The tape tool: the tape corpus listed (0) and got from (1), listings
@@ -298,6 +333,7 @@ int main(int argc, char** argv) {
     injectorSeeds();
     argumentSeeds();
     tapeToolSeeds();
+    snapshotSeeds(work);
     fs::remove_all(work);
     return 0;
 }

@@ -12,11 +12,12 @@ build=${1:?build folder}
 seconds=${2:?seconds per target}
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(settings tape basic_tape injector disassembler machine binary arguments tape_tool)
+[ ${#targets[@]} -gt 0 ] || targets=(settings tape basic_tape injector disassembler machine binary arguments tape_tool snapshot)
 
 # Inputs longer than libFuzzer's default where the target needs them: whole
-# ROM images for the machine, files past 64 KB for the binary loader.
-declare -A max_len=([machine]=16384 [binary]=70000)
+# ROM images for the machine, files past 64 KB for the binary loader, whole
+# states of a 32K machine for the state loader.
+declare -A max_len=([machine]=16384 [binary]=70000 [snapshot]=65536)
 
 mkdir -p "$build/logs"
 pids=()

@@ -1,5 +1,5 @@
 // The file chooser: the platform's file dialog, set up for one of the
-// four kinds of file (files/paths.h describes them as data).
+// kinds of file (files/paths.h describes them as data).
 //
 // `chooseFile(kind)` gives 0 when the user confirmed a file, whose full
 // path is then in the kind's buffer (`pathBuffer`, or the injector's file

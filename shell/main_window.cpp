@@ -19,6 +19,7 @@
 #include "shell/screenshots.h"
 #include "shell/settings.h"
 #include "shell/settings_dialog.h"
+#include "shell/state_commands.h"
 #include "shell/tape_dialog.h"
 #include "shell/texts.h"
 #include "shell/turbo.h"
@@ -123,6 +124,8 @@ void onMainKeyDown(int virtualKey, int modifier, bool autoRepeat) {
         case vkPause: setPause(!shell.paused); break;
         case vkPageUp: setFullScreen(true); break;
         case vkPageDown: setFullScreen(false); break;
+        case vkF5: quickSaveState(); break;
+        case vkF8: quickLoadState(); break;
         case vkF9: onMainCommand(commandDebugger); break;
         case vkF12: quickScreenshot(); break;
         case vkScrollLock: resetProgram(); break;
@@ -140,6 +143,10 @@ void onMainCommand(int command) {
         case commandCopyScreenText: copyScreenText(); break;
         case commandPaste: typeClipboard(); break;
         case commandSimulateKeyboard: openKeyboardSimulationDialog(); break;
+        case commandSaveState: saveStateAs(); break;
+        case commandLoadState: loadStateFrom(); break;
+        case commandQuickSaveState: quickSaveState(); break;
+        case commandQuickLoadState: quickLoadState(); break;
         case commandPause: setPause(!shell.paused); break;
         case commandResetProgram: resetProgram(); break;
         case commandTurbo: setTurbo(!isTurbo()); break;

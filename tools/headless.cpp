@@ -22,6 +22,7 @@
 #include "machine/clock.h"
 #include "machine/injector.h"
 #include "machine/keys.h"
+#include "machine/snapshot.h"
 #include "machine/start.h"
 #ifndef ZORBANEX_NO_FIRMWARE
 #include "firmware/built_in_roms.h"
@@ -50,6 +51,11 @@ const char* const headlessHelp =
     "  --tape FILE           put a .k7 tape in the recorder (write-protected)\n"
     "  --tape-writable       let the machine write the tape; saved a second after\n"
     "                        the machine stops writing it, and at the end\n"
+    "States:\n"
+    "  --load-state FILE     start from a state saved by --save-state or the\n"
+    "                        window (its RAM, BASIC, speed and tape replace the\n"
+    "                        options above; --tape still puts another tape in)\n"
+    "  --save-state FILE     save the machine's state at the end of the run\n"
     "Running:\n"
     "  --seconds N           emulated seconds to run after typing (default 10)\n"
     "  --until-idle          stop as soon as nothing is left to type and the\n"
@@ -126,7 +132,8 @@ bool parseHeadlessArguments(const std::vector<std::string>& arguments, HeadlessO
             }
             options.seconds = number;
         } else if (option == "--rom-14k" || option == "--rom-8k" || option == "--rom-monitor" ||
-                   option == "--type" || option == "--keys" || option == "--tape" || option == "--screenshot") {
+                   option == "--type" || option == "--keys" || option == "--tape" || option == "--screenshot" ||
+                   option == "--load-state" || option == "--save-state") {
             if (!takeValue(arguments, i, value, error)) return false;
             if (option == "--rom-14k") options.rom14k = value;
             if (option == "--rom-8k") options.rom8k = value;
@@ -135,6 +142,8 @@ bool parseHeadlessArguments(const std::vector<std::string>& arguments, HeadlessO
             if (option == "--keys") options.keys = value;
             if (option == "--tape") options.tapeFile = value;
             if (option == "--screenshot") options.screenshotFile = value;
+            if (option == "--load-state") options.loadState = value;
+            if (option == "--save-state") options.saveState = value;
         } else if (option == "--tape-writable") {
             options.tapeWritable = true;
         } else if (option == "--until-idle") {
@@ -307,6 +316,19 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     callbacks.setPause = [](bool on) { shell.paused = on; };
     callbacks.isPaused = [] { return shell.paused; };
     startMachine(start, callbacks);
+    if (!options.loadState.empty()) {
+        SnapshotStatus loaded = loadSnapshotFile(options.loadState);
+        if (loaded != snapshotDone) {
+            err << "cannot load state " << options.loadState << ": " << messageTextIn(loaded, languageEnglish) << "\n";
+            return headlessFailed;
+        }
+        if (!options.tapeFile.empty()) {
+            tape.folder = start.tapeFolder;
+            tape.fileName = start.tapeFileName;
+            machine.config.tapeWriteProtect = start.config.tapeWriteProtect;
+            tapeLoad(false);
+        }
+    }
     if (!options.tapeFile.empty() && !tape.loaded) {
         err << "cannot open tape " << options.tapeFile << "\n";
         return headlessFailed;
@@ -332,10 +354,12 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     // before: the queue latches a key when the running program reads the
     // empty latch (its key wait, or INKEY$), and a key the display clears
     // before it was taken is latched again. Nothing depends on a timer, so
-    // the same arguments always type the same thing.
-    const int64_t tickCycles = int64_t(options.speedKHz) * cyclesPerKHzTick;
-    const int64_t limit = int64_t(options.seconds * options.speedKHz * 1000.0);
-    const int32_t step = std::max(1, options.speedKHz);
+    // the same arguments always type the same thing. The speed is a
+    // state's, if one was loaded.
+    const int speedKHz = machine.config.speedKHz;
+    const int64_t tickCycles = int64_t(speedKHz) * cyclesPerKHzTick;
+    const int64_t limit = int64_t(options.seconds * speedKHz * 1000.0);
+    const int32_t step = std::max(1, speedKHz);
     const int64_t cyclesBefore = machine.clock.totalCycles;
     int64_t elapsed = 0;  // emulated time as the budgets asked for, even where nothing ran
     size_t nextKey = 0;
@@ -358,6 +382,10 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
         status = headlessTimeLimit;
     }
 
+    if (!options.saveState.empty() && saveSnapshotFile(options.saveState) != snapshotDone) {
+        err << "cannot write state " << options.saveState << "\n";
+        status = headlessFailed;
+    }
     if (options.printScreen)
         for (const std::string& line : screenTextUtf8()) {
             std::string trimmed = line;

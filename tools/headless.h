@@ -26,6 +26,8 @@ struct HeadlessOptions {
     std::string keys;                       // then typed through the latch
     std::string tapeFile;
     bool tapeWritable = false;
+    std::string loadState;  // a state in place of the cold start
+    std::string saveState;  // the state at the end of the run
     double seconds = 10;
     bool untilIdle = false;
     bool useSettingsFile = false;  // read "zorbanex.ini" at start, write it at the end

@@ -57,6 +57,8 @@ TEST_P(BasicExpressions, NumbersAsPrintShowsThem) {
                      {"PRINT 65535;65536;-32768", " 65535  65536 -32768"},
                      {"A=3:B=4:PRINT A*A+B*B;A/B", " 25  .75"},
                      {"ALPHA=1:ALBUM=2:PRINT ALPHA", " 2"},  // two characters tell names apart
+                     {"PRINT 923456.7886;VAL(\"923456.7886\")", " 923456.789  923456.789"},  // the tenth digit rounds
+                     {"PRINT (-1)^32768;(-1)^32769;(-2)^3;(-.5)^100000", " 1 -1 -8  0"},  // whole powers of a negative
                  });
 }
 

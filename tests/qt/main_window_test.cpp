@@ -44,14 +44,16 @@ TEST_F(QtAppTest, TitleAndMenusAreInTheLanguageOfTheSettings) {
         {0,
          " ZORBANEX 20",
          {"&Fichier", "É&dition", "&Paramètres", "&Mise au point (F9)", "&Aide"},
-         {"Cassette...", "Copier l' écran...          F12", "Simuler le clavier...", "Pause processeur       Pause",
+         {"Cassette...", "Copier l' écran...          F12", "Simuler le clavier...", "Sauvegarder l'état...",
+          "Charger un état...", "Sauvegarde rapide\tF5", "Chargement rapide\tF8", "Pause processeur       Pause",
           "Initialisation prog.      Arrêt Défil", "Démarrage à froid", "Turbo\tF11", "Quitter"},
          {"Copier le texte de l'écran\tCtrl+Inser", "Coller\tMaj+Inser"},
          {"A propos de ZORBANEX...", "Aide de ZORBANEX...", "Clavier de ZORBANEX..."}},
         {1,
          " ZORBANEX 20",
          {"&File", "&Edit", "&Settings", "&Debugger (F9)", "&Help"},
-         {"Tape...", "Save screenshot...     F12", "Simulate keyboard...", "Processor pause        Pause",
+         {"Tape...", "Save screenshot...     F12", "Simulate keyboard...", "Save state...", "Load state...",
+          "Quick save\tF5", "Quick load\tF8", "Processor pause        Pause",
           "Reset program           Scroll Lock", "Hard reset", "Turbo\tF11", "Exit"},
          {"Copy screen text\tCtrl+Insert", "Paste\tShift+Insert"},
          {"About ZORBANEX...", "ZORBANEX help...", "ZORBANEX keyboard..."}},
@@ -67,7 +69,7 @@ TEST_F(QtAppTest, TitleAndMenusAreInTheLanguageOfTheSettings) {
         EXPECT_EQ(texts(bar), c.bar);
         ASSERT_EQ(bar.size(), 5);
         EXPECT_EQ(texts(visible(bar[0]->menu()->actions())), c.file) << "no recent tapes yet";
-        EXPECT_EQ(visible(bar[0]->menu()->actions()).size(), 11) << "with three separators";
+        EXPECT_EQ(visible(bar[0]->menu()->actions()).size(), 16) << "with four separators";
         EXPECT_EQ(texts(bar[1]->menu()->actions()), c.edit);
         EXPECT_EQ(texts(bar[4]->menu()->actions()), c.help);
         finish();

@@ -1,4 +1,5 @@
 #include "devices/tape.h"
+#include "files/paths.h"
 #include "machine/injector.h"
 #include "shell/file_chooser.h"
 #include "shell_fixture.h"
@@ -22,6 +23,8 @@ TEST_F(ShellTest, EachKindSetsUpTheDialogFromItsDescription) {
         {4, {"*.png", "*.bmp"}, "png", "/base/", "vorlane.png", true},
         {6, {"*.txt", "*.*"}, "txt", "", "/texts/prog.txt", false},
         {7, {"*.bin", "*.*"}, "bin", "", "", false},
+        {10, {"*.zst", "*.*"}, "zst", "/base/", "", true},
+        {11, {"*.zst", "*.*"}, "zst", "/base/", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -36,9 +39,9 @@ TEST_F(ShellTest, EachKindSetsUpTheDialogFromItsDescription) {
         EXPECT_EQ(request.initialFolder, c.folder);
         EXPECT_EQ(request.initialName, c.name);
         EXPECT_EQ(request.save, c.save);
-        EXPECT_EQ(request.title, c.save ? "Save screenshot" : "") << "a save dialog says what it saves";
+        EXPECT_EQ(request.title, c.kind == fileKindBitmap ? "Save screenshot" : "");
     }
-    EXPECT_EQ(fake.fileDialogs[0].filters[0].description, "Binary files (*.bin)");
+    EXPECT_EQ(fake.fileDialogs[0].filters[0].description, "ZORBANEX states (*.zst)");
 }
 
 TEST_F(ShellTest, AConfirmedChoiceFillsTheKindsBuffer) {

@@ -81,7 +81,7 @@ TEST_F(ShellTest, TitleAndMenusComeInTheLanguageOfTheSettings) {
         EXPECT_EQ(fake.menuTexts[commandDebugger], c.debugger);
         EXPECT_EQ(fake.menuTexts[commandPause], c.pause);
         EXPECT_EQ(fake.menuTexts[commandCopyScreenText], c.copy);
-        EXPECT_EQ(fake.menuTexts.size(), 15u);
+        EXPECT_EQ(fake.menuTexts.size(), 19u);
         for (int command = commandRecentTape; command <= commandRecentTapeLast; ++command)
             EXPECT_FALSE(fake.menuShownItems[command]) << "no recent tapes yet";
     }

@@ -314,7 +314,7 @@ keepcont subroutine
 st_cont subroutine
         ldx OLDTXT
         bne .go
-        ldaa #E_CN
+cnerr   ldaa #E_CN          ; (RESUME's too)
         bra error
 .go     ldx #OLDTXT
         jmp resume

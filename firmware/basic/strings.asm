@@ -171,11 +171,7 @@ collect
         subd T2
         std T1              ; where the block goes
         std 1,x             ; the owner's address follows
-        if FASTPATHS
-        subd T0
-        beq .slide          ; already in its place
-        endif
-        jsr movmem
+        jsr movmem          ; (also a block already in its place)
         bra .slide
 .moved  ldx T1
         stx STRBOT

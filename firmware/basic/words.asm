@@ -152,7 +152,7 @@ fn_fix  subroutine
 
 ; MID$(a$, m[, n]) = b$: b$'s characters replace a$'s from the m-th on,
 ; no more than n of them and no more than a$ has from there: a$ keeps
-; its length. A string that lives in the program is copied first.
+; its length. a$ is copied first (it may live in the program).
 st_midset subroutine
         jsr openp
         jsr varto           ; a$, made when missing
@@ -179,13 +179,10 @@ st_midset subroutine
         tsx
         ldx 2,x
         stx T4
-        jsr inheap
-        bcc .own
-        tstb
+        ldab 0,x
         beq .own            ; "": nothing to replace
-        ldx T4
-        ldx 1,x
-        jsr setstr
+        ldx 1,x             ; a$ made a fresh copy of its own (where it
+        jsr setstr          ; lives in the program, it must not change)
         jsr strcopy
         ldx T4
         jsr strassign

@@ -156,8 +156,7 @@ fn_fix  subroutine
 st_midset subroutine
         jsr openp
         jsr varto           ; a$, made when missing
-        tst VALTYPE
-        bpl .tm
+        jsr isstr
         pshx                ; its descriptor (variables stay put)
         ldaa #',
         jsr expect
@@ -215,4 +214,3 @@ st_midset subroutine
         jmp copyto
 .done   rts
 .fc     jmp fcerr
-.tm     jmp tmerr

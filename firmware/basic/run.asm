@@ -168,6 +168,21 @@ getlnum subroutine
         cmpa #10
         rts
 
+        if BASIC14K
+; stmtx: the statements whose tokens came after the table's: MID$ (as a
+; statement), RESUME, LINE (INPUT); any other token is the syntax error.
+stmtx   ldx #st_midset
+        cmpa #T_MID
+        beq stmtcall
+        ldx #st_resume
+        cmpa #T_RESUME
+        beq stmtcall
+        ldx #st_lineinput
+        cmpa #T_LINEKW
+        beq stmtcall
+        jmp synerr
+        endif
+
 ; The statement loop.
 ; newstt: run from TXTPTR, the start of a statement.
 newstt  subroutine
@@ -272,10 +287,6 @@ golinex ldd 0,x
         stx TXTPTR
         bra newstt
 .direct jmp enddirect
-        if BASIC14K
-stmtx   jsr xstmt           ; the statements whose tokens came later
-        bra stmtcall
-        endif
 
 ; endprog: the program ran past its last line.
 endprog clra

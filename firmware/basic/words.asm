@@ -2,21 +2,6 @@
 ; FIX, and MID$ as a statement. Each function is entered with TXTPTR
 ; after its token.
 
-; xstmt: X = the routine of statement token A beyond the statement
-; table (MID$, RESUME, LINE); any other token is the syntax error.
-xstmt   subroutine
-        ldx #st_midset
-        cmpa #T_MID
-        beq .done
-        ldx #st_resume
-        cmpa #T_RESUME
-        beq .done
-        ldx #st_lineinput
-        cmpa #T_LINEKW
-        bne .syntax
-.done   rts
-.syntax jmp synerr
-
 ; INSTR([start,] a$, b$): where b$ first stands in a$ from the start-th
 ; character on (1 first), 0 when it does not.
 fn_instr subroutine

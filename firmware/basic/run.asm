@@ -504,7 +504,7 @@ prnth   subroutine
         deca
         bra .find
 ; prbit7: print the text at X up to the character with bit 7 set (shown
-; without it); in the 14K BASIC a code below 32 is a word of errwords.
+; without it); in the 14K BASIC a code below 32 is a word (errors.asm).
 ; X is left past it. Keeps B.
 prbit7  subroutine
 .next   ldaa 0,x
@@ -515,7 +515,11 @@ prbit7  subroutine
         pshx
         ldx #errwords
         deca
-        bsr prnth           ; (the words hold no codes below 32)
+        cmpa #7
+        bcs .word
+        ldx #kwtab          ; a keyword's
+        suba #7
+.word   bsr prnth           ; (the words hold no codes below 32)
         pulx
         bra .last
 .char

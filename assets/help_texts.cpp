@@ -27,22 +27,31 @@ F12
 F9
     Arrête le processeur et ouvre la mise au point.
 Page précédente, Page suivante
-    Plein écran, puis retour au mode fenêtre.
+    Plein écran (l'image garde ses proportions, à un multiple entier de
+    560 x 432 points quand il tient), puis retour au mode fenêtre.
+F11
+    Turbo : l'ordinateur émulé va aussi vite que le vôtre le permet, ou
+    revient à la vitesse des paramètres ; la barre d'état montre la vitesse.
+Maj+Inser, Ctrl+Inser
+    Coller, Copier le texte de l'écran (menu Edition).
 Alt
-    Les combinaisons avec Alt ouvrent les menus (Alt+F : Fichier).
+    Les combinaisons avec Alt ouvrent les menus (Alt+F : Fichier, Alt+D :
+    Edition, Alt+P : Paramètres, Alt+M : Mise au point, Alt+A : Aide).
 Toutes les autres touches vont à l'ordinateur émulé : voir "Clavier de
 ZORBANEX..." dans le menu Aide.
 
-LE MENU FICHIER
+LES MENUS FICHIER ET EDITION
 \
 Cassette...
     Ouvre le lecteur de cassette (voir plus bas). Une cassette est un fichier
     d'extension k7 (les autres extensions sont admises) ; un nom de fichier
-    nouveau crée une cassette vide. Une cassette chargée est protégée en
-    écriture : décochez la case "Protection" pour enregistrer dessus.
+    nouveau crée une cassette vide, prête à l'enregistrement. Une cassette
+    existante est protégée en écriture : décochez la case "Protection" pour
+    enregistrer dessus. Les cinq dernières cassettes suivent dans le menu.
 Copier l'écran...
-    Enregistre l'écran dans un fichier BMP de 560 x 432 points dont vous
-    choisissez le nom (vorlane.bmp est proposé).
+    Enregistre l'écran dans un fichier PNG (ou BMP, pour un nom en .bmp) de
+    560 x 432 points dont vous choisissez le nom (vorlane.png est proposé) ;
+    un fichier existant n'est remplacé qu'après confirmation.
 Simuler le clavier...
     Tape dans l'ordinateur émulé le texte d'un fichier ou du presse-papier,
     par exemple un programme BASIC. Choisissez le rafraîchissement de l'écran
@@ -56,15 +65,23 @@ Initialisation prog.
 Démarrage à froid
     Comme une mise hors tension puis sous tension : la mémoire est effacée,
     la cassette est relue depuis son fichier.
+Turbo
+    Comme la touche F11.
 Quitter
     Ferme le programme ; les paramètres sont enregistrés dans zorbanex.ini et
     une cassette modifiée est réécrite dans son fichier.
+Copier le texte de l'écran (Edition)
+    Les 16 lignes de l'écran dans le presse-papier, sous forme de texte.
+Coller (Edition)
+    Tape le texte du presse-papier dans l'ordinateur émulé.
+Un fichier .k7, .bas ou .txt déposé sur la fenêtre, ou donné au démarrage
+(zorbanex jeu.k7, zorbanex liste.bas), est mis dans le lecteur de cassette
+ou tapé au clavier.
 
 LES PARAMETRES
 \
 Langue
-    Français ou anglais : les boîtes et les fenêtres changent de langue
-    aussitôt, le titre et les menus au démarrage suivant.
+    Français ou anglais : toute la fenêtre change de langue aussitôt.
 Processeur 6803
     La fréquence du processeur de 100 à 9999 kHz (1000 kHz : la vitesse
     réelle) ; << la divise par deux, < et > la changent de 1 kHz, >> la
@@ -76,7 +93,9 @@ RAM, BASIC
     démarrage à froid, qui est proposé.
 Facteur de zoom
     La taille de l'image en pour cent de 560 x 432 points, de 1 à 999 ; la
-    fenêtre peut aussi être agrandie à la souris.
+    fenêtre peut aussi être agrandie à la souris, et "Garder les proportions
+    de l'image" évite alors de la déformer. La fenêtre revient au démarrage
+    suivant à sa place et à sa taille.
 "Rétablir toutes les valeurs par défaut" remet les valeurs d'origine dans la
 fenêtre ; "Appliquer" les applique sans fermer, "OK" les applique et ferme,
 "Annuler" ferme sans appliquer. La protection de la cassette se règle dans le
@@ -148,22 +167,30 @@ F12
 F9
     Stops the processor and opens the debugger.
 Page Up, Page Down
-    Full screen, then back to window mode.
+    Full screen (the picture keeps its proportions, at a whole multiple of
+    560 x 432 pixels when one fits), then back to window mode.
+F11
+    Turbo: the emulated computer runs as fast as yours allows, or back at
+    the speed of the settings; the status bar shows the speed.
+Shift+Insert, Ctrl+Insert
+    Paste, Copy screen text (Edit menu).
 Alt
-    Alt combinations open the menus (Alt+F: File).
+    Alt combinations open the menus (Alt+F: File, Alt+E: Edit, Alt+S:
+    Settings, Alt+D: Debugger, Alt+H: Help).
 Every other key goes to the emulated computer: see "ZORBANEX keyboard..." in
 the Help menu.
 
-THE FILE MENU
+THE FILE AND EDIT MENUS
 \
 Tape...
     Opens the tape unit (see below). A tape is a file with the extension k7
-    (other extensions are allowed); a new file name creates an empty tape. A
-    loaded tape is write-protected: clear the "Protection" box to record on
-    it.
+    (other extensions are allowed); a new file name creates an empty tape,
+    ready to record on. A tape that exists is write-protected: clear the
+    "Protection" box to record on it. The last five tapes follow in the menu.
 Save screenshot...
-    Saves the screen as a 560 x 432 BMP file whose name you choose through a
-    file dialog (vorlane.bmp is offered).
+    Saves the screen as a 560 x 432 PNG file (or BMP, for a name in .bmp)
+    whose name you choose through a file dialog (vorlane.png is offered); a
+    file that exists is replaced only once you confirm.
 Simulate keyboard...
     Types a text file or the clipboard's text into the emulated computer, a
     BASIC listing for example. Choose a screen refresh after every keystroke
@@ -177,15 +204,23 @@ Reset program
 Hard reset
     Like power off and on: memory is cleared, the tape is read again from its
     file.
+Turbo
+    Same as the F11 key.
 Exit
     Closes the program; the settings are saved in zorbanex.ini and a tape
     that was written to goes back to its file.
+Copy screen text (Edit)
+    The screen's 16 lines to the clipboard, as text.
+Paste (Edit)
+    Types the clipboard's text into the emulated computer.
+A .k7, .bas or .txt file dropped on the window, or given at the start
+(zorbanex game.k7, zorbanex listing.bas), goes into the tape unit or is
+typed in.
 
 THE SETTINGS
 \
 Language
-    French or English: boxes and windows change language at once, the title
-    and the menus at the next start.
+    French or English: the whole window changes language at once.
 6803 processor
     The clock from 100 to 9999 kHz (1000 kHz: real speed); << halves it, <
     and > change it by 1 kHz, >> doubles it, 100% sets 1000 kHz again. "Stop
@@ -196,7 +231,9 @@ RAM, BASIC
     you are asked to confirm.
 Zoom factor
     The picture's size in percent of 560 x 432 pixels, 1 to 999; the window
-    can also be resized with the mouse.
+    can also be resized with the mouse, and "Keep the picture's proportions"
+    keeps the picture from being stretched. The window comes back at the
+    next start where it was and as large as it was.
 "Restore all default values" puts the original values into the dialog;
 "Apply" applies them and leaves the dialog open, "OK" applies them and closes
 it, "Cancel" closes it without applying. The tape's write protection is set

@@ -1,11 +1,13 @@
 // The 6803 executor and its inner loop.
 //
 // `step` executes one instruction on a register record passed by
-// reference. The inner loop works on a local copy of the registers, which
-// keeps them in host registers: RAM is a byte array, and a store through a
-// byte pointer would otherwise force every register to be reloaded. The
-// copy goes back to the caller's record when the loop ends, before
-// anything outside the processor runs.
+// reference. Its callers (the inner loop, the single instruction, the run
+// to an address) pass a local copy of the registers, which keeps them in
+// host registers: RAM is a byte array, and a store through a byte pointer
+// would otherwise force every register to be reloaded. The copy goes back
+// to the caller's record when they end, before anything outside the
+// processor runs; the I/O page's port, called in between, leaves the
+// registers alone.
 #include "core/cpu.h"
 
 #include "core/alu.h"
@@ -14,6 +16,32 @@
 
 namespace {
 
+// The registers while an instruction runs, and where its bytes are: the
+// opcode's place in its page when the three bytes from the opcode on are
+// all in that mapped page, else null. Operands are then read straight from
+// there (the page lookup done once for the opcode), otherwise through the
+// bus. An instruction fetches all its operand bytes before it writes
+// anything, so nothing it does can change them first.
+struct Executing : CpuRegisters {
+    const uint8_t* code = nullptr;
+};
+
+// The opcode at PC; for `Executing`, also where the instruction's bytes are.
+[[gnu::always_inline]] inline uint8_t fetchOpcode(CpuRegisters& r) { return busRead(r.PC++); }
+
+[[gnu::always_inline]] inline uint8_t fetchOpcode(Executing& r) {
+    unsigned pc = r.PC;
+    const uint8_t* page = machine.bus.readPage[pc >> 8];
+    r.code = page && (pc & 0xFF) <= 0xFD ? page + (pc & 0xFF) : nullptr;
+    if (!r.code) return busRead(r.PC++);
+    if (int(pc) == machine.bus.watchAddress) machine.bus.watchState = watchRead;
+    r.PC++;
+    return r.code[0];
+}
+
+// An instruction's operands, which follow its opcode: the byte at PC, or
+// the big-endian word there. Through the bus for a plain register record,
+// from the instruction's bytes when `Executing` has them.
 [[gnu::always_inline]] inline uint8_t immediate8(CpuRegisters& r) { return busRead(r.PC++); }
 
 [[gnu::always_inline]] inline uint16_t immediate16(CpuRegisters& r) {
@@ -22,9 +50,26 @@ namespace {
     return value;
 }
 
-[[gnu::always_inline]] inline uint16_t addressDirect(CpuRegisters& r) { return r.EA = busRead(r.PC++); }
-[[gnu::always_inline]] inline uint16_t addressIndexed(CpuRegisters& r) { return r.EA = uint16_t(busRead(r.PC++) + r.X); }
-[[gnu::always_inline]] inline uint16_t addressExtended(CpuRegisters& r) { return r.EA = immediate16(r); }
+[[gnu::always_inline]] inline uint8_t immediate8(Executing& r) {
+    if (!r.code) return busRead(r.PC++);
+    if (r.PC == machine.bus.watchAddress) machine.bus.watchState = watchRead;
+    r.PC++;
+    return r.code[1];
+}
+
+[[gnu::always_inline]] inline uint16_t immediate16(Executing& r) {
+    if (!r.code) return immediate16(static_cast<CpuRegisters&>(r));
+    if (unsigned(machine.bus.watchAddress) - r.PC <= 1) machine.bus.watchState = watchRead;
+    r.PC = uint16_t(r.PC + 2);
+    return uint16_t(r.code[1] << 8 | r.code[2]);
+}
+
+template <typename Registers>
+[[gnu::always_inline]] inline uint16_t addressDirect(Registers& r) { return r.EA = immediate8(r); }
+template <typename Registers>
+[[gnu::always_inline]] inline uint16_t addressIndexed(Registers& r) { return r.EA = uint16_t(immediate8(r) + r.X); }
+template <typename Registers>
+[[gnu::always_inline]] inline uint16_t addressExtended(Registers& r) { return r.EA = immediate16(r); }
 
 [[gnu::always_inline]] inline uint16_t regD(const CpuRegisters& r) { return uint16_t(r.A << 8 | r.B); }
 
@@ -71,13 +116,15 @@ template <typename Operation>
     r.PC = pull16(r);
 }
 
-[[gnu::always_inline]] inline void branch(CpuRegisters& r, bool taken) {
-    int8_t offset = int8_t(busRead(r.PC++));
+template <typename Registers>
+[[gnu::always_inline]] inline void branch(Registers& r, bool taken) {
+    int8_t offset = int8_t(immediate8(r));
     if (taken) r.PC = uint16_t(r.PC + offset);
 }
 
-[[gnu::always_inline]] inline void branchToSubroutine(CpuRegisters& r) {
-    int8_t offset = int8_t(busRead(r.PC++));
+template <typename Registers>
+[[gnu::always_inline]] inline void branchToSubroutine(Registers& r) {
+    int8_t offset = int8_t(immediate8(r));
     push16(r, r.PC);
     r.PC = uint16_t(r.PC + offset);
 }
@@ -90,9 +137,10 @@ template <typename Operation>
 [[gnu::always_inline]] inline bool flag(const CpuRegisters& r, uint8_t mask) { return r.CC & mask; }
 [[gnu::always_inline]] inline bool lessThan(const CpuRegisters& r) { return flag(r, flagN) != flag(r, flagV); }
 
-// Inlined into both callers, so that the inner loop keeps its registers local.
-[[gnu::always_inline]] inline int step(CpuRegisters& r) {
-    uint8_t opcode = busRead(r.PC++);
+// Inlined into its callers: the loops keep the registers in locals.
+template <typename Registers>
+[[gnu::always_inline]] inline int step(Registers& r) {
+    uint8_t opcode = fetchOpcode(r);
     switch (opcode) {
     case 0x01: break;  // NOP
     case 0x04: setD(r, alu::lsr16(r.CC, regD(r))); break;
@@ -379,7 +427,7 @@ template <typename Operation>
 int executeInstruction() { return step(machine.cpu); }
 
 int executeUntil(uint16_t address, int limit) {
-    CpuRegisters r = machine.cpu;  // in locals, as in the run loop
+    Executing r{machine.cpu};  // in locals, as in the run loop
     int count = 0;
     for (; count < limit && r.PC != address; ++count) step(r);
     machine.cpu = r;
@@ -397,7 +445,7 @@ void raiseIrq() {
 }
 
 ExecutedRun executeFor(CpuRegisters& registers, int32_t cycleLimit) {
-    CpuRegisters r = registers;  // in locals for the loop (see the top of the file)
+    Executing r{registers};  // in locals for the loop (see the top of the file)
     ExecutedRun run;
     int32_t counted = 0;
     do {

@@ -20,14 +20,14 @@
 // The machine's own accesses (the breaks) and Modify are real accesses.
 //
 // The logic uses the machine, the disassembler, the message table and the
-// platform interface (shell/platform.h); pause and screen go through
+// platform interface (platform/platform.h); pause and screen go through
 // `machine.hooks`, which the shell fills.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 enum RunMode : int { runNormal = 1, runNextStep = 2, runStepOver = 3 };
 

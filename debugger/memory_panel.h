@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 constexpr int dumpSpan = 4096;
 constexpr int copyLimit = 99995;

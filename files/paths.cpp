@@ -1,5 +1,6 @@
 #include "files/paths.h"
 
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -54,4 +55,12 @@ std::vector<FileFilter> filterPairs(const char* filter) {
         start = end + 1;
     }
     return pairs;
+}
+
+std::string lowerCaseExtension(const std::string& path) {
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    std::size_t dot = name.find_last_of('.');
+    std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+    for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return extension;
 }

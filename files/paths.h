@@ -27,6 +27,10 @@ struct SplitPath {
 
 SplitPath splitPath(const std::string& path, const std::string& baseFolder);
 
+// The extension of the path's last name in lower case, dot included
+// ("/t/GAME.K7" gives ".k7"); "" for a name without one.
+std::string lowerCaseExtension(const std::string& path);
+
 // The current directory with "/" appended ("./" if it cannot be known).
 std::string currentBaseFolder();
 

@@ -2,11 +2,11 @@
 
 #include <zlib.h>
 
-#include <cctype>
 #include <cstring>
 
 #include "files/atomic_file.h"
 #include "files/bmp.h"
+#include "files/paths.h"
 
 namespace {
 
@@ -62,9 +62,7 @@ std::vector<uint8_t> pngBytes(const uint32_t* frame) {
 }
 
 bool writePictureForName(const std::string& path, const uint32_t* frame) {
-    std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : "";
-    for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return extension == ".png" ? writePng(path, frame) : writeBmp(path, frame);
+    return lowerCaseExtension(path) == ".png" ? writePng(path, frame) : writeBmp(path, frame);
 }
 
 bool writePng(const std::string& path, const uint32_t* frame) {

@@ -1,8 +1,10 @@
 #include "files/window_file.h"
 
 #include <cstdio>
-#include <fstream>
+#include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "files/atomic_file.h"
 #include "files/paths.h"
@@ -66,16 +68,25 @@ WindowFile parseWindowFile(const std::string& text) {
 }
 
 WindowFile readWindowFile(const std::string& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) return {};
+    removeStaleTemporaries(path);
+    // Opened without waiting (a fifo would hold the start until a writer
+    // came); only a regular file holds window settings.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return {};
+    }
     std::string text;
     char chunk[4096];
     // A window file is a few lines: anything far longer is no window file.
-    while (stream.read(chunk, sizeof chunk) || stream.gcount() > 0) {
-        text.append(chunk, std::size_t(stream.gcount()));
-        if (text.size() > 64 * 1024) return {};
+    for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;) {
+        text.append(chunk, std::size_t(n));
+        if (text.size() > 64 * 1024) break;
     }
-    return parseWindowFile(text);
+    close(fd);
+    return text.size() > 64 * 1024 ? WindowFile{} : parseWindowFile(text);
 }
 
 std::string windowFileText(const WindowFile& file) {

@@ -25,7 +25,6 @@ BASIC14K equ 1
         PLACE KEYREAD
         include "lib/keywait.asm"
         include "lib/editor.asm"
-        include "lib/keyboard.asm"
 
         PLACE $CB88
 IRQ_ENTRY
@@ -53,6 +52,7 @@ SWI_ENTRY
         include "basic/errors.asm"
         include "basic/kwmatch.asm"
         include "lib/printer.asm"
+        include "lib/keyboard.asm"
 
         PLACE $DE9F
 NMI_ENTRY

@@ -2,7 +2,7 @@
 // their events sent to the dialog's procedure by control number.
 #pragma once
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 void fillDialogOperations(Platform& target);
 

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 // The frame buffer, wrapped (not copied) and drawn with sharp pixels,
 // stretched over the whole widget or fitted with black borders.

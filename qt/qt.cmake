@@ -48,3 +48,14 @@ target_link_libraries(zorbanex-realtime-probe PRIVATE zorbanex_qt)
 # The screenshot of the README: scripts/screenshot.sh runs it under Xvfb.
 add_executable(zorbanex-screenshot-probe ${PROJECT_SOURCE_DIR}/tests/qt/probe/screenshot_probe.cpp)
 target_link_libraries(zorbanex-screenshot-probe PRIVATE zorbanex_qt)
+
+# A line typed into the real window under Xvfb by xdotool reaches the
+# machine whole (tests/qt/typing_test.sh).
+add_executable(zorbanex-typing-probe ${PROJECT_SOURCE_DIR}/tests/qt/probe/typing_probe.cpp)
+target_link_libraries(zorbanex-typing-probe PRIVATE zorbanex_qt)
+find_program(XVFB_RUN xvfb-run)
+find_program(XDOTOOL xdotool)
+if(XVFB_RUN AND XDOTOOL)
+  add_test(NAME TypingUnderXvfb COMMAND ${PROJECT_SOURCE_DIR}/tests/qt/typing_test.sh $<TARGET_FILE:zorbanex-typing-probe>)
+  set_tests_properties(TypingUnderXvfb PROPERTIES TIMEOUT 120)
+endif()

@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "assets/menu_template.h"
+#include "platform/platform.h"
 #include "qt/dialogs.h"
 #include "qt/main_window.h"
 #include "shell/main_window.h"
-#include "shell/platform.h"
 
 namespace {
 
@@ -34,6 +34,7 @@ struct QtPlatform {
     std::map<int, bool> checks;          // what each command's check mark should show
     std::vector<QAction*> barPositions;  // the bar's pop-ups and commands, left to right
     std::map<int, QTimer*> timers;
+    QRect normalGeometry;  // the window's before full screen
 };
 
 // Qt's own translations, for the texts of its dialogs (file chooser,
@@ -190,12 +191,19 @@ WindowRect screenArea(void*, const WindowRect& rect) {
     return {area.x(), area.y(), area.width(), area.height()};
 }
 
+// A window manager makes a full-screen window cover its screen; without
+// one (a bare X server) the window is also given the screen's size here,
+// and its own size back after.
 void setWindowMode(void*, WindowMode mode) {
     if (!qt.window) return;
-    if (mode == WindowMode::fullScreen)
+    if (mode == WindowMode::fullScreen) {
+        qt.normalGeometry = qt.window->geometry();
         qt.window->showFullScreen();
-    else
+        if (QScreen* screen = qt.window->screen()) qt.window->setGeometry(screen->geometry());
+    } else {
         qt.window->showNormal();
+        if (qt.normalGeometry.isValid()) qt.window->setGeometry(qt.normalGeometry);
+    }
     qt.window->screenWidget->setFocus();
 }
 

@@ -1,4 +1,4 @@
-// The Qt 6 realisation of the windowing platform (shell/platform.h).
+// The Qt 6 realisation of the windowing platform (platform/platform.h).
 //
 // `installQtPlatform()` points `platform` at it; the main window is made
 // by the shell's start-up through `createMainWindow`. A QApplication must

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 // Returns when the box is closed (OK, Escape or its close box).
 void showAbout();

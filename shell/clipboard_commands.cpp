@@ -1,7 +1,7 @@
 #include "shell/clipboard_commands.h"
 
 #include "devices/screen_text.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 #include "shell/texts.h"
 
 std::string screenTextForClipboard() {

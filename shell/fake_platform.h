@@ -1,4 +1,4 @@
-// The recording platform for tests: every operation of shell/platform.h
+// The recording platform for tests: every operation of platform/platform.h
 // stores what it was asked, so tests drive the shell and the dialogs'
 // logic without a display and look at the result.
 //
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 struct FakeControl {
     int kind = 0;  // ControlKind

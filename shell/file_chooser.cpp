@@ -6,8 +6,8 @@
 #include "devices/tape.h"
 #include "files/paths.h"
 #include "machine/injector.h"
+#include "platform/platform.h"
 #include "shell/main_window.h"
-#include "shell/platform.h"
 #include "shell/texts.h"
 
 std::string pathBuffer;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "shell/main_window.h"
-#include "shell/platform.h"
 
 void openHelp(HelpKind kind);
 

@@ -10,7 +10,7 @@
 // `shell.keyboardSimulationDialog` holds the dialog while it is open.
 #pragma once
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 // Command 9013: opens the dialog unless it is open.
 void openKeyboardSimulationDialog();

@@ -1,7 +1,7 @@
 // The main window's logic: start-up, the 78 ms timer, keys, menu
 // commands, pause, notifications and the orderly end.
 //
-// The platform (shell/platform.h) calls the `onMain...` functions for the
+// The platform (platform/platform.h) calls the `onMain...` functions for the
 // window's events; everything else in the program runs inside them. The
 // timer drives emulated time: each tick runs `speedKHz` x 78 cycles, so
 // 1 kHz of the setting is 78 cycles per 78 ms.
@@ -18,7 +18,7 @@
 
 #include "machine/clock.h"
 #include "machine/host.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 constexpr int mainTimerId = 1;
 constexpr int mainTimerPeriod = tickMilliseconds;

@@ -1,7 +1,5 @@
 #include "shell/open_files.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,15 +19,6 @@ constexpr int unknownOptionEntry = 196;
 constexpr int unknownKindEntry = 192;
 constexpr int unreadableEntry = 193;
 constexpr int captionWarning = 10;
-
-std::string lowerExtension(const std::string& path) {
-    std::string name = path.substr(path.find_last_of('/') + 1);
-    std::size_t dot = name.find_last_of('.');
-    std::string extension = dot == std::string::npos ? "" : name.substr(dot);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return extension;
-}
 
 std::string absolutePath(const std::string& path) {
     return !path.empty() && path[0] == '/' ? path : shell.baseFolder + path;
@@ -62,7 +51,7 @@ int languageOfEnvironment() {
 }  // namespace
 
 FileRole fileRoleFor(const std::string& path) {
-    std::string extension = lowerExtension(path);
+    std::string extension = lowerCaseExtension(path);
     if (extension == ".k7") return FileRole::tape;
     if (extension == ".bas" || extension == ".txt") return FileRole::listing;
     return FileRole::unknown;

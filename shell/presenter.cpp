@@ -4,7 +4,7 @@
 
 #include "core/machine.h"
 #include "devices/frame_buffer.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 #include "shell/texts.h"
 #include "shell/window_state.h"
 

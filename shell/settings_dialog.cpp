@@ -79,6 +79,7 @@ void apply(DialogHandle dialog, bool closing) {
     config.zoomWidth = std::clamp(numberIn(dialog, settingsZoomWidth), smallestZoom, largestZoom);
     config.zoomHeight = std::clamp(numberIn(dialog, settingsZoomHeight), smallestZoom, largestZoom);
     resizeToZoom();
+    keepWindowOnScreen();
     windowSettings.keepAspect = isChecked(dialog, settingsKeepAspect);
     applyScreenFit();
     int language = isChecked(dialog, settingsEnglish) ? 1 : 0;

@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 // Refused while the keyboard simulation is open (the command is greyed then).
 void runSettingsDialog();

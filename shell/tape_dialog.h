@@ -13,7 +13,7 @@
 // the dialog while it is open; there is never a second one.
 #pragma once
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 // Command 9001: opens the dialog unless it is open.
 void openTapeDialog();

@@ -9,8 +9,8 @@
 #include "core/bus.h"
 #include "core/machine.h"
 #include "devices/tape.h"
+#include "platform/platform.h"
 #include "shell/main_window.h"
-#include "shell/platform.h"
 #include "shell/turbo.h"
 
 namespace {
@@ -79,6 +79,7 @@ void applyMenuTexts() {
             default: break;
         }
     }
+    platform.checkMenuItem(platform.context, commandTurbo, isTurbo());  // a check box from the start
 }
 
 void refreshStatusBar() {

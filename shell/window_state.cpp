@@ -43,6 +43,12 @@ void placeWindow() {
     applyScreenFit();
 }
 
+void keepWindowOnScreen() {
+    WindowRect rect = platform.windowRect(platform.context);
+    WindowRect kept = keptOnScreen(rect, platform.screenArea(platform.context, rect));
+    if (kept.x != rect.x || kept.y != rect.y) platform.setWindowRect(platform.context, kept);
+}
+
 void saveWindowState() {
     WindowRect rect = platform.windowRect(platform.context);
     if (rect.width > 0 && rect.height > 0) {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "files/window_file.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 extern WindowFile windowSettings;
 
@@ -24,6 +24,10 @@ void saveWindowState();
 // `area`, its top left corner always inside: a window taller or wider
 // than the screen keeps its caption and menu on it.
 WindowRect keptOnScreen(const WindowRect& rect, const WindowRect& area);
+
+// The window moved back onto its screen when it hangs off it (a zoom
+// made it larger than the room left).
+void keepWindowOnScreen();
 
 // A tape now in the recorder goes to the front of the recent tapes, once.
 void rememberTape(const std::string& path);

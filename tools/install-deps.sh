@@ -3,7 +3,7 @@
 # apt-get as root, through sudo otherwise.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ dasm libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n zlib1g-dev xvfb xauth clang libclang-rt-14-dev)
+packages=(cmake ninja-build g++ dasm libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n zlib1g-dev xvfb xauth xdotool clang libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -30,8 +30,8 @@ KBUFLEN  equ 255        ; the tokenised line: long enough for any line typed
 ; FASTPATHS: the 14K BASIC's ways of running faster (numbers converted
 ; as lines are entered, line addresses cached, operators found by a table
 ; indexed by character, statements' ends and Escape tested in line,
-; array sizes and subscripts multiplied by MUL); the
-; 8K BASIC, short of room, does the same work the shorter, slower way.
+; no multiply for an array's first subscript); the 8K BASIC, short of
+; room, does the same work the shorter, slower way.
 FASTPATHS equ BASIC14K
 
 ; DTOX: X = D (through XT, or in the 8K BASIC through the stack: a byte

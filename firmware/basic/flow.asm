@@ -189,18 +189,8 @@ st_on   subroutine
 .ret    pulx
         jmp gosubx
 .syntax jmp synerr
-; .pass: past one line number (in the 8K form, read as any number).
-.pass
-        if FASTPATHS
-        jsr gotc
-        cmpa #T_LINE
-        bne .num
-        ldab #5
-        abx
-        stx TXTPTR
-        rts
-        endif
-.num    jmp evalnum
+; .pass: past one line number, read as any number.
+.pass   jmp evalnum
 
 ; IF condition THEN line|statements [ELSE line|statements], or
 ; IF condition GOTO line.

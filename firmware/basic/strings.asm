@@ -328,21 +328,13 @@ strout  subroutine
 .done   rts
 
 ; concat: SACC = the top temporary joined with SACC; the temporary goes.
-; The 8K form joins a string with "" as any other (into a fresh copy).
+; A string joined with "" is copied as any other (a fresh copy).
 concat  subroutine
         jsr toptemp
         ldab 0,x
-        if FASTPATHS
-        beq .right          ; "" + b
-        endif
         addb SACC
         bcs .long
-        if FASTPATHS
-        ldaa SACC
-        beq .left           ; a + ""
-        else
         beq .right          ; "" + ""
-        endif
         stab SLEN2
         jsr stralloc
         stx SNEW2
@@ -359,14 +351,6 @@ concat  subroutine
         ldx SNEW2
         bra strres
 .right  jmp poptemp
-        if FASTPATHS
-.left   jsr poptemp
-        ldd 0,x
-        std SACC
-        ldd 2,x
-        std SACC+2
-        rts
-        endif
 .long   ldaa #E_LS
         jmp error
 

@@ -9,6 +9,11 @@
 ; and so does Escape. RUN, CLEAR and any change to the program turn ON
 ; ERROR off (clearvars).
 
+        if E_NF != 0 || E_SN != 1 || E_CN != 16 || E_UF != 17 || E_TAPE != 18 || E_NOTF != 19
+        echo "ERR's numbers, as the manual gives them, follow the errors' order"
+        err
+        endif
+
 ; ON ERROR GOTO line (ERROR is read as ERR and OR). TXTPTR and X on ERR.
 onerror subroutine
         inx

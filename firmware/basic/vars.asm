@@ -355,11 +355,12 @@ makearray subroutine
 .five   dc.w 5
 .three  dc.w 3
 
-; umul: MPROD (4 bytes) = D * the 16-bit number at X. Keeps X. Uses T3.
+; umul: MPROD (4 bytes) = D * the 16-bit number at X, by shifts and adds
+; (shorter than by MUL, slower: arrays of one dimension multiply only in
+; DIM, the others by their later subscripts). Keeps X. Uses T3.
 umul    subroutine
         std T3
-        if !FASTPATHS
-        pshx                ; shifts and adds: shorter than by MUL, slower
+        pshx
         ldd 0,x
         std MPROD+2         ; shifted out as the product comes in
         clra                ; the product's high half (C clear)
@@ -377,31 +378,6 @@ umul    subroutine
 .high   std MPROD
         pulx
         rts
-        else
-        ldaa T3+1
-        ldab 1,x
-        mul
-        std MPROD+2
-        ldaa T3
-        ldab 0,x
-        mul
-        std MPROD
-        ldaa T3+1
-        ldab 0,x
-        mul
-        addd MPROD+1
-        std MPROD+1
-        bcc .mid
-        inc MPROD
-.mid    ldaa T3
-        ldab 1,x
-        mul
-        addd MPROD+1
-        std MPROD+1
-        bcc .done
-        inc MPROD
-.done   rts
-        endif
 
 ; DIM name(bounds)[, ...]: arrays made with the bounds given.
 st_dim  subroutine

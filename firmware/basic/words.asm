@@ -27,9 +27,9 @@ fn_instr subroutine
         bmi .a
         jsr ftoint16
         tsta
-        bne .fc
+        bne wfcerr
         tstb
-        beq .fc
+        beq wfcerr
         pshb
         ldaa #',
         jsr expect
@@ -45,15 +45,14 @@ fn_instr subroutine
         pulb
         stab SLEN2          ; the place tried
         ldaa 0,x
-        suba SACC
+        suba SACC           ; the last place b$ fits at, from 0
         bcs .none
-        inca                ; the last place b$ fits at
-        suba SLEN2
+        decb                ; the first one tried, from 0
+        sba
         bcs .none
         inca
-        staa SCHAR          ; the places left to try
+        staa SCHAR          ; the places to try (0: 256)
         ldx 1,x
-        decb
         abx
 .try    stx T0              ; a$ at the place tried
         clrb
@@ -77,7 +76,8 @@ fn_instr subroutine
         bra .ret
 .found  ldab SLEN2
 .ret    jmp retbyte
-.fc     jmp fcerr
+; wfcerr: the illegal function call, in reach of the words around it.
+wfcerr  jmp fcerr
 
 ; STRING$(n, c$ or code): n times the character (c$'s first).
 fn_string subroutine
@@ -91,16 +91,15 @@ fn_string subroutine
         bmi .str
         jsr ftoint16
         tsta
-        bne .fc
+        bne wfcerr
         bra .char
 .str    ldab SACC
-        beq .fc
+        beq wfcerr
         ldx SACC+1
         ldab 0,x
 .char   jsr closep
         pula
         bra repeat
-.fc     jmp fcerr
 
 ; SPACE$(n): n spaces.
 fn_space subroutine

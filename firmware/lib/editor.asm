@@ -144,13 +144,16 @@ restblank subroutine
 
 ; takeline: copy the line under the cursor to LINEBUF, from the input's
 ; start when that is on it, trailing spaces dropped. Out: C clear and
-; EDLEN = its length; C set: it is longer than LINELEN, and LINEBUF is
-; left as it was. Changes D and X.
+; EDLEN = its length; C set: it is longer than LINELEN, or its start has
+; scrolled off the screen, and LINEBUF is left as it was. Changes D and X.
 takeline subroutine
         bsr lineend
         std EDEND           ; the cell after the line
         ldab EDFIRST
-        jsr rowcell
+        bne .whole
+        tst ROWCONT         ; the top row goes on from a row scrolled off:
+        bne .long           ; not all of the line is there
+.whole  jsr rowcell
         std EDPTR           ; its first cell
         ldd EDSTART
         subd EDPTR

@@ -68,6 +68,8 @@ fe_fc   ldab #FE_FC
         bra ferror
 fe_div0 ldab #FE_DIV0
         bra ferror
+fe_range ldab #FE_RANGE
+        bra ferror
 fe_ov   ldab #FE_OV
 ferror  lds FERRSP
         sec
@@ -116,11 +118,9 @@ fst     subroutine
         ldaa FACE
         beq .zero
         staa 0,x
-        ldaa FACM
-        anda #$7F
-        ldab FACS
-        andb #$80
-        aba
+        ldaa FACS               ; FACM's top bit (1) replaced by the sign
+        oraa #$7F
+        anda FACM
         ldab FACM+1
         std 1,x
         ldd FACM+2
@@ -214,13 +214,11 @@ fnorm   subroutine
 ; below 1, FE_OV above 255.
 fexpset subroutine
         tsta
-        bne .out
-        tstb
-        beq .zero
+        bmi fzero
+        bne .ovf
         stab FACE
+        beq fzero
         rts
-.out    bpl .ovf
-.zero   jmp fzero
 .ovf    jmp fe_ov
 
 ; fround: round FAC's 40-bit mantissa to 32 bits, to nearest and ties to
@@ -262,7 +260,8 @@ fsub    subroutine
         ldd #$0080              ; the operand's sign turned over
         bra fadd1
 fsubr   com FACS                ; (X) - FAC = -FAC + (X)
-fadd    ldd #0                  ; A: a packed number's guard byte
+fadd    clra                    ; A: a packed number's guard byte
+        clrb
 fadd1   jsr addalign
 ; Both guard bytes are 0 here (FAC comes rounded, as every entry leaves
 ; it), so the aligned operand's guard byte g alone decides the rounding,
@@ -378,7 +377,8 @@ fadd1   jsr addalign
         rts
 .zero   jmp fzero
 .neg    com FACS                ; equal exponents, |y| the larger: exact
-        ldd #0
+        clra
+        clrb
         subd FACM+2
         std FACM+2
         ldd #0
@@ -402,7 +402,8 @@ xsub    subroutine
         ldab #$80
         bra xadd1
 ; padd: FAC = FAC + the packed number at X, unrounded.
-padd    ldd #0
+padd    clra
+        clrb
         bra xadd2
 xadd    clrb
 xadd1   ldaa 5,x
@@ -627,7 +628,6 @@ xmul    subroutine
 ; that holds nothing else yet). With guard bytes, their two products with
 ; the leading bytes are added: enough for 40-bit work.
 P0      equ FW
-MULFIX  equ $8000               ; FEXPW for a product in fixed point (mulcol4)
 mulcore subroutine
         ldab FACE
         beq .ret                ; 0 * y
@@ -697,7 +697,6 @@ mulcore subroutine
         adca #0
         staa P0+4
         ; column 4
-mulcol4 ; (the polynomials' products enter here, columns 5 and 6 left out)
         ldaa FACM+1
         ldab ARGM+3
         mul
@@ -808,10 +807,8 @@ mulcol4 ; (the polynomials' products enter here, columns 5 and 6 left out)
         mul
         addd P0
         ; the product is in [1/4, 1): at most one place to normalise
-.prod   bmi .normc
+.prod   bmi .norm
         ldx FEXPW
-        cpx #MULFIX
-        beq .fixed              ; a polynomial's product: as it is
         dex
         stx FEXPW
         asl P0+5
@@ -832,11 +829,6 @@ mulcol4 ; (the polynomials' products enter here, columns 5 and 6 left out)
 .exact  stab FACM+4
         ldd FEXPW
         jmp fexpset
-.normc  ldx FEXPW
-        cpx #MULFIX
-        bne .norm
-.fixed  std P0                  ; the top 40 bits of the product in P0
-        rts
 
 ; ---------------------------------------------------------------------
 ; Comparison, sign and the integer below
@@ -857,11 +849,8 @@ fcmp    subroutine
         orab #$80
         cba
         bne .diff
-        ldaa FACM+1
-        cmpa 2,x
-        bne .diff
-        ldaa FACM+2
-        cmpa 3,x
+        ldd FACM+1              ; (C: the lower, as for CMPA)
+        subd 2,x
         bne .diff
         ldaa FACM+3
         cmpa 4,x
@@ -906,17 +895,12 @@ fabs    subroutine
         clr FACS
         rts
 
+; fsgn: FAC = -1, 0 or 1, through the integer ftst gives.
 fsgn    subroutine
-        ldaa FACE
-        beq .ret
-        ldaa FACS               ; keep the sign, magnitude 1
-        psha
-        ldx #fone
-        jsr fld
-        pula
-        staa FACS
-.ret    clc
-        rts
+        bsr ftst
+        tab
+        asra
+        jmp fitof
 
 ; fint: FAC = the greatest integer not above FAC (40 bits, the guard
 ; byte included).
@@ -961,8 +945,7 @@ fint    subroutine
         jsr xsub
         clc
         rts
-.small  ldaa FACM               ; 0 <= FAC < 1: 0; -1 < FAC < 0: -1
-        tst FACS
+.small  tst FACS                ; 0 <= FAC < 1: 0; -1 < FAC < 0: -1
         bmi .minus1
         jmp fzero
 .minus1 ldx #fone
@@ -985,7 +968,8 @@ fitof   subroutine
         bra fitof1
 futof   clr FACS
 fitof1  std FACM
-        ldd #0
+        clra
+        clrb
         std FACM+2
         staa FACM+4
         ldaa #$90
@@ -994,54 +978,7 @@ fitof1  std FACM
         clc
         rts
 
-; fftou / fftoi: D = FAC truncated toward 0.
-fftou   subroutine
-        sts FERRSP
-        ldaa FACE
-        cmpa #$81
-        blo .zero               ; |FAC| < 1
-        tst FACS
-        bmi .range
-        cmpa #$90
-        bhi .range
-        bra .shift
-fftoi   sts FERRSP
-; xtoint: the same for the library's functions (FERRSP kept).
-xtoint  ldaa FACE
-        cmpa #$81
-        blo .zero
-        cmpa #$90
-        blo .shift
-        bhi .range
-        tst FACS                ; 2^15 <= |FAC| < 2^16: only -32768
-        bpl .range
-        ldd FACM
-        subd #$8000
-        bne .range
-        ldd #$8000
-        clc
-        rts
-.shift  ldab #$90
-        subb FACE
-        stab FCNT               ; places to shift, 0..15
-        ldd FACM
-        tst FCNT
-        beq .sign
-.sh     lsrd
-        dec FCNT
-        bne .sh
-.sign   tst FACS
-        bpl .ok
-        coma
-        comb
-        addd #1
-.ok     clc
-        rts
-.zero   clra
-        clrb
-        rts
-.range  ldab #FE_RANGE
-        jmp ferror
+        include "lib/toint.asm"
 
 fone    dc.b $81, 0, 0, 0, 0, 0 ; 1, extended
 fhalf   dc.b $80, 0, 0, 0, 0, 0 ; 0.5, extended

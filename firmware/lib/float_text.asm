@@ -213,7 +213,8 @@ TXC      equ FT2+5               ; carry
 
 fval    subroutine
         sts FERRSP
-        ldd #0
+        clra
+        clrb
         std TXM
         std TXM+2
         staa TXM+4
@@ -325,7 +326,8 @@ fval    subroutine
 .eend   ldaa TXF
         anda #$40
         beq .eup
-        ldd #0
+        clra
+        clrb
         subd TXX
         bra .esum
 .eup    ldd TXX
@@ -733,7 +735,8 @@ fstr    subroutine
 ; strcheck: the exact comparison of x*10^(8-PRK) with the 9 digits of PRD
 ; plus a half: the sign in A and the flags (signed branches).
 strcheck subroutine
-        ldd #0
+        clra
+        clrb
         std TXM
         std TXM+2
         staa TXM+4

@@ -6,7 +6,10 @@
 ; is correctly rounded, the others within a unit or so in the last
 ; place (the routine tests give each build's tolerance). Small rather
 ; than fast: their steps are float operations run by a little
-; interpreter (fcode), their polynomials one evaluator's.
+; interpreter (fcode), their polynomials one evaluator's. The full build
+; takes faster forms where the 14K BASIC's benchmarks need them (the
+; blocks on COMPACTLIB): SQR a bit pair at a time, SIN's quotient by a
+; product, direct calls in the reduction and LOG, and x^2 as one product.
 ;
 ;   fsqr    FAC = the square root of FAC, correctly rounded; FE_FC below 0.
 ;   fpowr   FAC = (X) ^ FAC. An integer power below 32768 in magnitude is

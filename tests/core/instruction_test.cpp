@@ -270,7 +270,7 @@ void loggedIoWrite(int address, uint8_t value) {
 }
 
 TEST_F(Instructions, MemoryAccessOrderOnTheTapePort) {
-    ioPagePort = {loggedIoRead, loggedIoWrite};
+    ioPagePort = {loggedIoRead, loggedIoWrite, plainIoRead};
     struct AccessCase {
         std::vector<int> code;
         std::vector<std::string> log;
@@ -294,7 +294,7 @@ TEST_F(Instructions, MemoryAccessOrderOnTheTapePort) {
         executeInstruction();
         EXPECT_EQ(tapeLog, c.log) << "opcode " << c.code[0];
     }
-    ioPagePort = {plainIoRead, plainIoWrite};
+    ioPagePort = {plainIoRead, plainIoWrite, plainIoRead};
 }
 
 }  // namespace
@@ -312,6 +312,40 @@ TEST_F(Instructions, ExecuteUntilStopsAtTheAddressOrTheLimit) {
     EXPECT_EQ(machine.cpu.X, 3);
     EXPECT_EQ(machine.clock.sliceCycles, 0) << "no clock";
     EXPECT_EQ(machine.clock.blinkCycles, 0);
+}
+
+// The run loop reads operands from the instruction's page when all its
+// bytes are there, the single step through the bus: both see the same
+// bytes and mark the watch the same way, at a page end and in the I/O page.
+TEST_F(Instructions, OperandsReadTheSameInTheRunLoopAndTheSingleStep) {
+    struct FetchCase {
+        std::vector<int> code;  // LDX #$1234 or LDAB #$5A
+        int length;
+    };
+    const FetchCase instructions[] = {{{0xCE, 0x12, 0x34}, 3}, {{0xC6, 0x5A}, 2}};
+    for (bool runLoop : {false, true})
+        for (const FetchCase& c : instructions)
+            for (int address : {0x7FFC, 0x7FFD, 0x7FFE, 0x7FFF, 0x8000})  // RAM ends at $7FFF
+                for (int watched = -1; watched <= c.length; ++watched) {
+                    for (size_t i = 0; i < c.code.size(); ++i) {
+                        int at = address + int(i);
+                        uint8_t& cell = at >= ioPageStart ? machine.bus.io[at - ioPageStart] : machine.bus.ram[at];
+                        cell = uint8_t(c.code[i]);
+                    }
+                    machine.cpu.PC = uint16_t(address);
+                    machine.cpu.X = 0;
+                    machine.cpu.B = 0;
+                    machine.bus.watchAddress = watched < 0 ? -1 : address + watched;
+                    machine.bus.watchState = watchNone;
+                    int cycles = runLoop ? executeFor(machine.cpu, 1).cycles : executeInstruction();
+                    std::string where = (runLoop ? "run loop at " : "step at ") + std::to_string(address) +
+                                        " watch " + std::to_string(watched);
+                    EXPECT_EQ(cycles, c.length == 3 ? 3 : 2) << where;
+                    EXPECT_EQ(machine.cpu.PC, address + c.length) << where;
+                    EXPECT_EQ(c.length == 3 ? machine.cpu.X : machine.cpu.B, c.length == 3 ? 0x1234 : 0x5A) << where;
+                    int want = watched >= 0 && watched < c.length ? watchRead : watchNone;
+                    EXPECT_EQ(machine.bus.watchState, want) << where;
+                }
 }
 
 TEST_F(Instructions, CycleCountOfEveryOpcode) {

@@ -1,8 +1,11 @@
 // The window's own file: what is written reads back, and a damaged file
 // costs only its own bad lines.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "files/window_file.h"
+#include "reliability/child_process.h"
+#include "temp_folder.h"
 
 TEST(WindowFile, WhatIsWrittenReadsBack) {
     WindowFile file;
@@ -42,4 +45,24 @@ TEST(WindowFile, BadLinesAreSkippedAndTheRestKept) {
     named.recentTapes = {"/two\nlines.k7", "/fine.k7"};
     EXPECT_EQ(parseWindowFile(windowFileText(named)).recentTapes, std::vector<std::string>{"/fine.k7"})
         << "a name with a line end is not remembered";
+}
+
+// A fifo under the file's name gives the defaults at once (nothing waits
+// for a writer); leftovers of a killed write go as the file is read.
+TEST(WindowFile, AFifoGivesTheDefaultsAtOnceAndLeftoversGo) {
+    TempFolder temp;
+    const std::string path = temp.file(windowFileName);
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    EXPECT_EQ(reportFromChild([&]() -> std::string {
+                  alarm(5);
+                  return readWindowFile(path).hasGeometry ? "taken" : "ok";
+              }),
+              "ok");
+    std::filesystem::remove(path);
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    writeBytes(path + ".tmp-" + std::to_string(gone) + "-0", {});
+    readWindowFile(path);
+    EXPECT_TRUE(folderEntries(temp.path).empty());
 }

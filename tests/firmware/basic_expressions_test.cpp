@@ -57,6 +57,8 @@ TEST_P(BasicExpressions, NumbersAsPrintShowsThem) {
                      {"PRINT 65535;65536;-32768", " 65535  65536 -32768"},
                      {"A=3:B=4:PRINT A*A+B*B;A/B", " 25  .75"},
                      {"ALPHA=1:ALBUM=2:PRINT ALPHA", " 2"},  // two characters tell names apart
+                     {"PRINT 923456.7886;VAL(\"923456.7886\")", " 923456.789  923456.789"},  // the tenth digit rounds
+                     {"PRINT (-1)^32768;(-1)^32769;(-2)^3;(-.5)^100000", " 1 -1 -8  0"},  // whole powers of a negative
                  });
 }
 
@@ -105,6 +107,8 @@ TEST_P(BasicExpressions, LaterWordsOfThe14K) {
                       " 3  4  4  0", false},
                      {"PRINT INSTR(5,\"HELLO\",\"O\");INSTR(6,\"HELLO\",\"O\");INSTR(\"AB\",\"ABC\");INSTR(\"AB\",\"\")",
                       " 5  0  0  1", false},
+                     {"A$=STRING$(255,\"X\"):PRINT INSTR(A$,\"\");INSTR(A$,\"XX\");INSTR(255,A$,\"X\");INSTR(255,A$,\"XX\")",
+                      " 1  1  255  0", false},
                      {"PRINT \"[\";STRING$(3,\"AB\");STRING$(2,65);SPACE$(3);\"]\";LEN(STRING$(0,\"X\"))", "[AAAAA   ] 0",
                       false},
                      {"PRINT FIX(-2.5);FIX(2.5);FIX(-.5);FIX(7);INT(-2.5)", "-2  2  0  7 -3", false},

@@ -35,6 +35,13 @@ struct FirmwareEditor : FirmwareMachine {
         machine.cpu.PC = 0x3000;
         ASSERT_TRUE(runUntilWaiting());
     }
+
+    // What LINEBUF holds, up to its 0.
+    static std::string lineBufferText() {
+        std::string text;
+        for (int at = symbol("basic8k", "LINEBUF"); peek(at) != 0 && text.size() < 300; ++at) text += char(peek(at));
+        return text;
+    }
 };
 
 // The screen after the boot's three rows, with `rows` from row 3 on.
@@ -134,13 +141,29 @@ TEST_F(FirmwareEditor, ContinuedLineIsEnteredWholeUpTo250Characters) {
             tooLong.substr(192), "LINE TOO LONG"};
     EXPECT_EQ(screen(), bootScreenWith(rows));
     EXPECT_EQ(cursor(), (3 + 7) * 64);
-    const uint16_t lineBuffer = symbol("basic8k", "LINEBUF");
-    std::string kept;
-    for (int at = lineBuffer; peek(at) != 0 && kept.size() < 300; ++at) kept += char(peek(at));
+    const std::string kept = lineBufferText();
     EXPECT_EQ(kept, "SHORT");  // as the line before left it
     typeText("NEXT\r");
     rows.insert(rows.end(), {"NEXT", "NEXT"});
     EXPECT_EQ(screen(), bootScreenWith(rows));
+}
+
+// A continued line whose first row has scrolled off the top is not
+// taken: its rows left on the screen are not the whole line.
+TEST_F(FirmwareEditor, LineWhoseStartScrolledOffIsRefused) {
+    bootEcho();
+    std::string line;
+    for (int i = 0; i < 130; ++i) line += char('A' + i % 26);
+    typeText(line + "\r");  // rows 3 to 5, its echo 6 to 8
+    std::string keys;
+    for (int i = 0; i < 10; ++i) keys += R"(\x0a)";  // down to the bottom row, then 4 scrolls
+    for (int i = 0; i < 16; ++i) keys += R"(\x0b)";  // up to the top row: the line's second
+    pressKeys(keys + R"(\r)");
+    Screen rows = screen();
+    EXPECT_EQ(rows[0], line.substr(64, 64));
+    EXPECT_EQ(rows[2], "LINE TOO LONG");
+    const std::string kept = lineBufferText();
+    EXPECT_EQ(kept, line);  // as the line entered before left it
 }
 
 // Printed output that moves onto the first row of an old continued line

@@ -27,6 +27,16 @@ const char* const printingProgram =
     "20 FOR I=1 TO 2000:LPRINT A$:NEXT I\n"
     "30 PRINT \"DONE\"\n";
 
+// The same without line ends, in two halves with a pause between them: the
+// printer file stays open throughout, and the reader has gone by the time
+// the second half prints.
+const char* const printingWithAPause =
+    "10 A$=\"0123456789\":A$=A$+A$+A$+A$+A$+A$+A$+A$\n"
+    "20 FOR I=1 TO 1000:LPRINT A$;:NEXT I\n"
+    "30 FOR I=1 TO 30000:NEXT I\n"
+    "40 FOR I=1 TO 1000:LPRINT A$;:NEXT I\n"
+    "50 LPRINT:PRINT \"DONE\"\n";
+
 struct ReliabilityOfDevices : ::testing::Test {
     TempFolder temp;
     std::string fifoPath = temp.file(printerFileName);
@@ -102,7 +112,7 @@ TEST_F(ReliabilityOfDevices, APrinterFifoThatNobodyReadsHoldsNothingUp) {
 }
 
 TEST_F(ReliabilityOfDevices, APrinterReaderGoneLosesBytesNotTheProgramNorTheTape) {
-    writeProgram(printingProgram);
+    writeProgram(printingWithAPause);
     int reader = openReader();
     ASSERT_GE(reader, 0);
     pid_t readerProcess = fork();
@@ -116,7 +126,7 @@ TEST_F(ReliabilityOfDevices, APrinterReaderGoneLosesBytesNotTheProgramNorTheTape
             if (n > 0)
                 got += size_t(n);
             else
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         _exit(got == sizeof buffer ? 0 : 1);
     }

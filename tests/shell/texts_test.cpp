@@ -45,6 +45,10 @@ TEST_F(ShellTest, AWarningShowsItsTextAndAdviceAndDropsNotificationsMeanwhile) {
     postNotification(42);
     runFakeLoop();
     EXPECT_EQ(fake.boxes.size(), 2u) << "the next one after the box shows";
+    EXPECT_EQ(fake.boxes[1].text,
+              "K7 is write protected\n\nTo record, uncheck the \"Protection\" box\nof the tape unit (File > "
+              "Tape...),\nthen save again.")
+        << "the protection's advice points to its box";
 }
 
 // The run goes on past an undefined opcode: the warning shows the one the

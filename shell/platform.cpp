@@ -1,3 +1,0 @@
-#include "shell/platform.h"
-
-Platform platform;

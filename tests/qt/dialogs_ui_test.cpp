@@ -75,12 +75,7 @@ TEST_F(QtAppTest, TheTapeUnitMakesANewTapeAndListsWhatIsRecordedOnIt) {
             question->button(QMessageBox::Yes)->click();
             return true;
         }
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* files = qobject_cast<QFileDialog*>(widget); files && files->isVisible()) {
-                // Typed into the name box, as a user does (the box has the focus).
-                files->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
-                QMetaObject::invokeMethod(files, "accept");
-            }
+        answerFileDialog(path);
         return false;
     });
     controlOf<QPushButton>(unit, tapeLoadButton)->click();

@@ -1,8 +1,5 @@
 // States in the real program: File > Save state... and Load state...
 // through the file dialogs, and the quick slot's keys.
-#include <QFileDialog>
-#include <QLineEdit>
-
 #include <fstream>
 
 #include "devices/display.h"
@@ -44,11 +41,7 @@ TEST_F(QtAppTest, SaveStateAndLoadStateBringTheMachineBack) {
             box->button(QMessageBox::Ok)->click();
             return true;
         }
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* files = qobject_cast<QFileDialog*>(widget); files && files->isVisible()) {
-                files->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(statePath));
-                QMetaObject::invokeMethod(files, "accept");
-            }
+        answerFileDialog(statePath);
         return false;
     };
     {
@@ -63,15 +56,7 @@ TEST_F(QtAppTest, SaveStateAndLoadStateBringTheMachineBack) {
     typeAndWait("NEW\nA=0\nCLS\n");
     tapeSeek(0);
     {
-        Helper loader([&] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* files = qobject_cast<QFileDialog*>(widget); files && files->isVisible()) {
-                    files->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(statePath));
-                    QMetaObject::invokeMethod(files, "accept");
-                    return true;
-                }
-            return false;
-        });
+        Helper loader([&] { return answerFileDialog(statePath) != nullptr; });
         menuAction(window, "Load state...")->trigger();
         EXPECT_TRUE(loader.done());
     }

@@ -272,7 +272,7 @@ void snapshotSeeds(const fs::path& work) {
         options.untilIdle = true;
         options.basicOption = seed.basicOption;
         options.ramOption = seed.ramOption;
-        options.keys = "10 PRINT \"HI\";A\rA=7\r";
+        options.keys = "10 PRINT \"HI\";A\\rA=7\\r";
         if (seed.withTape) {
             options.tapeFile = (work / "seed.k7").string();
             options.tapeWritable = true;

@@ -13,6 +13,7 @@
 #include "machine/host.h"
 #include "machine/injector.h"
 #include "machine/io_page.h"
+#include "machine/keys.h"
 
 namespace {
 
@@ -146,6 +147,16 @@ void writeBody(ByteWriter& out) {
         out.u8(bits);
     }
 
+    // The key queue from its front.
+    out.u16(keyQueue.count);
+    out.u8(keyQueue.frontLatched);
+    out.u16(keyQueue.codeRead & 0xFFFF);
+    for (int i = 0; i < keyQueue.count; ++i) {
+        const QueuedKey& key = keyQueue.keys[std::size_t((keyQueue.head + i) % keyQueueCapacity)];
+        out.u8(key.code);
+        out.u8(key.autoRepeat);
+    }
+
     out.text(tape.fileName.empty() ? "" : tape.folder + tape.fileName);
     out.u32(uint32_t(tape.position));
     out.u8(tape.loaded && tape.modified);
@@ -210,6 +221,20 @@ bool readBody(ByteReader& in, MachineSnapshot& s) {
     s.screen.assign(framePixels, false);
     for (std::size_t i = 0; i < screen.size(); ++i)
         for (int b = 0; b < 8; ++b) s.screen[i * 8 + b] = screen[i] >> (7 - b) & 1;
+
+    s.keyCount = std::min(in.u16(), keyQueueCapacity + 1);  // more: refused below, before reading them
+    int frontLatched = in.u8();
+    s.keyFrontLatched = frontLatched != 0;
+    s.keyCodeRead = int16_t(in.u16());
+    bool keysValid = frontLatched <= 1 && s.keyCount <= keyQueueCapacity && (!s.keyFrontLatched || s.keyCount > 0) &&
+                     s.keyCodeRead >= -1 && s.keyCodeRead <= 255;
+    if (!keysValid) return false;
+    for (int i = 0; i < s.keyCount; ++i) {
+        s.keys[std::size_t(i)].code = uint8_t(in.u8());
+        int repeat = in.u8();
+        if (repeat > 1) return false;
+        s.keys[std::size_t(i)].autoRepeat = repeat != 0;
+    }
 
     s.tapePath = in.text();
     s.tapePosition = int(std::min<uint32_t>(in.u32(), uint32_t(maxTapeSize) + 2));
@@ -316,6 +341,11 @@ void applySnapshot(const MachineSnapshot& s) {
     machine.cpu = s.cpu;
     machine.clock = s.clock;
     applyDisplay(s);
+    keyQueue = HostKeyQueue{};
+    keyQueue.keys = s.keys;
+    keyQueue.count = s.keyCount;
+    keyQueue.frontLatched = s.keyFrontLatched;
+    keyQueue.codeRead = s.keyCodeRead;
     // A folder that is not there keeps the printer where it prints now.
     std::error_code error;
     if (!s.printerFolder.empty() && std::filesystem::is_directory(s.printerFolder, error))

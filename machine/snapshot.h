@@ -31,6 +31,7 @@
 #include "core/machine.h"
 #include "devices/display.h"
 #include "devices/frame_buffer.h"
+#include "machine/keys.h"
 
 constexpr char snapshotMagic[8] = {'Z', 'B', 'X', 'S', 'T', 'A', 'T', 'E'};
 constexpr uint16_t snapshotVersion = 1;
@@ -79,6 +80,10 @@ struct MachineSnapshot {
     int blinkPhase = 0;
     CellBitmap savedCell;
     std::vector<bool> screen;  // a pixel per frame-buffer pixel: foreground or background
+    std::array<QueuedKey, keyQueueCapacity> keys{};  // the host's key queue, its front first
+    int keyCount = 0;
+    bool keyFrontLatched = false;
+    int keyCodeRead = -1;
     std::string tapePath;      // empty: no tape in the recorder
     int tapePosition = 0;
     bool tapeUnsaved = false;  // written and not yet written back when saved

@@ -31,16 +31,22 @@ WindowRect keptOnScreen(const WindowRect& rect, const WindowRect& area) {
     return kept;
 }
 
+// Without a saved place the desktop's own placement stands.
 void placeWindow() {
-    WindowRect rect = platform.windowRect(platform.context);
     const WindowFile& saved = windowSettings;
-    // A zoom changed since (another zorbanex.ini, an edited one) wins over the saved size.
-    if (saved.hasGeometry && saved.zoomWidth == shellSettings.zoomWidth &&
-        saved.zoomHeight == shellSettings.zoomHeight)
-        rect = {saved.x, saved.y, saved.width, saved.height};
-    else if (saved.hasGeometry)
-        rect.x = saved.x, rect.y = saved.y;
-    platform.setWindowRect(platform.context, keptOnScreen(rect, platform.screenArea(platform.context, rect)));
+    if (saved.hasGeometry) {
+        WindowRect rect = platform.windowRect(platform.context);
+        rect.x = saved.x;
+        rect.y = saved.y;
+        // A zoom changed since (another zorbanex.ini, an edited one) wins over the saved size.
+        if (saved.zoomWidth == shellSettings.zoomWidth && saved.zoomHeight == shellSettings.zoomHeight) {
+            rect.width = saved.width;
+            rect.height = saved.height;
+        }
+        platform.setWindowRect(platform.context, keptOnScreen(rect, platform.screenArea(platform.context, rect)));
+    } else {
+        keepWindowOnScreen();
+    }
     applyScreenFit();
 }
 

@@ -11,6 +11,7 @@
 #include "files/temp_folder.h"
 #include "machine/clock.h"
 #include "machine/io_page.h"
+#include "machine/keys.h"
 #include "machine/snapshot.h"
 #include "machine/start.h"
 #include "system_fixture.h"
@@ -57,6 +58,11 @@ struct SnapshotTest : SystemTest {
         const uint32_t foreground = textDisplay.palette.entry[1], background = textDisplay.palette.entry[0];
         for (int i = 0; i < framePixels; ++i) frameBuffer.pixels[i] = i % 7 == 0 ? foreground : background;
         tapeSeek(2049);
+        // Keys typed ahead, the queue wrapping round its end.
+        keyQueue.head = keyQueueCapacity - 2;
+        for (uint8_t code : {uint8_t('R'), uint8_t('U'), uint8_t('N'), uint8_t(13)}) queueKeyCode(code, code == 'N');
+        keyQueue.frontLatched = true;
+        keyQueue.codeRead = 'R';
     }
 
     static SnapshotStatus loadBytes(const Bytes& bytes) {
@@ -112,6 +118,12 @@ TEST_F(SnapshotTest, EveryRecordBackFromItsFile) {
     EXPECT_EQ(tape.folder + tape.fileName, tapePath);
     EXPECT_EQ(tape.position, 2049);
     EXPECT_EQ(printer.folder, temp.folder());
+    ASSERT_EQ(queuedKeyCount(), 4);
+    EXPECT_EQ(queuedKeyCode(0), 'R');
+    EXPECT_EQ(queuedKeyCode(3), 13);
+    EXPECT_TRUE(keyQueue.keys[2].autoRepeat) << "N, third from the front";
+    EXPECT_TRUE(keyQueue.frontLatched);
+    EXPECT_EQ(keyQueue.codeRead, 'R');
     EXPECT_TRUE(notices.empty());
 }
 
@@ -144,12 +156,14 @@ TEST_F(SnapshotTest, RefusedFilesLeaveTheMachineAsItWas) {
         bytes.resize(size);
         return bytes;
     };
-    // Offsets: version at 8, speed at 16 + 14, the RAM from 16 + 52.
+    // Offsets: version at 8, speed at 16 + 14, the RAM from 16 + 52, the
+    // keys from 16 + 15215 + the RAM size (docs/snapshots.md).
     struct Case {
         const char* name;
         Bytes file;
         SnapshotStatus status;
     };
+    ASSERT_EQ(good[16 + 15215 + 0x4000], 4) << "the keys where the format puts them";
     const Case cases[] = {
         {"empty", {}, snapshotNotAState},
         {"another magic", at(good, 0, 'X'), snapshotNotAState},
@@ -163,6 +177,7 @@ TEST_F(SnapshotTest, RefusedFilesLeaveTheMachineAsItWas) {
         {"bytes after the check sum", [&] { Bytes b = good; b.push_back(0); return b; }(), snapshotInvalid},
         {"speed out of range", resummed(at(at(good, 16 + 14, 0), 16 + 15, 0)), snapshotInvalid},
         {"cursor out of the screen", resummed(at(good, 16 + 52 + 0x4000 + 32 + 1, 0x04)), snapshotInvalid},
+        {"more keys than the queue holds", resummed(at(good, 16 + 15215 + 0x4000 + 1, 0x04)), snapshotInvalid},
     };
     for (const Case& c : cases) {
         writeBytes(statePath, c.file);

@@ -124,12 +124,7 @@ TEST_F(QtAppTest, AScreenshotSavedAsPngIsAPng) {
             box->button(QMessageBox::Ok)->click();  // "New screenshot saved"
             return true;
         }
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* files = qobject_cast<QFileDialog*>(widget); files && files->isVisible()) {
-                title = files->windowTitle();
-                files->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
-                QMetaObject::invokeMethod(files, "accept");
-            }
+        if (QFileDialog* files = answerFileDialog(path)) title = files->windowTitle();
         return false;
     });
     onMainCommand(commandSaveScreenshot);

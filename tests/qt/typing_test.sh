@@ -20,7 +20,7 @@ cat > "$scratch/session.sh" <<SESSION
 #!/usr/bin/env bash
 set -u
 cd "$scratch"
-QT_QPA_PLATFORM=xcb LSAN_OPTIONS=suppressions="$here/xcb_leaks.supp" "$probe" screen.txt picture.png &
+QT_QPA_PLATFORM=xcb LSAN_OPTIONS=suppressions="$here/lsan.supp" "$probe" screen.txt picture.png &
 probe=\$!
 window=\$(timeout 30 xdotool search --sync --onlyvisible --name ZORBANEX | head -1)
 sleep 2  # the firmware's banner and prompt

@@ -90,8 +90,8 @@ struct MachineSnapshot {
     std::string printerFolder;
 };
 
-// CRC-32 (the polynomial of zip and PNG, reflected, $EDB88320).
-uint32_t crc32(std::span<const uint8_t> bytes);
+// CRC-32, as zip and PNG have it (zlib's).
+uint32_t crc32Of(std::span<const uint8_t> bytes);
 
 SnapshotRomSums romSums(const RomImages& roms);
 

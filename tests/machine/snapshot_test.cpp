@@ -76,14 +76,14 @@ struct SnapshotTest : SystemTest {
 
 // The check sum made right again after a change.
 Bytes resummed(Bytes bytes) {
-    uint32_t sum = crc32(std::span(bytes).first(bytes.size() - 4));
+    uint32_t sum = crc32Of(std::span(bytes).first(bytes.size() - 4));
     for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + i] = uint8_t(sum >> 8 * i);
     return bytes;
 }
 
 TEST(SnapshotCrc, StandardCheckValue) {
     const std::string text = "123456789";
-    EXPECT_EQ(crc32({reinterpret_cast<const uint8_t*>(text.data()), text.size()}), 0xCBF43926u);
+    EXPECT_EQ(crc32Of({reinterpret_cast<const uint8_t*>(text.data()), text.size()}), 0xCBF43926u);
 }
 
 TEST_F(SnapshotTest, EveryRecordBackFromItsFile) {

@@ -742,7 +742,7 @@ strcheck subroutine
         staa TXM+4
         ldx #PRD
 .dig    ldaa 0,x
-        jsr vmtimes10
+        bsr vmtimes10
         ldd TXP+1               ; nine digits: below 2^30, the top byte 0
         std TXM+1
         ldd TXP+3

@@ -6,6 +6,7 @@
 #include "devices/keyboard.h"
 #include "firmware/firmware_entries.h"
 #include "machine/io_page.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ TEST_F(DebuggerTest, TextsFontsAndTabStopsAtOpeningInEitherLanguage) {
                           {1, " ZORBANEX - Debugger", "Stop", "Next step"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        machine.config.language = c.language;
-        machine.config.breakAddress = firmwareKeyWait;
+        shellSettings.language = c.language;
+        debugger.breakAddress = firmwareKeyWait;
         open();
         EXPECT_EQ(fake.dialogs[window].title, c.title);
         EXPECT_EQ(text(debugStop), c.stop);
@@ -232,7 +233,7 @@ TEST_F(DebuggerTest, ReadAndWriteBreaksStopAtTheAccessingInstruction) {
         }
         fakeDialogEvent(window, DialogEventKind::close, 0);
     }
-    EXPECT_EQ(machine.config.breakAddress, -1);
+    EXPECT_EQ(debugger.breakAddress, -1);
     EXPECT_EQ(machine.bus.watchAddress, -1);
 }
 
@@ -277,7 +278,7 @@ TEST_F(DebuggerTest, StepOverRunsToTheReturnOnlyWithExecChecked) {
         chooseMode(runStepOver);
         click(debugExec);
         EXPECT_EQ(text(debugBreakAddress), "2000") << "the typed address stays";
-        EXPECT_EQ(machine.config.breakAddress, 0x2000);
+        EXPECT_EQ(debugger.breakAddress, 0x2000);
         if (running()) tick();
         EXPECT_EQ(running(), c.runs);
         if (!c.runs) {

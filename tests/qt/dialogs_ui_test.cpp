@@ -35,6 +35,7 @@
 #include "files/bmp.h"
 #include "machine/injector.h"
 #include "qt_fixture.h"
+#include "shell/settings.h"
 #include "ui_helpers.h"
 #include "shell/help_window.h"
 
@@ -187,7 +188,7 @@ TEST_F(QtAppTest, SettingsChosenInTheDialogSurviveARestart) {
     EXPECT_TRUE(user.done());
     EXPECT_TRUE(rebootAsked);
     EXPECT_EQ(visibleDialog("zorbanexoptions"), nullptr);
-    EXPECT_EQ(machine.config.language, 1);
+    EXPECT_EQ(shellSettings.language, 1);
     EXPECT_EQ(machine.config.speedKHz, 2500);
 
     finish();
@@ -195,7 +196,7 @@ TEST_F(QtAppTest, SettingsChosenInTheDialogSurviveARestart) {
     resetShell();
     start();
     EXPECT_FALSE(greeted);
-    EXPECT_EQ(machine.config.language, 1);
+    EXPECT_EQ(shellSettings.language, 1);
     EXPECT_EQ(machine.config.speedKHz, 2500);
     EXPECT_TRUE(window->windowTitle().endsWith(" - Proteus III emulator"));
 }
@@ -226,7 +227,7 @@ TEST_F(QtAppTest, F12SavesTheScreenAsABitmapAndSaysWhere) {
 TEST_F(QtAppTest, AboutAndTheHelpWindowFromTheHelpMenu) {
     start();
     EXPECT_TRUE(greeted) << "no settings file: a first start";
-    machine.config.language = 1;
+    shellSettings.language = 1;
     QString version;
     Helper reader([&] {
         QDialog* about = visibleDialog("zorbanexabout");

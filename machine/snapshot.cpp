@@ -257,7 +257,8 @@ void applyDisplay(const MachineSnapshot& s) {
     display.position = s.cursorPosition;
     display.blinkPhase = s.blinkPhase;
     display.savedCell = s.savedCell;
-    for (int i = 0; i < framePixels; ++i) frameBuffer.pixels[i] = display.palette.entry[s.screen[i] ? 1 : 0];
+    const uint32_t background = display.palette.entry[0], foreground = display.palette.entry[1];
+    for (int i = 0; i < framePixels; ++i) frameBuffer.pixels[i] = s.screen[i] ? foreground : background;
 }
 
 }  // namespace

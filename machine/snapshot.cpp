@@ -120,6 +120,8 @@ void writeBody(ByteWriter& out) {
     out.u32(uint32_t(clock.sliceCycles));
     out.u32(uint32_t(clock.sliceCount));
     out.u64(uint64_t(clock.totalCycles));
+    out.u32(uint32_t(clock.undefinedOpcodeAddress));
+    out.u8(clock.undefinedOpcode);
 
     out.block({bus.ram.data(), std::size_t(ramBytes(ramOption))});
     out.block(bus.io);
@@ -165,7 +167,8 @@ bool valuesInRange(const MachineSnapshot& s) {
            s.speedKHz >= 100 && s.speedKHz <= 9999 && c.blinkPeriod > 0 && c.blinkPeriod <= (1 << 30) &&
            c.blinkCycles >= 0 && c.blinkCycles <= c.blinkPeriod && c.sliceCycles >= 0 &&
            c.sliceCycles <= sliceLength && c.sliceCount >= 0 && c.sliceCount < slicesPerPeriod &&
-           c.totalCycles >= 0 && s.cursorPosition < screenCells && s.blinkPhase <= 1 && isPath(s.tapePath) &&
+           c.totalCycles >= 0 && c.undefinedOpcodeAddress >= -1 && c.undefinedOpcodeAddress <= 0xFFFF &&
+           s.cursorPosition < screenCells && s.blinkPhase <= 1 && isPath(s.tapePath) &&
            s.tapePosition >= 0 && s.tapePosition <= maxTapeSize + 1 && isPath(s.printerFolder);
 }
 
@@ -195,6 +198,8 @@ bool readBody(ByteReader& in, MachineSnapshot& s) {
     clock.sliceCycles = int32_t(in.u32());
     clock.sliceCount = int32_t(in.u32());
     clock.totalCycles = int64_t(in.u64());
+    clock.undefinedOpcodeAddress = int32_t(in.u32());
+    clock.undefinedOpcode = uint8_t(in.u8());
 
     if (s.ramOption > 1) return false;  // before its size decides how much follows
     std::span<const uint8_t> ram = in.block(std::size_t(ramBytes(s.ramOption)));

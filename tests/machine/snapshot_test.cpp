@@ -235,17 +235,22 @@ TEST_F(SnapshotTest, RecordingThatCannotBeWrittenBackRefusesTheState) {
     EXPECT_EQ(tape.position, 0);  // the file holds nothing: its end
 }
 
-// A state whose tape is no longer there loads with the recorder empty,
-// and says so.
-TEST_F(SnapshotTest, MissingTapeLeavesTheRecorderEmpty) {
+// A state whose tape and printer folder are no longer there loads with
+// the recorder empty, which it says, and the printer where it was.
+TEST_F(SnapshotTest, MissingTapeAndPrinterFolder) {
+    std::filesystem::create_directory(temp.path / "printer");
+    setPrinterFolder(temp.folder() + "printer/");
     ASSERT_EQ(saveSnapshotFile(statePath), snapshotDone);
     std::filesystem::remove(tapePath);
+    std::filesystem::remove(temp.path / "printer");
+    setPrinterFolder(temp.folder());
     machine.cpu.PC = 0x1234;
     ASSERT_EQ(loadSnapshotFile(statePath), snapshotDone);
     EXPECT_NE(machine.cpu.PC, 0x1234);
     EXPECT_FALSE(tape.loaded);
     EXPECT_TRUE(tape.fileName.empty());
     EXPECT_EQ(notices, std::vector<int>{tapeOpenError});
+    EXPECT_EQ(printer.folder, temp.folder());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 ; remarks and DATA (so "FORI=1TO9" reads as it did on the machines of the
 ; time); numbers become their values once, here, instead of at every run
 ; (see tokens.asm); everything else is kept as typed, spaces included, so
-; that LIST shows the line as it was entered.
+; that LIST shows the line as it was entered. Only in the 14K BASIC the
+; spaces after GO (GO TO, GO SUB) and a space between two digits go
+; first, as the lines are read without them.
 ;
 ; A number written as plain digits (no leading 0) below 65536 is kept as
 ; its value alone, LIST writing the same digits back; any other number

@@ -27,8 +27,13 @@ E_NOTF   equ 19
 E_BREAK  equ 20
 
         if BASIC14K
-; In the 14K messages a code below 32 (bit 7 aside) stands for a word of
-; errwords, 1 the first: prbit7 prints it in its place.
+; In the 14K messages a code below 32 (bit 7 aside) stands for a word:
+; 1 to 7 those of errwords, from 8 on the keywords from END (keyword t
+; is t-T_END+8); prbit7 prints it in its place.
+        if T_CONT-T_END+8 > 31
+        echo "CONT is beyond the codes of keywords in messages"
+        err
+        endif
 W_OUTOF  equ 1
 W_WITHOUT equ 2
 W_ILLEGAL equ 3
@@ -43,10 +48,10 @@ errwords dc.b "OUT OF", ' |$80
         dc.b "FUNCTIO", 'N|$80
         dc.b "STRIN", 'G|$80
         dc.b " TOO", ' |$80
-errmsgs dc.b "NEXT", W_WITHOUT, "FO", 'R|$80
+errmsgs dc.b T_NEXT-T_END+8, W_WITHOUT, T_FOR-T_END+8|$80
         dc.b "SYNTAX ERRO", 'R|$80
-        dc.b "RETURN", W_WITHOUT, "GOSU", 'B|$80
-        dc.b W_OUTOF, "DAT", 'A|$80
+        dc.b T_RETURN-T_END+8, W_WITHOUT, T_GOSUB-T_END+8|$80
+        dc.b W_OUTOF, T_DATA-T_END+8|$80
         dc.b W_ILLEGAL, W_FUNC, " CAL", 'L|$80
         dc.b "OVERFLO", 'W|$80
         dc.b W_OUTOF, "MEMOR", 'Y|$80
@@ -59,7 +64,7 @@ errmsgs dc.b "NEXT", W_WITHOUT, "FO", 'R|$80
         dc.b W_OUTOF, W_STRING, " SPAC", 'E|$80
         dc.b W_STRING, W_TOO, "LON", 'G|$80
         dc.b "FORMULA", W_TOO, "COMPLE", 'X|$80
-        dc.b "CAN'T CONTINU", 'E|$80
+        dc.b "CAN'T ", T_CONT-T_END+8, "INU", 'E|$80
         dc.b W_UNDEF, W_FUNC|$80
         else
 errword dc.b " ERRO", 'R|$80

@@ -28,6 +28,31 @@ inprompt subroutine
         jmp expect
 .none   rts
 
+        if BASIC14K
+; LINE INPUT ["prompt";] a$: the whole line typed, commas, quotes and the
+; spaces before it kept, no "?" shown.
+st_lineinput subroutine
+        ldx TXTPTR          ; (CONT after Escape: from LINE)
+        stx INSTMT
+        ldaa #T_INPUT
+        jsr expect
+        ldx CURLIN
+        inx
+        beq iderr
+        bsr inprompt
+        jsr varto
+        jsr isstr
+        stx INDEST
+        clr EDFLAGS         ; letters as typed
+        jsr getline
+        inc EDFLAGS
+        bcs inesc
+        ldx #LINEBUF
+        jsr setstr          ; the B characters read
+        ldx INDEST
+        jmp strassign
+        endif
+
 ; INPUT.
 st_input subroutine
         ldx CURLIN
@@ -227,32 +252,3 @@ st_restore subroutine
         abx
         stx DATPTR
         rts
-
-        if BASIC14K
-; LINE INPUT ["prompt";] a$: the whole line typed, commas, quotes and the
-; spaces before it kept, no "?" shown.
-st_lineinput subroutine
-        ldx TXTPTR          ; (CONT after Escape: from LINE)
-        stx INSTMT
-        ldaa #T_INPUT
-        jsr expect
-        ldx CURLIN
-        inx
-        bne .run
-        jmp iderr
-.run    jsr inprompt
-        jsr varto
-        tst VALTYPE
-        bpl .tm
-        stx INDEST
-        clr EDFLAGS         ; letters as typed
-        jsr getline
-        inc EDFLAGS
-        bcc .got
-        jmp inesc
-.got    ldx #LINEBUF
-        jsr setstr          ; the B characters read
-        ldx INDEST
-        jmp strassign
-.tm     jmp tmerr
-        endif

@@ -168,6 +168,21 @@ getlnum subroutine
         cmpa #10
         rts
 
+        if BASIC14K
+; stmtx: the statements whose tokens came after the table's: MID$ (as a
+; statement), RESUME, LINE (INPUT); any other token is the syntax error.
+stmtx   ldx #st_midset
+        cmpa #T_MID
+        beq stmtcall
+        ldx #st_resume
+        cmpa #T_RESUME
+        beq stmtcall
+        ldx #st_lineinput
+        cmpa #T_LINEKW
+        beq stmtcall
+        jmp synerr
+        endif
+
 ; The statement loop.
 ; newstt: run from TXTPTR, the start of a statement.
 newstt  subroutine
@@ -272,10 +287,6 @@ golinex ldd 0,x
         stx TXTPTR
         bra newstt
 .direct jmp enddirect
-        if BASIC14K
-stmtx   jsr xstmt           ; the statements whose tokens came later
-        bra stmtcall
-        endif
 
 ; endprog: the program ran past its last line.
 endprog clra
@@ -314,7 +325,7 @@ keepcont subroutine
 st_cont subroutine
         ldx OLDTXT
         bne .go
-        ldaa #E_CN
+cnerr   ldaa #E_CN          ; (RESUME's too)
         bra error
 .go     ldx #OLDTXT
         jmp resume
@@ -493,7 +504,7 @@ prnth   subroutine
         deca
         bra .find
 ; prbit7: print the text at X up to the character with bit 7 set (shown
-; without it); in the 14K BASIC a code below 32 is a word of errwords.
+; without it); in the 14K BASIC a code below 32 is a word (errors.asm).
 ; X is left past it. Keeps B.
 prbit7  subroutine
 .next   ldaa 0,x
@@ -504,7 +515,11 @@ prbit7  subroutine
         pshx
         ldx #errwords
         deca
-        bsr prnth           ; (the words hold no codes below 32)
+        cmpa #7
+        bcs .word
+        ldx #kwtab          ; a keyword's
+        suba #7
+.word   bsr prnth           ; (the words hold no codes below 32)
         pulx
         bra .last
 .char

@@ -171,11 +171,7 @@ collect
         subd T2
         std T1              ; where the block goes
         std 1,x             ; the owner's address follows
-        if FASTPATHS
-        subd T0
-        beq .slide          ; already in its place
-        endif
-        jsr movmem
+        jsr movmem          ; (also a block already in its place)
         bra .slide
 .moved  ldx T1
         stx STRBOT
@@ -552,41 +548,34 @@ fn_val  subroutine
         jmp fld
 
         if BASIC14K
+; HEX$(x): four hexadecimal digits made from the last, then the zeros
+; before the first that is not one dropped (HEX$(0) is "0").
 fn_hex  subroutine
         jsr parnum
         jsr ftoint16
-        ldx #FBUF           ; (the number library's text buffer is free)
+        ldx #FBUF+4         ; (the number library's text buffer is free)
+        clr 0,x
+.digit  dex
         pshb
-        tab
-        bsr .byte           ; no leading zeros
-        pulb
-        bsr .byte
-        cpx #FBUF
-        bne .text
-        ldaa #'0            ; HEX$(0)
-        staa 0,x
-        inx
-.text   clr 0,x
-        ldx #FBUF
-        jmp textstr
-.byte   pshb
-        lsrb
-        lsrb
-        lsrb
-        lsrb
-        bsr .nib
-        pulb
         andb #$0F
-.nib    tstb                ; X: where the digit goes
-        bne .show
+        addb #'0
+        cmpb #'9+1
+        bcs .put
+        addb #'A-'9-1
+.put    stab 0,x
+        pulb
+        lsrd
+        lsrd
+        lsrd
+        lsrd
         cpx #FBUF
-        beq .skip           ; a leading zero
-.show   tba
-        adda #'0
-        cmpa #'9+1
-        bcs .digit
-        adda #'A-'9-1
-.digit  staa 0,x
+        bne .digit
+.zero   ldaa 0,x            ; X = FBUF
+        cmpa #'0
+        bne .text
+        tst 1,x
+        beq .text           ; the last digit stays
         inx
-.skip   rts
+        bra .zero
+.text   jmp textstr
         endif

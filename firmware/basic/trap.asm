@@ -94,8 +94,7 @@ toend   subroutine
 st_resume subroutine
         tst INERR
         bne .handled
-        ldaa #E_CN
-        jmp error
+        jmp cnerr
 .handled
         clr INERR
         jsr endst

@@ -2,21 +2,6 @@
 ; FIX, and MID$ as a statement. Each function is entered with TXTPTR
 ; after its token.
 
-; xstmt: X = the routine of statement token A beyond the statement
-; table (MID$, RESUME, LINE); any other token is the syntax error.
-xstmt   subroutine
-        ldx #st_midset
-        cmpa #T_MID
-        beq .done
-        ldx #st_resume
-        cmpa #T_RESUME
-        beq .done
-        ldx #st_lineinput
-        cmpa #T_LINEKW
-        bne .syntax
-.done   rts
-.syntax jmp synerr
-
 ; INSTR([start,] a$, b$): where b$ first stands in a$ from the start-th
 ; character on (1 first), 0 when it does not.
 fn_instr subroutine
@@ -152,12 +137,11 @@ fn_fix  subroutine
 
 ; MID$(a$, m[, n]) = b$: b$'s characters replace a$'s from the m-th on,
 ; no more than n of them and no more than a$ has from there: a$ keeps
-; its length. A string that lives in the program is copied first.
+; its length. a$ is copied first (it may live in the program).
 st_midset subroutine
         jsr openp
         jsr varto           ; a$, made when missing
-        tst VALTYPE
-        bpl .tm
+        jsr isstr
         pshx                ; its descriptor (variables stay put)
         ldaa #',
         jsr expect
@@ -179,13 +163,10 @@ st_midset subroutine
         tsx
         ldx 2,x
         stx T4
-        jsr inheap
-        bcc .own
-        tstb
+        ldab 0,x
         beq .own            ; "": nothing to replace
-        ldx T4
-        ldx 1,x
-        jsr setstr
+        ldx 1,x             ; a$ made a fresh copy of its own (where it
+        jsr setstr          ; lives in the program, it must not change)
         jsr strcopy
         ldx T4
         jsr strassign
@@ -218,4 +199,3 @@ st_midset subroutine
         jmp copyto
 .done   rts
 .fc     jmp fcerr
-.tm     jmp tmerr

@@ -72,7 +72,7 @@ TEST_P(BasicExpressions, Functions) {
                      {"PRINT CHR$(72);LEFT$(\"HELLO\",2);RIGHT$(\"HELLO\",3);MID$(\"HELLO\",2,3)", "HHELLOELL"},
                      {"PRINT MID$(\"HELLO\",4);MID$(\"HELLO\",9);LEFT$(\"AB\",9);\"/\"", "LO" "AB/"},
                      {"PRINT STR$(12.5);STR$(-1)", " 12.5-1"},
-                     {"PRINT HEX$(255);HEX$(0);HEX$(-1)", "FF0FFFF", false},  // nor HEX$
+                     {"PRINT HEX$(255);HEX$(0);HEX$(-1);\"/\";HEX$(4096);HEX$(&HA0B)", "FF0FFFF/1000A0B", false},  // nor HEX$
                      {"POKE 12288,171:PRINT PEEK(12288);PEEK(12288) AND 15", " 171  11"},
                      {"X=RND(-3):A=RND(1):B=RND(1):PRINT A>0;A<1;A<>B", "-1 -1 -1"},
                  });

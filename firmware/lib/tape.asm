@@ -54,30 +54,29 @@ tape_save subroutine
 .named  ldaa #CR
         bsr tape_out
         clr TAPESUM
-        ldx #TAPETYPE       ; the header: type, address, length
-        ldab #5
-.header ldaa 0,x
-        bsr .out
-        inx
-        decb
-        bne .header
+        ldx #TAPETYPE+5     ; the header: type, address, length
+        stx TAPECNT
+        ldx #TAPETYPE
+        bsr .block
         ldd TAPEPTR
         addd TAPELEN
         std TAPECNT         ; the end of the data
         ldx TAPEPTR
-.data   cpx TAPECNT
-        beq .check
-        ldaa 0,x
-        bsr .out
-        inx
-        bra .data
-.check  ldaa TAPESUM
+        bsr .block
+        ldaa TAPESUM
         bra tape_out
-.out    psha
+; .block: the bytes from X up to TAPECNT, summed.
+.block  cpx TAPECNT
+        beq .end
+        ldaa 0,x
+        psha
         adda TAPESUM
         staa TAPESUM
         pula
-        bra tape_out
+        bsr tape_out
+        inx
+        bra .block
+.end    rts
 
 ; tape_find: read on to the next record named TAPENAME (a name of no
 ; characters, CR alone, takes the next record), printing "SKIP name" for
@@ -87,8 +86,11 @@ tape_save subroutine
 ;      bytes in a row) or TAPE_BREAK on Escape. Changes B and X.
 tape_find subroutine
 .restart
-        ldx #0
+        clra                ; (not the marker's T)
+.mark   ldx #0
         stx TAPEZERO
+        cmpa #'T
+        beq .t
 .scan   ldaa KBDFLAG
         bpl .next
         ldaa KBDCODE
@@ -109,11 +111,7 @@ tape_find subroutine
         ldaa #TAPE_BREAK
         sec
         rts
-.mark   ldx #0
-        stx TAPEZERO
-        cmpa #'T
-        bne .scan
-        jsr tape_in
+.t      jsr tape_in
         cmpa #'Z
         bne .byte           ; it may start a leader or a marker itself
         ldx #TAPEFOUND

@@ -22,14 +22,6 @@ tape_out subroutine
         pulb
         rts
 
-; tape_in: A = the next byte (0 past the tape's end). Keeps B and X.
-tape_in subroutine
-.ready  ldaa TAPESTAT
-        bita #1
-        beq .ready
-        ldaa TAPEDATA
-        rts
-
 ; tape_save: write a record: TAPENAME (up to 5 characters, ending in CR),
 ; TAPETYPE, TAPEADDR, and TAPELEN bytes from TAPEPTR. Changes D and X.
 tape_save subroutine
@@ -78,6 +70,14 @@ tape_save subroutine
         bra .block
 .end    rts
 
+; tape_in: A = the next byte (0 past the tape's end). Keeps B and X.
+tape_in subroutine
+.ready  ldaa TAPESTAT
+        bita #1
+        beq .ready
+        ldaa TAPEDATA
+        rts
+
 ; tape_find: read on to the next record named TAPENAME (a name of no
 ; characters, CR alone, takes the next record), printing "SKIP name" for
 ; each record passed and "FOUND name" for the one taken.
@@ -111,12 +111,12 @@ tape_find subroutine
         ldaa #TAPE_BREAK
         sec
         rts
-.t      jsr tape_in
+.t      bsr tape_in
         cmpa #'Z
         bne .byte           ; it may start a leader or a marker itself
         ldx #TAPEFOUND
         ldab #6
-.name   jsr tape_in
+.name   bsr tape_in
         staa 0,x
         inx
         cmpa #CR
@@ -140,10 +140,10 @@ tape_find subroutine
         rts
 .skip   ldx #.skipped
         bsr .report
-        jsr tape_in         ; the check byte; then the data, by its length
+        bsr tape_in         ; the check byte; then the data, by its length
         ldx TAPELEN
 .pass   beq .restart
-        jsr tape_in
+        bsr tape_in
         dex
         bra .pass
 

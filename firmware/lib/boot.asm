@@ -7,13 +7,11 @@
 
 ; cold: the machine has just been switched on; RAM is in any state.
 cold    subroutine
-        clr KBDFLAG         ; the I/O page holds $FF at power-on
         lds #STACKTOP
         bsr ramsize
         ldx #0
         stx TICKS
-        bsr sysreset
-        jsr scr_cls
+        bsr anew
         jsr basic_init
         cli
         ldx #banner
@@ -25,11 +23,16 @@ cold    subroutine
 
 ; warm: the display has been cleared already, not the firmware's copy.
 warm    subroutine
-        clr KBDFLAG
         lds #STACKTOP
-        bsr sysreset
-        jsr scr_cls
+        bsr anew
         bra stopped
+
+; anew: no key waiting (the I/O page holds $FF at power-on), output to
+; the screen, which is cleared. Changes A and X.
+anew    subroutine
+        clr KBDFLAG
+        bsr sysreset
+        jmp scr_cls
 
 ; restart: back to the prompt, below what the screen shows.
 restart subroutine

@@ -56,8 +56,12 @@ sysreset subroutine
 ; below PROGRAM up to the I/O page, where a byte does not keep what is
 ; written (RAM that is not there reads 0). Changes D and X.
 ramsize subroutine
-        ldx #PROGRAM & $FC00
-.probe  ldaa 0,x
+        ldd #PROGRAM & $FC00
+.probe  std RAMTOP
+        ldx RAMTOP
+        cpx #IOPAGE
+        beq .end
+        ldaa 0,x
         ldab #$55           ; then $AA (COMB sets N)
 .test   stab 0,x
         cmpb 0,x
@@ -65,15 +69,10 @@ ramsize subroutine
         comb
         bmi .test
         staa 0,x            ; as it was
-        stx RAMTOP
         ldd RAMTOP
         adda #4
-        std RAMTOP
-        ldx RAMTOP
-        cpx #IOPAGE
-        bne .probe
-.end    stx RAMTOP
-        rts
+        bra .probe
+.end    rts
 
 banner
         if BASIC14K

@@ -868,12 +868,11 @@ fint    subroutine
         dex
         subb #8
         bra .byte
-.piece   ldaa #$FF               ; A = mask of the integer bits
-        tstb
-        beq .cut
-.mask   asla
-        decb
-        bne .mask
+.piece  ldaa #$FF                ; A = mask of the integer bits
+.mask   decb
+        bmi .cut
+        asla
+        bra .mask
 .cut    tab
         comb
         andb 0,x
@@ -892,9 +891,8 @@ fint    subroutine
 .small  tst FACS                ; 0 <= FAC < 1: 0; -1 < FAC < 0: -1
         bmi .minus1
         jmp fzero
-.minus1 ldx #fone
-        jsr fld
-        com FACS
+.minus1 ldd #-1
+        jmp fitof
 .ret    clc
         rts
 

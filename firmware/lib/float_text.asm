@@ -380,13 +380,12 @@ fval    subroutine
         suba #'0
         cmpa #9
         bls .hok
-        suba #'A-'0
-        cmpa #5
-        bls .haf
-        suba #'a-'A
+        adda #'0                ; A-F or a-f (no other character gives
+        anda #$DF               ; A-F with bit 5 cleared)
+        suba #'A
         cmpa #5
         bhi .hend
-.haf    adda #10
+        adda #10
 .hok    inx
         ldab TXM+1              ; 32 bits at most, in the low four bytes
         andb #$F0

@@ -208,7 +208,7 @@ fnorm   subroutine
         staa FACM
         stab FACE
 .done   rts
-.zero   jmp fzero
+.zero   bra fzero
 
 ; fexpset: FAC's exponent from the 16-bit exponent in D; flushes to 0
 ; below 1, FE_OV above 255.
@@ -892,7 +892,7 @@ fint    subroutine
         bmi .minus1
         jmp fzero
 .minus1 ldd #-1
-        jmp fitof
+        bra fitof
 .ret    clc
         rts
 
@@ -959,7 +959,7 @@ fdivr   subroutine
         bra fdiv1
 fdiv    sts FERRSP
         jsr ldarg
-fdiv1   jsr divcore             ; (D's guard byte is 0)
+fdiv1   bsr divcore             ; (D's guard byte is 0)
         jsr qbyte5
         staa FACM
         jsr qbyte5

@@ -171,7 +171,7 @@ rowdown subroutine
         bcc .scroll
         std CURSOR
         rts
-.scroll jmp scrollcopy
+.scroll bra scrollcopy
 
 ; freshrow: output has moved onto the cursor's row, which starts a line;
 ; old text there is cleared, and the row below no longer continues it.

@@ -28,7 +28,6 @@
 ; ---------------------------------------------------------------------
 
         include "lib/tenpow.asm"
-tenth   dc.b $7D, $4C, $CC, $CC, $CC, $CD   ; 0.1, rounded
 
 ; ---------------------------------------------------------------------
 ; Exact comparison in big integers
@@ -489,27 +488,23 @@ fstr    subroutine
         addd PRF
         subd #$2688
         staa PRK
-        ldab PRX
         ; f = x * 10^-(PRK+1), in [0.05, 1)
-        cmpb #$FF
-        bne .scale
-        ldx #tenth              ; 1E38 and more: a tenth first
-        jsr xmul
-        dec PRK
-.scale  ldab PRK
+        tab
         incb
         bmi .up
+        cmpb #39
+        blo .div
+        decb                    ; 10^39 is beyond the range: 10^38, then 10
         jsr powten
+        jsr xdiv
+        ldab #1
+.div    jsr powten
         jsr xdiv
         bra .frac
 .up     negb
         jsr powten
         jsr xmul
-.frac   ldaa PRX
-        cmpa #$FF
-        bne .nok
-        inc PRK
-.nok    ldd FACM                ; PRF = f as a 48-bit fraction
+.frac   ldd FACM                ; PRF = f as a 48-bit fraction
         std PRF
         ldd FACM+2
         std PRF+2

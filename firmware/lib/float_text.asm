@@ -241,12 +241,6 @@ fval    subroutine
         jsr vmtimes10           ; kept when it fits in 40 bits
         pula                    ; (the flags are vmtimes10's)
         bne .drop
-        ldd TXP
-        std TXM
-        ldd TXP+2
-        std TXM+2
-        ldaa TXP+4
-        staa TXM+4
         ldab TXF
         lsrb
         bcc .digit
@@ -626,11 +620,7 @@ strcheck subroutine
         staa TXM+4
         ldx #PRD
 .dig    ldaa 0,x
-        bsr vmtimes10
-        ldd TXP+1               ; nine digits: below 2^30, the top byte 0
-        std TXM+1
-        ldd TXP+3
-        std TXM+3
+        bsr vmtimes10           ; (nine digits: below 2^30)
         inx
         cpx #PRD+9
         bne .dig
@@ -670,8 +660,8 @@ strcheck subroutine
         std BGS
         jmp bigcmp
 
-; vmtimes10: TXP = TXM*10 + A (40 bits); A = what goes past them, with Z.
-; Keeps X.
+; vmtimes10: TXP = TXM*10 + A (40 bits); A = what goes past them, with Z,
+; and when nothing does (A = 0) TXM = TXP. Keeps X.
 vmtimes10 subroutine
         pshx
         staa TXC
@@ -688,4 +678,12 @@ vmtimes10 subroutine
         bne .times
         pulx
         tsta
-        rts
+        bne .ret                ; past 40 bits: TXM as it was
+        ldd TXP
+        std TXM
+        ldd TXP+2
+        std TXM+2
+        ldab TXP+4
+        stab TXM+4
+        clra
+.ret    rts

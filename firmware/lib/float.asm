@@ -140,26 +140,6 @@ xst     subroutine
         staa 5,x
         rts
 
-; fswap: exchange FAC and ARG.
-fswap   subroutine
-        ldx FACE
-        ldd ARGE
-        std FACE
-        stx ARGE
-        ldx FACM+1
-        ldd ARGM+1
-        std FACM+1
-        stx ARGM+1
-        ldx FACM+3
-        ldd ARGM+3
-        std FACM+3
-        stx ARGM+3
-        ldaa FACS
-        ldab ARGS
-        staa ARGS
-        stab FACS
-        rts
-
 ; fzero: FAC = 0 (its guard byte too).
 fzero   subroutine
         clra
@@ -954,8 +934,15 @@ DW      equ FW+19               ; w, the reciprocal's byte
 
 fdivr   subroutine
         sts FERRSP
-        jsr ldarg
-        jsr fswap
+        ldd FACE                ; ARG = FAC (as it is, unpacked), FAC = (X)
+        std ARGE
+        ldd FACM+1
+        std ARGM+1
+        ldd FACM+3
+        std ARGM+3
+        ldaa FACS
+        staa ARGS
+        jsr fld
         bra fdiv1
 fdiv    sts FERRSP
         jsr ldarg

@@ -190,7 +190,8 @@ TXM      equ FT1                 ; the digits' value, 40 bits
 TXE      equ FPSAVE+3            ; the decimal exponent, 16 bits
 TXF  equ FPSAVE              ; bit 7: negative, bit 0: point seen, bit 1: a
                                  ; digit dropped (so are the later ones),
-                                 ; bit 2: one of them was not 0
+                                 ; bit 2: one of them was not 0 (FFLG: the
+                                 ; character after E less '-', 0 for E-)
 TXX    equ FPSAVE+1            ; the exponent after E, 16 bits
 TXP      equ FT2                 ; TXM*10 + digit (TXP-TXM: an index offset)
 TXC      equ FT2+5               ; carry
@@ -210,13 +211,12 @@ fval    subroutine
         bne .sign
         inx
         bra .blank
-.sign   cmpa #'-
-        bne .plus
+.sign   cmpa #'+
+        beq .skip
+        cmpa #'-
+        bne .start
         ldab #$80
         stab TXF
-        bra .skip
-.plus   cmpa #'+
-        bne .start
 .skip   inx
 .start  ldaa 0,x
         cmpa #'&
@@ -241,23 +241,21 @@ fval    subroutine
         jsr vmtimes10           ; kept when it fits in 40 bits
         pula                    ; (the flags are vmtimes10's)
         bne .drop
-        ldab TXF
-        lsrb
-        bcc .digit
-        ldd TXE                  ; a digit after the point
-        subd #1
-        std TXE
-        bra .digit
+        clrb                    ; taken: 0; dropped: 1
+        bra .place
 .drop   ldab TXF
         orab #2
         tsta
         beq .zero
         orab #4                 ; the number is above the digits kept
 .zero   stab TXF
-        lsrb                    ; before the point a dropped digit counts
-        bcs .digit
-        ldd TXE
-        addd #1
+        ldab #1
+.place  ldaa TXF                ; less 1 after the point: TXE goes down for
+        lsra                    ; a digit taken after it, up for one dropped
+        sbcb #0                 ; before it
+        tba                     ; D = B, -1..1, its sign extended
+        asra
+        addd TXE
         std TXE
         bra .digit
 .epart  ldaa 0,x
@@ -269,13 +267,10 @@ fval    subroutine
         bne .conv
 .e      inx
         ldaa 0,x
-        cmpa #'-
-        bne .eplus
-        ldaa TXF
-        oraa #$40
-        staa TXF
-        bra .enext
-.eplus  cmpa #'+
+        suba #'-
+        staa FFLG               ; 0 after E-
+        beq .enext
+        cmpa #'+-'-
         bne .edig
 .enext  inx
 .edig   ldaa 0,x
@@ -301,15 +296,13 @@ fval    subroutine
         bra .edig
 .esat   pula
         bra .edig
-.eend   ldaa TXF
-        anda #$40
-        beq .eup
-        clra
-        clrb
-        subd TXX
-        bra .esum
-.eup    ldd TXX
-.esum   addd TXE
+.eend   ldd TXX
+        tst FFLG
+        bne .eup
+        nega                    ; E-: D = -TXX
+        negb
+        sbca #0
+.eup    addd TXE
         std TXE
 .conv   pshx                    ; where the number ends
         ldd TXM                  ; FAC = the digits, exactly
@@ -322,8 +315,7 @@ fval    subroutine
         staa FACE
         ldaa TXF
         staa FACS
-        jsr fnorm
-        ldaa FACE
+        jsr fnorm               ; (Z: it is 0)
         beq .done
         ldd TXE
         beq .round              ; an integer: rounded from its 40 bits
@@ -335,9 +327,9 @@ fval    subroutine
         jsr powten
         jsr xmul
         bra .check
-.neg    coma
-        comb
-        addd #1
+.neg    nega
+        negb
+        sbca #0
         subd #56
         blt .div
         jsr fzero               ; below 1E-46

@@ -372,20 +372,11 @@ fval    subroutine
         bhi .hend
         adda #10
 .hok    inx
-        ldab TXM+1              ; 32 bits at most, in the low four bytes
-        andb #$F0
-        beq .h4
+        ldab #16
+        jsr vmtimes
+        ldab TXM                ; 32 bits at most, in the low four bytes
+        beq .hdig
         jmp fe_ov
-.h4     ldab #4
-.hsh    asl TXM+4
-        rol TXM+3
-        rol TXM+2
-        rol TXM+1
-        decb
-        bne .hsh
-        oraa TXM+4
-        staa TXM+4
-        bra .hdig
 .hend   jmp .conv
 
 ; valcheck: the exact comparison of TXM*10^TXE with the middle between FAC
@@ -653,13 +644,16 @@ strcheck subroutine
         jmp bigcmp
 
 ; vmtimes10: TXP = TXM*10 + A (40 bits); A = what goes past them, with Z,
-; and when nothing does (A = 0) TXM = TXP. Keeps X.
+; and when nothing does (A = 0) TXM = TXP. Keeps X. vmtimes: the same
+; with B for 10.
 vmtimes10 subroutine
+        ldab #10
+vmtimes stab FCNT
         pshx
         staa TXC
         ldx #TXM+4
 .times  ldaa 0,x
-        ldab #10
+        ldab FCNT
         mul
         addb TXC
         adca #0

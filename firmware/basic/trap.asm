@@ -66,12 +66,9 @@ trap    subroutine
         beq .found
         inx                 ; past the colon
         bra .stmt
-.found  jsr sysreset        ; output to the screen again
+.found  jsr unwind          ; output to the screen again
         pulx
         lds #STACKTOP
-        ldd #TEMPST         ; no string being worked on
-        std TEMPPT
-        clr SUBFLAG
         jmp golinex
 .no     rts
 

@@ -26,6 +26,9 @@ F12
     boîte confirme la copie, en mode fenêtre seulement.
 F9
     Arrête le processeur et ouvre la mise au point.
+F5, F8
+    Sauvegarde rapide de l'état de l'ordinateur émulé dans le fichier
+    zorbanex-quick.zst du dossier de démarrage, puis son rechargement.
 Page précédente, Page suivante
     Plein écran (l'image garde ses proportions, à un multiple entier de
     560 x 432 points quand il tient), puis retour au mode fenêtre.
@@ -58,6 +61,13 @@ Simuler le clavier...
     après chaque caractère ou après chaque ligne (plus rapide). La frappe
     s'arrête à la fin du texte ou dès que vous cliquez sur "Abandonner" ; les
     paramètres ne peuvent pas être ouverts pendant ce temps.
+Sauvegarder l'état..., Charger un état...
+    Tout l'ordinateur émulé dans un fichier .zst (programme, variables,
+    écran, position de la cassette), puis son retour, tel qu'il était. La
+    cassette reste dans son fichier k7. Un état d'une autre version, abîmé ou
+    pris avec d'autres ROM est refusé et l'ordinateur reste tel quel.
+Sauvegarde rapide, Chargement rapide
+    Comme les touches F5 et F8.
 Pause processeur
     Arrête le processeur, ou le relance ; l'article est coché pendant l'arrêt.
 Initialisation prog.
@@ -166,6 +176,10 @@ F12
     screenshot, in window mode only.
 F9
     Stops the processor and opens the debugger.
+F5, F8
+    Quick save of the emulated computer's state in the file
+    zorbanex-quick.zst in the folder the program was started from, and
+    loading it back.
 Page Up, Page Down
     Full screen (the picture keeps its proportions, at a whole multiple of
     560 x 432 pixels when one fits), then back to window mode.
@@ -196,6 +210,13 @@ Simulate keyboard...
     BASIC listing for example. Choose a screen refresh after every keystroke
     or after every line (faster). Typing stops at the end of the text or as
     soon as you click "Quit"; the settings cannot be opened meanwhile.
+Save state..., Load state...
+    The whole emulated computer in a .zst file (program, variables, screen,
+    the tape's position), and back as it was. The tape stays in its k7
+    file. A state of another version, damaged or taken with other ROMs is
+    refused and the computer stays as it is.
+Quick save, Quick load
+    As the F5 and F8 keys.
 Processor pause
     Stops the processor, or lets it go on; the item is checked while it
     stands.

@@ -4,17 +4,14 @@
 // (UTF-8); numbers that carry no text give "". 0 to 179 are the classic
 // table; the window's newer texts (Edit menu, questions of the file
 // dialogs, turbo, pause) start at 180, the machine's states have 200 to
-// 215. `messageText(number)` picks
-// the language of `machine.config.language` (0 French, 1 English) at the
-// moment of the call, so a change of language shows in every text asked
-// for afterwards. `messageTextIn` does the same for a given language.
+// 215. `messageTextIn` picks the text of a language (0 French, 1 English);
+// the shell's `messageText` (shell/texts.h) asks in the language of its
+// settings.
 //
 // Entries 0 and 2 hold one "%s" (the version text), 187, 188, 191, 192
 // and 193 one "%s" (a name, a path or a speed). Entries 97 and 99
 // begin with "% de" / "% of": they are plain texts, never printf formats.
 #pragma once
-
-#include "core/machine.h"
 
 constexpr int messageCount = 220;
 
@@ -32,4 +29,3 @@ extern const int messageEntryCount;
 
 const char* messageTextIn(int number, int language);
 
-inline const char* messageText(int number) { return messageTextIn(number, machine.config.language); }

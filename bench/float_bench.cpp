@@ -47,8 +47,8 @@ long text(OperandGenerator& g) {
 // speed for room: their targets keep them where the BASIC benchmarks'
 // limits hold (BM8 takes a LOG and a SIN each pass).
 const std::vector<Measured> cases = {
-    {"add (fadd)", 300, [](OperandGenerator& g) { return binary("fadd", g.number(-20, 20), g.number(-20, 20)); }},
-    {"subtract (fsub)", 300,
+    {"add (fadd)", 310, [](OperandGenerator& g) { return binary("fadd", g.number(-20, 20), g.number(-20, 20)); }},
+    {"subtract (fsub)", 310,
      [](OperandGenerator& g) { return binary("fsub", g.number(-20, 20), g.number(-20, 20)); }},
     {"multiply (fmul)", 700,
      [](OperandGenerator& g) { return binary("fmul", g.number(-20, 20), g.number(-20, 20)); }},

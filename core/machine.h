@@ -49,19 +49,15 @@ struct RunClock {
     uint8_t undefinedOpcode = 0;
 };
 
-// The settings the machine and the program keep in the settings file.
+// The machine's options (the settings file keeps them with the window's:
+// machine/settings.h).
 struct MachineConfig {
-    int language = 0;           // 0 French, 1 English
-    int ramOption = 1;          // 0 16K, 1 32K
-    int basicOption = 1;        // 0 8K BASIC with the 2 KB monitor, 1 14K BASIC
-    int speedKHz = 1000;        // 100..9999
+    int ramOption = 1;    // 0 16K, 1 32K
+    int basicOption = 1;  // 0 8K BASIC with the 2 KB monitor, 1 14K BASIC
+    int speedKHz = 1000;  // 100..9999
     bool stopOnInvalidOpcode = false;
-    int zoomWidth = 100;        // percent of 560 pixels
-    int zoomHeight = 100;       // percent of 432 pixels
     bool tapeWriteProtect = true;
     bool spareFlag = false;
-    int breakAddress = 0;
-    int dumpAddress = 0xF000;
 };
 
 constexpr int basic8kSize = 8192;

@@ -168,8 +168,9 @@ const std::vector<int>& listTabStops() {
     return stops;
 }
 
-void openDebuggerWindow(DialogHandle& handle) {
+void openDebuggerWindow(DialogHandle& handle, int language) {
     if (handle) return;
+    debugger.language = language;
     const DialogTemplate* dialogTemplate = findDialogTemplate("zorbanexdebug");
     if (!dialogTemplate) return;
     debugger.window = 0;
@@ -255,10 +256,10 @@ int formatDumpLine(std::string& line, int address) {
 }
 
 void setDebuggerTexts(DialogHandle dialog) {
-    platform.setDialogTitle(platform.context, dialog, messageText(debuggerTemplate.captionEntry));
+    platform.setDialogTitle(platform.context, dialog, messageTextIn(debuggerTemplate.captionEntry, debugger.language));
     for (int index = 0; index < debuggerTemplate.controlCount; ++index) {
         const ControlTemplate& item = debuggerTemplate.controls[index];
-        if (item.textEntry >= 0) setText(dialog, item.control, messageText(item.textEntry));
+        if (item.textEntry >= 0) setText(dialog, item.control, messageTextIn(item.textEntry, debugger.language));
     }
 }
 
@@ -297,7 +298,7 @@ void showPcDisassembly(DialogHandle dialog, int offset) {
 }
 
 void showBreakPanel(DialogHandle dialog) {
-    setText(dialog, debugBreakAddress, hex(machine.config.breakAddress, 4));
+    setText(dialog, debugBreakAddress, hex(debugger.breakAddress, 4));
     for (int mode : {runNormal, runNextStep, runStepOver})
         platform.checkButton(platform.context, dialog, debugBreakWrite + mode, mode == debugger.runMode);
 }
@@ -309,7 +310,7 @@ void execCommand(DialogHandle dialog) {
             break;
         }
     int address = readHexBox(textOf(dialog, debugBreakAddress), 4);
-    machine.config.breakAddress = address;
+    debugger.breakAddress = address;
     machine.bus.watchAddress = address;
     machine.bus.watchState = watchNone;
     showBreakPanel(dialog);

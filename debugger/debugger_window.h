@@ -21,7 +21,7 @@
 //
 // The logic uses the machine, the disassembler, the message table and the
 // platform interface (platform/platform.h); pause and screen go through
-// `machine.hooks`, which the shell fills.
+// the machine's host callbacks (machine/host.h), which the shell gives.
 #pragma once
 
 #include <string>
@@ -36,9 +36,12 @@ constexpr int debuggerTimerPeriod = 100;  // milliseconds
 constexpr int instructionsPerTick = 5000;
 constexpr int pcListLines = 20;
 
-// The window's state; `machine.config` keeps `breakAddress` and
-// `dumpAddress` and `machine.bus` the watched address beyond it.
+// The window's state; `machine.bus` keeps the watched address beyond it.
+// The two addresses are kept in the settings file (by the shell).
 struct DebuggerState {
+    int breakAddress = 0;
+    int dumpAddress = 0xF000;  // the memory panel's first address
+    int language = 0;          // of the window's texts, given at opening
     DialogHandle window = 0;
     DialogHandle* opener = nullptr;  // the opener's record of the handle
     bool savedPause = false;
@@ -50,9 +53,9 @@ extern DebuggerState debugger;
 
 void resetDebugger();
 
-// Opens the window unless `handle` holds one already; `handle` then holds
-// it until the window clears it as it closes.
-void openDebuggerWindow(DialogHandle& handle);
+// Opens the window, its texts in `language`, unless `handle` holds one
+// already; `handle` then holds it until the window clears it as it closes.
+void openDebuggerWindow(DialogHandle& handle, int language);
 
 // The window's events (platform dialog procedure).
 void debuggerProcedure(DialogHandle dialog, const DialogEvent& event);

@@ -28,7 +28,7 @@ std::string hex(int value, const char* format) {
     return text;
 }
 
-int& dumpAddress() { return machine.config.dumpAddress; }
+int& dumpAddress() { return debugger.dumpAddress; }
 
 // Box 944 as the dump address: a 16-bit address, whatever was typed.
 void takeDumpAddress(DialogHandle dialog) {
@@ -152,8 +152,8 @@ std::string selectedLinesText(DialogHandle dialog, int list) {
 
 void copySelectedLines(DialogHandle dialog, int list) {
     BoxRequest confirm;
-    confirm.text = messageText(confirmCopyEntry);
-    confirm.caption = messageText(confirmationCaptionEntry);
+    confirm.text = messageTextIn(confirmCopyEntry, debugger.language);
+    confirm.caption = messageTextIn(confirmationCaptionEntry, debugger.language);
     confirm.buttons = BoxButtons::okCancel;
     confirm.icon = BoxIcon::warning;
     confirm.topmost = true;

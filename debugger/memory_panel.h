@@ -1,7 +1,7 @@
 // The debugger window's memory panel, and the copy of list lines to the
 // clipboard.
 //
-// The panel shows memory from `machine.config.dumpAddress` (16 bits, kept
+// The panel shows memory from `debugger.dumpAddress` (16 bits, kept
 // in the settings file) as a disassembly (list 941, upper case) and as dump
 // lines (list 942), both up to 4096 bytes on and never beyond $FFFE; it
 // patches one byte at a time and loads a binary file there. The views read

@@ -1,8 +1,8 @@
 // The printer port: every byte the machine prints is appended to the text
 // file "zorbanex-printer.txt" in the program's folder.
 //
-// The machine writes a byte to $8011 and the bus calls `printerWrite`
-// (install it as the machine's `printerWrite` hook). The file is opened
+// The machine writes a byte to $8011 and the I/O page (machine/io_page.h)
+// calls `printerWrite`. The file is opened
 // by the first byte that needs it and closed after each carriage return
 // once the line is written, so every finished line is on disk; bytes after
 // the last one wait in the port until `printerClose()` or the end of the
@@ -18,7 +18,7 @@
 // A reader gone would end the program with SIGPIPE: the printer ignores
 // that signal and takes the write's error instead.
 //
-// Driving it: `setPrinterFolder(baseFolder)` at start-up, the hook, and
+// Driving it: `setPrinterFolder(baseFolder)` at start-up, the I/O page, and
 // `resetPrinter()` to get back to the program-start state (tests).
 #pragma once
 
@@ -53,7 +53,7 @@ void setPrinterFolder(const std::string& folder);
 // Opens folder + "zorbanex-printer.txt" for appending; false on failure.
 bool printerOpen();
 
-// One byte written to $8011 (the machine's hook).
+// One byte written to $8011.
 void printerWrite(uint8_t value);
 
 // The byte the printer writes for a code: lower case and four signs
@@ -64,5 +64,5 @@ inline uint8_t printedByte(uint8_t code) { return code >= 192 && code <= 222 ? u
 // and closes it.
 void printerClose();
 
-// Program start: no file open, no folder, no host hook.
+// Program start: no file open, no folder, `printerHost` unwired.
 void resetPrinter();

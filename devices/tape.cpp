@@ -279,9 +279,9 @@ const TapeDialogLabel tapeDialogLabels[] = {
 
 }  // namespace
 
-const char* tapeDialogText(int control) {
+const char* tapeDialogText(int control, int language) {
     for (const TapeDialogLabel& label : tapeDialogLabels)
-        if (label.control == control) return label.message >= 0 ? messageText(label.message) : label.text;
+        if (label.control == control) return label.message >= 0 ? messageTextIn(label.message, language) : label.text;
     return "";
 }
 

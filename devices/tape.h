@@ -136,8 +136,8 @@ enum TapeControl : int {
     tapeUnloadButton = 881,
 };
 
-// The text of a control (or the caption) in the current language; "" for none.
-const char* tapeDialogText(int control);
+// The text of a control (or the caption) in `language`; "" for none.
+const char* tapeDialogText(int control, int language);
 
 // A button or the protection box (its new state in `checked`); then the
 // status bar is refreshed. False for a control that is not a command.

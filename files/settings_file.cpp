@@ -18,7 +18,7 @@ int word(const uint8_t* bytes) { return bytes[0] << 8 | bytes[1]; }
 bool inRange(int value, int low, int high) { return value >= low && value <= high; }
 
 // Each field is taken only if it passes its test; otherwise the current value stays.
-void takeHeader(const uint8_t* h, MachineConfig& config) {
+void takeHeader(const uint8_t* h, StoredSettings& config) {
     if (h[1] <= 1) config.language = h[1];
     // The dialog shows one choice of each and a restart applies it: a byte
     // that names none keeps the default.
@@ -47,12 +47,13 @@ std::string readPath(std::FILE* file) {
 
 }  // namespace
 
-void setDefaultSettings(std::string& tapeFileName) {
-    machine.config = MachineConfig{};
+void setDefaultSettings(StoredSettings& settings, std::string& tapeFileName) {
+    settings = StoredSettings{};
     tapeFileName.clear();
 }
 
-SettingsStatus readSettingsFile(const std::string& baseFolder, std::string& tapeFolder, std::string& tapeFileName) {
+SettingsStatus readSettingsFile(const std::string& baseFolder, StoredSettings& settings, std::string& tapeFolder,
+                                std::string& tapeFileName) {
     std::string path = baseFolder + settingsFileName;
     removeStaleTemporaries(path);
     // Opened without waiting (a fifo would block until a writer came); only
@@ -68,7 +69,7 @@ SettingsStatus readSettingsFile(const std::string& baseFolder, std::string& tape
     uint8_t header[settingsHeaderSize];
     bool valid = std::fread(header, 1, sizeof header, file) == sizeof header && header[0] == 1;
     if (valid) {
-        takeHeader(header, machine.config);
+        takeHeader(header, settings);
         // Only the first stored path means anything (the tape); others are ignored.
         SplitPath tape = splitPath(readPath(file), baseFolder);
         tapeFolder = tape.folder;
@@ -78,12 +79,13 @@ SettingsStatus readSettingsFile(const std::string& baseFolder, std::string& tape
     return valid ? settingsLoaded : settingsInvalid;
 }
 
-SettingsStatus loadSettingsFile(const std::string& baseFolder, std::string& tapeFolder, std::string& tapeFileName) {
-    setDefaultSettings(tapeFileName);
-    return readSettingsFile(baseFolder, tapeFolder, tapeFileName);
+SettingsStatus loadSettingsFile(const std::string& baseFolder, StoredSettings& settings, std::string& tapeFolder,
+                                std::string& tapeFileName) {
+    setDefaultSettings(settings, tapeFileName);
+    return readSettingsFile(baseFolder, settings, tapeFolder, tapeFileName);
 }
 
-std::array<uint8_t, settingsHeaderSize> settingsHeader(const MachineConfig& config) {
+std::array<uint8_t, settingsHeaderSize> settingsHeader(const StoredSettings& config) {
     auto high = [](int value) { return uint8_t(value >> 8); };
     auto low = [](int value) { return uint8_t(value & 0xFF); };
     uint8_t flags = (config.tapeWriteProtect ? flagTapeWriteProtect : 0) |
@@ -106,8 +108,9 @@ std::array<uint8_t, settingsHeaderSize> settingsHeader(const MachineConfig& conf
             0};
 }
 
-bool saveSettingsFile(const std::string& baseFolder, const std::string& tapeFolder, const std::string& tapeFileName) {
-    std::array<uint8_t, settingsHeaderSize> header = settingsHeader(machine.config);
+bool saveSettingsFile(const std::string& baseFolder, const StoredSettings& settings, const std::string& tapeFolder,
+                      const std::string& tapeFileName) {
+    std::array<uint8_t, settingsHeaderSize> header = settingsHeader(settings);
     std::vector<uint8_t> bytes(header.begin(), header.end());
     std::string path = tapeFolder + tapeFileName;
     bytes.insert(bytes.end(), path.begin(), path.end());

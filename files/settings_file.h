@@ -1,7 +1,7 @@
 // The settings file "zorbanex.ini" in the base folder.
 //
-// A 16-byte header holds `machine.config`; the cassette path follows it,
-// ended by a NUL byte:
+// A 16-byte header holds a `StoredSettings` record, the machine's options
+// and the window's; the cassette path follows it, ended by a NUL byte:
 //   0 format version 1        6     basicOption
 //   1 language                7-8   zoomWidth, big-endian
 //   2 ramOption               9-10  zoomHeight
@@ -21,8 +21,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/machine.h"
-
 constexpr const char* settingsFileName = "zorbanex.ini";
 constexpr int settingsHeaderSize = 16;
 
@@ -32,15 +30,35 @@ enum SettingsStatus : int {
     settingsInvalid = 2,  // shorter than the header, unreadable, or not format 1
 };
 
-// The defaults into `machine.config`; no cassette.
-void setDefaultSettings(std::string& tapeFileName);
+// What the header holds, with the program's defaults. The machine's options
+// go to `machine.config` (machine/settings.h), the window's to the shell's
+// settings and the debugger's addresses.
+struct StoredSettings {
+    int language = 0;           // 0 French, 1 English
+    int ramOption = 1;          // 0 16K, 1 32K
+    int basicOption = 1;        // 0 8K BASIC with the 2 KB monitor, 1 14K BASIC
+    int speedKHz = 1000;        // 100..9999
+    bool stopOnInvalidOpcode = false;
+    int zoomWidth = 100;        // percent of 560 pixels
+    int zoomHeight = 100;       // percent of 432 pixels
+    bool tapeWriteProtect = true;
+    bool spareFlag = false;
+    int breakAddress = 0;
+    int dumpAddress = 0xF000;
+};
 
-// Reads the file over the current settings (the defaults, normally).
-SettingsStatus readSettingsFile(const std::string& baseFolder, std::string& tapeFolder, std::string& tapeFileName);
+// The defaults; no cassette.
+void setDefaultSettings(StoredSettings& settings, std::string& tapeFileName);
+
+// Reads the file over `settings` (the defaults, normally).
+SettingsStatus readSettingsFile(const std::string& baseFolder, StoredSettings& settings, std::string& tapeFolder,
+                                std::string& tapeFileName);
 
 // `setDefaultSettings`, then `readSettingsFile`.
-SettingsStatus loadSettingsFile(const std::string& baseFolder, std::string& tapeFolder, std::string& tapeFileName);
+SettingsStatus loadSettingsFile(const std::string& baseFolder, StoredSettings& settings, std::string& tapeFolder,
+                                std::string& tapeFileName);
 
-std::array<uint8_t, settingsHeaderSize> settingsHeader(const MachineConfig& config);
+std::array<uint8_t, settingsHeaderSize> settingsHeader(const StoredSettings& settings);
 
-bool saveSettingsFile(const std::string& baseFolder, const std::string& tapeFolder, const std::string& tapeFileName);
+bool saveSettingsFile(const std::string& baseFolder, const StoredSettings& settings, const std::string& tapeFolder,
+                      const std::string& tapeFileName);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/machine.h"
+#include "debugger/debugger_window.h"
 #include "debugger/memory_panel.h"
 #include "fuzz_support.h"
 
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     resetMachine();
     const int start = data[0] << 8 | data[1];
-    machine.config.dumpAddress = start;
+    debugger.dumpAddress = start;
     const uint8_t* file = data + 2;
     const size_t length = size - 2;
     const std::string path = scratchFolder() + "program.bin";
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto romsBefore = std::make_unique<RomImages>(machine.roms);
 
     FUZZ_CHECK(loadBinaryPath(path) == (long long)length);
-    FUZZ_CHECK(machine.config.dumpAddress == start);
+    FUZZ_CHECK(debugger.dumpAddress == start);
     FUZZ_CHECK(std::memcmp(romsBefore.get(), &machine.roms, sizeof machine.roms) == 0);
     // The last pass over an address is the one that stays.
     const size_t covered = length < 65536 ? length : 65536;

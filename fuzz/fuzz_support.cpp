@@ -41,7 +41,6 @@ __attribute__((used, section("__libfuzzer_extra_counters"))) uint8_t firmwareCov
 }  // namespace
 
 void steppedCycles(int32_t budget, bool markCoverage) {
-    RunClock& clock = machine.clock;
     for (int32_t spent = 0; spent < budget;) {
         if (markCoverage) ++firmwareCoverage[machine.cpu.PC];
         int cycles = executeInstruction();
@@ -50,20 +49,8 @@ void steppedCycles(int32_t budget, bool markCoverage) {
             cycles = undefinedOpcodeCycles;
         }
         spent += cycles;
-        clock.blinkCycles += cycles;
-        clock.sliceCycles += cycles;
-        clock.totalCycles += cycles;
-        if (clock.blinkCycles > clock.blinkPeriod) {
-            clock.blinkCycles -= clock.blinkPeriod;
-            displayBlink();
-        }
-        if (clock.sliceCycles > sliceLength) {
-            clock.sliceCycles -= sliceLength;
-            if (++clock.sliceCount >= slicesPerPeriod) {
-                clock.sliceCount = 0;
-                periodicEvent();
-            }
-        }
+        countCycles(cycles);
+        passClockEvents();
     }
 }
 

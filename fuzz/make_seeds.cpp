@@ -44,15 +44,15 @@ Bytes readFile(const fs::path& path) {
 
 void settingsSeeds(const fs::path& work) {
     const std::string base = work.string() + "/";
+    StoredSettings c;
     auto save = [&](const std::string& name, const std::string& tapeFolder, const std::string& tapeName) {
-        saveSettingsFile(base, tapeFolder, tapeName);
+        saveSettingsFile(base, c, tapeFolder, tapeName);
         put("settings", name, readFile(base + settingsFileName));
     };
     std::string none;
-    setDefaultSettings(none);
+    setDefaultSettings(c, none);
     save("defaults", base, "");
     save("with-tape", "/home/user/tapes/", "games.k7");
-    MachineConfig& c = machine.config;
     c.language = 1;
     c.ramOption = 0;
     c.basicOption = 0;
@@ -272,7 +272,7 @@ void snapshotSeeds(const fs::path& work) {
         options.untilIdle = true;
         options.basicOption = seed.basicOption;
         options.ramOption = seed.ramOption;
-        options.keys = "10 PRINT \"HI\";A\rA=7\r";
+        options.keys = "10 PRINT \"HI\";A\\rA=7\\r";
         if (seed.withTape) {
             options.tapeFile = (work / "seed.k7").string();
             options.tapeWritable = true;

@@ -15,23 +15,23 @@
 #include "fuzz_support.h"
 #include "machine/clock.h"
 #include "machine/io_page.h"
+#include "machine/settings.h"
 
 namespace {
 
 struct Loaded {
-    MachineConfig config;
+    StoredSettings config;
     std::string tapeFolder, tapeFileName;
     SettingsStatus status;
 };
 
 Loaded load(const std::string& base) {
     Loaded loaded;
-    loaded.status = loadSettingsFile(base, loaded.tapeFolder, loaded.tapeFileName);
-    loaded.config = machine.config;
+    loaded.status = loadSettingsFile(base, loaded.config, loaded.tapeFolder, loaded.tapeFileName);
     return loaded;
 }
 
-bool sameConfig(const MachineConfig& a, const MachineConfig& b) {
+bool sameConfig(const StoredSettings& a, const StoredSettings& b) {
     return a.language == b.language && a.ramOption == b.ramOption && a.basicOption == b.basicOption &&
            a.speedKHz == b.speedKHz && a.stopOnInvalidOpcode == b.stopOnInvalidOpcode &&
            a.zoomWidth == b.zoomWidth && a.zoomHeight == b.zoomHeight && a.tapeWriteProtect == b.tapeWriteProtect &&
@@ -40,10 +40,11 @@ bool sameConfig(const MachineConfig& a, const MachineConfig& b) {
 
 bool inGroup(int first, int option, int last) { return first + option >= first && first + option <= last; }
 
-void checkWhatTheUserGets(const MachineConfig& c) {
+void checkWhatTheUserGets(const StoredSettings& c) {
     FUZZ_CHECK(inGroup(settingsFrench, c.language, settingsEnglish));
     FUZZ_CHECK(inGroup(settingsRam16, c.ramOption, settingsRam48));
     FUZZ_CHECK(inGroup(settingsBasic8, c.basicOption, settingsBasic14));
+    machine.config = machineConfigFrom(c);
     configureMemory();
     FUZZ_CHECK(machine.bus.readPage[0xFF] != nullptr && machine.bus.readPage[0xFF] != machine.bus.zeroPage.data());
     FUZZ_CHECK(c.speedKHz > 0 && int64_t(c.speedKHz) * cyclesPerKHzTick <= INT32_MAX);
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool valid = size >= size_t(settingsHeaderSize) && data[0] == 1;
     FUZZ_CHECK(first.status == (valid ? settingsLoaded : settingsInvalid));
     if (!valid) {
-        FUZZ_CHECK(sameConfig(first.config, MachineConfig{}));
+        FUZZ_CHECK(sameConfig(first.config, StoredSettings{}));
         FUZZ_CHECK(first.tapeFileName.empty());
         return 0;
     }
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(first.tapeFileName.find('/') == std::string::npos);
     FUZZ_CHECK(first.tapeFolder.size() + first.tapeFileName.size() <= std::max(size_t(pathCapacity), base.size()));
 
-    FUZZ_CHECK(saveSettingsFile(base, first.tapeFolder, first.tapeFileName));
+    FUZZ_CHECK(saveSettingsFile(base, first.config, first.tapeFolder, first.tapeFileName));
     Loaded second = load(base);
     FUZZ_CHECK(second.status == settingsLoaded);
     FUZZ_CHECK(sameConfig(first.config, second.config));

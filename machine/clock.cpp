@@ -39,6 +39,28 @@ int32_t cyclesToNextEvent(const RunClock& clock, int32_t budgetLeft) {
 
 }  // namespace
 
+void countCycles(int32_t cycles) {
+    RunClock& clock = machine.clock;
+    clock.blinkCycles += cycles;
+    clock.sliceCycles += cycles;
+    clock.totalCycles += cycles;
+}
+
+void passClockEvents() {
+    RunClock& clock = machine.clock;
+    if (clock.blinkCycles > clock.blinkPeriod) {
+        clock.blinkCycles -= clock.blinkPeriod;
+        displayBlink();
+    }
+    if (clock.sliceCycles > sliceLength) {
+        clock.sliceCycles -= sliceLength;
+        if (++clock.sliceCount >= slicesPerPeriod) {
+            clock.sliceCount = 0;
+            periodicEvent();
+        }
+    }
+}
+
 // The executor only counts cycles up to the next event; the counters are
 // brought up to date there, which is the same as adding every instruction's
 // cycles to each of them, since nothing happens in between.
@@ -51,22 +73,10 @@ void runCycles(int32_t budget) {
         bool stop = run.undefinedOpcode && invalidOpcodeMet();
         int32_t cycles = run.cycles + (run.undefinedOpcode && !stop ? undefinedOpcodeCycles : 0);
         spent += cycles;
-        clock.blinkCycles += cycles;
-        clock.sliceCycles += cycles;
-        clock.totalCycles += cycles;
+        countCycles(cycles);
         if (stop) [[unlikely]]
             return;
-        if (clock.blinkCycles > clock.blinkPeriod) {
-            clock.blinkCycles -= clock.blinkPeriod;
-            displayBlink();
-        }
-        if (clock.sliceCycles > sliceLength) {
-            clock.sliceCycles -= sliceLength;
-            if (++clock.sliceCount >= slicesPerPeriod) {
-                clock.sliceCount = 0;
-                periodicEvent();
-            }
-        }
+        passClockEvents();
         if (spent >= budget) break;
     }
 }

@@ -32,6 +32,12 @@ constexpr int cyclesPerKHzTick = 78;
 
 void runCycles(int32_t budget);
 
+// The run loop's two steps after instructions that took `cycles`: the
+// counters brought up to date, then the events they passed (blink, slice
+// end, and every `slicesPerPeriod` slices the periodic event).
+void countCycles(int32_t cycles);
+void passClockEvents();
+
 // Every `slicesPerPeriod` slices: present, status bar, IRQ.
 void periodicEvent();
 

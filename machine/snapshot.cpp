@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <zlib.h>
 
 #include "devices/printer.h"
 #include "devices/tape.h"
@@ -13,20 +14,11 @@
 #include "machine/host.h"
 #include "machine/injector.h"
 #include "machine/io_page.h"
+#include "machine/keys.h"
 
 namespace {
 
 constexpr int screenBytes = framePixels / 8;
-
-constexpr std::array<uint32_t, 256> crcTable = [] {
-    std::array<uint32_t, 256> table{};
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}();
 
 int ramBytes(int ramOption) { return ramOption == 0 ? 0x4000 : 0x8000; }
 
@@ -128,6 +120,8 @@ void writeBody(ByteWriter& out) {
     out.u32(uint32_t(clock.sliceCycles));
     out.u32(uint32_t(clock.sliceCount));
     out.u64(uint64_t(clock.totalCycles));
+    out.u32(uint32_t(clock.undefinedOpcodeAddress));
+    out.u8(clock.undefinedOpcode);
 
     out.block({bus.ram.data(), std::size_t(ramBytes(ramOption))});
     out.block(bus.io);
@@ -144,6 +138,16 @@ void writeBody(ByteWriter& out) {
         int bits = 0;
         for (int b = 0; b < 8; ++b) bits = bits << 1 | (frameBuffer.pixels[i + b] != display.palette.entry[0]);
         out.u8(bits);
+    }
+
+    // The key queue from its front.
+    out.u16(keyQueue.count);
+    out.u8(keyQueue.frontLatched);
+    out.u16(keyQueue.codeRead & 0xFFFF);
+    for (int i = 0; i < keyQueue.count; ++i) {
+        const QueuedKey& key = keyQueue.keys[std::size_t((keyQueue.head + i) % keyQueueCapacity)];
+        out.u8(key.code);
+        out.u8(key.autoRepeat);
     }
 
     out.text(tape.fileName.empty() ? "" : tape.folder + tape.fileName);
@@ -163,7 +167,8 @@ bool valuesInRange(const MachineSnapshot& s) {
            s.speedKHz >= 100 && s.speedKHz <= 9999 && c.blinkPeriod > 0 && c.blinkPeriod <= (1 << 30) &&
            c.blinkCycles >= 0 && c.blinkCycles <= c.blinkPeriod && c.sliceCycles >= 0 &&
            c.sliceCycles <= sliceLength && c.sliceCount >= 0 && c.sliceCount < slicesPerPeriod &&
-           c.totalCycles >= 0 && s.cursorPosition < screenCells && s.blinkPhase <= 1 && isPath(s.tapePath) &&
+           c.totalCycles >= 0 && c.undefinedOpcodeAddress >= -1 && c.undefinedOpcodeAddress <= 0xFFFF &&
+           s.cursorPosition < screenCells && s.blinkPhase <= 1 && isPath(s.tapePath) &&
            s.tapePosition >= 0 && s.tapePosition <= maxTapeSize + 1 && isPath(s.printerFolder);
 }
 
@@ -193,6 +198,8 @@ bool readBody(ByteReader& in, MachineSnapshot& s) {
     clock.sliceCycles = int32_t(in.u32());
     clock.sliceCount = int32_t(in.u32());
     clock.totalCycles = int64_t(in.u64());
+    clock.undefinedOpcodeAddress = int32_t(in.u32());
+    clock.undefinedOpcode = uint8_t(in.u8());
 
     if (s.ramOption > 1) return false;  // before its size decides how much follows
     std::span<const uint8_t> ram = in.block(std::size_t(ramBytes(s.ramOption)));
@@ -210,6 +217,20 @@ bool readBody(ByteReader& in, MachineSnapshot& s) {
     s.screen.assign(framePixels, false);
     for (std::size_t i = 0; i < screen.size(); ++i)
         for (int b = 0; b < 8; ++b) s.screen[i * 8 + b] = screen[i] >> (7 - b) & 1;
+
+    s.keyCount = std::min(in.u16(), keyQueueCapacity + 1);  // more: refused below, before reading them
+    int frontLatched = in.u8();
+    s.keyFrontLatched = frontLatched != 0;
+    s.keyCodeRead = int16_t(in.u16());
+    bool keysValid = frontLatched <= 1 && s.keyCount <= keyQueueCapacity && (!s.keyFrontLatched || s.keyCount > 0) &&
+                     s.keyCodeRead >= -1 && s.keyCodeRead <= 255;
+    if (!keysValid) return false;
+    for (int i = 0; i < s.keyCount; ++i) {
+        s.keys[std::size_t(i)].code = uint8_t(in.u8());
+        int repeat = in.u8();
+        if (repeat > 1) return false;
+        s.keys[std::size_t(i)].autoRepeat = repeat != 0;
+    }
 
     s.tapePath = in.text();
     s.tapePosition = int(std::min<uint32_t>(in.u32(), uint32_t(maxTapeSize) + 2));
@@ -241,19 +262,22 @@ void applyDisplay(const MachineSnapshot& s) {
     display.position = s.cursorPosition;
     display.blinkPhase = s.blinkPhase;
     display.savedCell = s.savedCell;
-    for (int i = 0; i < framePixels; ++i) frameBuffer.pixels[i] = display.palette.entry[s.screen[i] ? 1 : 0];
+    const uint32_t background = display.palette.entry[0], foreground = display.palette.entry[1];
+    for (int i = 0; i < framePixels; ++i) frameBuffer.pixels[i] = s.screen[i] ? foreground : background;
 }
 
 }  // namespace
 
-uint32_t crc32(std::span<const uint8_t> bytes) {
-    uint32_t c = 0xFFFFFFFFu;
-    for (uint8_t byte : bytes) c = crcTable[(c ^ byte) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+uint32_t crc32Of(std::span<const uint8_t> bytes) {
+    // zlib's, in pieces its length type can hold.
+    uLong c = crc32(0L, Z_NULL, 0);
+    for (std::size_t at = 0; at < bytes.size(); at += 1u << 30)
+        c = crc32(c, bytes.data() + at, uInt(std::min<std::size_t>(bytes.size() - at, 1u << 30)));
+    return uint32_t(c);
 }
 
 SnapshotRomSums romSums(const RomImages& roms) {
-    return {crc32(roms.basic14k), crc32(roms.basic8k), crc32(roms.monitor)};
+    return {crc32Of(roms.basic14k), crc32Of(roms.basic8k), crc32Of(roms.monitor)};
 }
 
 std::vector<uint8_t> snapshotBytes() {
@@ -262,7 +286,7 @@ std::vector<uint8_t> snapshotBytes() {
     ByteWriter file;
     writeHeader(file, uint32_t(body.bytes.size()));
     file.block(body.bytes);
-    file.u32(crc32(file.bytes));
+    file.u32(crc32Of(file.bytes));
     return file.bytes;
 }
 
@@ -282,7 +306,7 @@ SnapshotStatus parseSnapshot(std::span<const uint8_t> bytes, MachineSnapshot& sn
     if (bytes.size() < crcAt + snapshotTrailerSize) return snapshotTruncated;
     if (bytes.size() > crcAt + snapshotTrailerSize) return snapshotInvalid;
     ByteReader trailer{bytes.subspan(crcAt)};
-    if (trailer.u32() != crc32(bytes.first(crcAt))) return snapshotBadCheckSum;
+    if (trailer.u32() != crc32Of(bytes.first(crcAt))) return snapshotBadCheckSum;
 
     MachineSnapshot read;
     ByteReader body{bytes.subspan(snapshotHeaderSize, bodyLength)};
@@ -316,6 +340,11 @@ void applySnapshot(const MachineSnapshot& s) {
     machine.cpu = s.cpu;
     machine.clock = s.clock;
     applyDisplay(s);
+    keyQueue = HostKeyQueue{};
+    keyQueue.keys = s.keys;
+    keyQueue.count = s.keyCount;
+    keyQueue.frontLatched = s.keyFrontLatched;
+    keyQueue.codeRead = s.keyCodeRead;
     // A folder that is not there keeps the printer where it prints now.
     std::error_code error;
     if (!s.printerFolder.empty() && std::filesystem::is_directory(s.printerFolder, error))

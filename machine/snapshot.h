@@ -1,7 +1,8 @@
 // Snapshots: the whole running machine in one file (a ".zst" state).
 //
 // A state holds the processor's registers, the clock and its counters
-// towards the next blink and the next periodic event, the RAM, the I/O
+// towards the next blink and the next periodic event (and the undefined
+// opcode already told of), the RAM, the I/O
 // page, the display (cursor cell, blink phase, the cell under the cursor
 // and the screen's picture), the host's key queue, the configuration in
 // effect (RAM, BASIC, speed), the tape in the recorder (its file's path,
@@ -31,6 +32,7 @@
 #include "core/machine.h"
 #include "devices/display.h"
 #include "devices/frame_buffer.h"
+#include "machine/keys.h"
 
 constexpr char snapshotMagic[8] = {'Z', 'B', 'X', 'S', 'T', 'A', 'T', 'E'};
 constexpr uint16_t snapshotVersion = 1;
@@ -79,14 +81,18 @@ struct MachineSnapshot {
     int blinkPhase = 0;
     CellBitmap savedCell;
     std::vector<bool> screen;  // a pixel per frame-buffer pixel: foreground or background
+    std::array<QueuedKey, keyQueueCapacity> keys{};  // the host's key queue, its front first
+    int keyCount = 0;
+    bool keyFrontLatched = false;
+    int keyCodeRead = -1;
     std::string tapePath;      // empty: no tape in the recorder
     int tapePosition = 0;
     bool tapeUnsaved = false;  // written and not yet written back when saved
     std::string printerFolder;
 };
 
-// CRC-32 (the polynomial of zip and PNG, reflected, $EDB88320).
-uint32_t crc32(std::span<const uint8_t> bytes);
+// CRC-32, as zip and PNG have it (zlib's).
+uint32_t crc32Of(std::span<const uint8_t> bytes);
 
 SnapshotRomSums romSums(const RomImages& roms);
 

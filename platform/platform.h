@@ -150,8 +150,9 @@ struct Platform {
     void (*stopTimer)(void* context, int id) = [](void*, int) {};
 
     // The screen picture: `pixels` (0x00RRGGBB, rows of `width`) stays the
-    // caller's; the platform shows it stretched into the client area
-    // between menu and status bar, or over the whole screen.
+    // caller's; the platform shows it in the client area between menu and
+    // status bar, or over the whole screen, fitted as `setScreenFit` says
+    // (stretched until then).
     bool (*createScreen)(void* context, const uint32_t* pixels, int width, int height) = [](void*, const uint32_t*, int,
                                                                                             int) { return false; };
     void (*repaintScreen)(void* context) = [](void*) {};

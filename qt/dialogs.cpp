@@ -24,6 +24,7 @@
 #include "assets/messages.h"
 #include "qt/main_window.h"
 #include "qt/qt_platform.h"
+#include "shell/texts.h"
 
 namespace {
 

@@ -57,5 +57,6 @@ find_program(XVFB_RUN xvfb-run)
 find_program(XDOTOOL xdotool)
 if(XVFB_RUN AND XDOTOOL)
   add_test(NAME TypingUnderXvfb COMMAND ${PROJECT_SOURCE_DIR}/tests/qt/typing_test.sh $<TARGET_FILE:zorbanex-typing-probe>)
-  set_tests_properties(TypingUnderXvfb PROPERTIES TIMEOUT 120)
+  set_tests_properties(TypingUnderXvfb PROPERTIES TIMEOUT 120
+                       ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/qt/lsan.supp")
 endif()

@@ -3,6 +3,7 @@
 #include "assets/about_template.h"
 #include "assets/messages.h"
 #include "shell/main_window.h"
+#include "shell/texts.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "assets/dialog_templates.h"
 #include "assets/messages.h"
 #include "shell/main_window.h"
+#include "shell/texts.h"
 
 FakePlatform fake;
 

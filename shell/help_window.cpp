@@ -6,6 +6,8 @@
 #include "assets/help_texts.h"
 #include "assets/messages.h"
 #include "core/machine.h"
+#include "shell/settings.h"
+#include "shell/texts.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ void opened(DialogHandle dialog) {
     shell.helpWindow = dialog;
     platform.setDialogTitle(platform.context, dialog, messageText(helpTemplate.captionEntry));
     bool keyboard = shell.helpKind == HelpKind::keyboard;
-    std::string text = keyboard ? keyboardHelpText(machine.config.language) : emulatorHelpText(machine.config.language);
+    std::string text = keyboard ? keyboardHelpText(shellSettings.language) : emulatorHelpText(shellSettings.language);
     const HelpFont& font = keyboard ? keyboardFont : emulatorFont;
     platform.setControlFont(platform.context, dialog, helpList, font.kind, font.height, font.width);
     platform.listClear(platform.context, dialog, helpList);

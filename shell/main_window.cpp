@@ -29,6 +29,7 @@ ShellState shell;
 
 void resetShell() {
     shell = ShellState{};
+    shellSettings = ShellSettings{};
     windowSettings = WindowFile{};
     resetTurbo();
 }
@@ -37,7 +38,7 @@ namespace {
 
 // Fatal box before the settings are read: always French, the default.
 StartUp fatalAtStart(int number) {
-    machine.config.language = 0;
+    shellSettings.language = 0;
     showFatalError(number);
     return StartUp::ended;
 }
@@ -153,7 +154,7 @@ void onMainCommand(int command) {
         case commandHardReset: coldStart(); break;
         case commandExit: platform.closeMainWindow(platform.context); break;
         case commandSettings: runSettingsDialog(); break;
-        case commandDebugger: openDebuggerWindow(shell.debuggerWindow); break;
+        case commandDebugger: openDebuggerWindow(shell.debuggerWindow, shellSettings.language); break;
         case commandAbout: showAbout(); break;
         case commandEmulatorHelp: openHelp(HelpKind::emulator); break;
         case commandKeyboardHelp: openHelp(HelpKind::keyboard); break;

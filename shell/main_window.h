@@ -9,7 +9,8 @@
 // Start-up (`startUp`), in order: main window, metrics, menu, status bar
 // with parts ending at 100, 170 and 430 pixels, version text, settings
 // (title and menu texts in the chosen language), presenter, window size
-// from the zoom, timer, cold start. A failure before the presenter shows
+// from the zoom, the window's saved place and size (shell/window_state.h),
+// timer, cold start. A failure before the presenter shows
 // the fatal box and ends the program at once; from the presenter on, a
 // failure closes the main window, which saves as on any other close.
 #pragma once

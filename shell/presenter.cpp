@@ -5,6 +5,7 @@
 #include "core/machine.h"
 #include "devices/frame_buffer.h"
 #include "platform/platform.h"
+#include "shell/settings.h"
 #include "shell/texts.h"
 #include "shell/window_state.h"
 
@@ -46,15 +47,15 @@ void releasePresenter() {
 }
 
 void resizeToZoom() {
-    WindowSize size = windowSizeForZoom(shell.metrics, machine.config.zoomWidth, machine.config.zoomHeight);
+    WindowSize size = windowSizeForZoom(shell.metrics, shellSettings.zoomWidth, shellSettings.zoomHeight);
     platform.setWindowSize(platform.context, size.width, size.height);
 }
 
 void readZoomFromWindow() {
     WindowRect rect = platform.windowRect(platform.context);
     Zoom zoom = zoomForWindowSize(shell.metrics, rect.width, rect.height);
-    machine.config.zoomWidth = zoom.width;
-    machine.config.zoomHeight = zoom.height;
+    shellSettings.zoomWidth = zoom.width;
+    shellSettings.zoomHeight = zoom.height;
 }
 
 WindowRect pictureRect(int width, int height, ScreenFit fit) {

@@ -10,6 +10,7 @@
 #include "files/png.h"
 #include "shell/file_chooser.h"
 #include "shell/main_window.h"
+#include "shell/texts.h"
 
 namespace {
 

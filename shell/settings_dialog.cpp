@@ -9,6 +9,7 @@
 #include "machine/start.h"
 #include "shell/main_window.h"
 #include "shell/presenter.h"
+#include "shell/settings.h"
 #include "shell/texts.h"
 #include "shell/window_state.h"
 
@@ -52,21 +53,21 @@ void showTexts(DialogHandle dialog) {
     }
 }
 
-void showValues(DialogHandle dialog, const MachineConfig& config) {
-    checkRadio(dialog, settingsFrench, settingsEnglish, settingsFrench + config.language);
+void showValues(DialogHandle dialog, const MachineConfig& config, const ShellSettings& window) {
+    checkRadio(dialog, settingsFrench, settingsEnglish, settingsFrench + window.language);
     checkRadio(dialog, settingsRam16, settingsRam48, settingsRam16 + config.ramOption);
     checkRadio(dialog, settingsBasic8, settingsBasic14, settingsBasic8 + config.basicOption);
     setNumber(dialog, settingsSpeed, config.speedKHz);
     check(dialog, settingsStopOnInvalid, config.stopOnInvalidOpcode);
-    setNumber(dialog, settingsZoomWidth, config.zoomWidth);
-    setNumber(dialog, settingsZoomHeight, config.zoomHeight);
+    setNumber(dialog, settingsZoomWidth, window.zoomWidth);
+    setNumber(dialog, settingsZoomHeight, window.zoomHeight);
 }
 
 void showKeepAspect(DialogHandle dialog, bool keepAspect) { check(dialog, settingsKeepAspect, keepAspect); }
 
 void opened(DialogHandle dialog) {
     readZoomFromWindow();
-    showValues(dialog, machine.config);
+    showValues(dialog, machine.config, shellSettings);
     showKeepAspect(dialog, windowSettings.keepAspect);
     showTexts(dialog);
 }
@@ -76,15 +77,15 @@ void apply(DialogHandle dialog, bool closing) {
     config.speedKHz = std::clamp(numberIn(dialog, settingsSpeed), slowest, fastest);
     config.stopOnInvalidOpcode = isChecked(dialog, settingsStopOnInvalid);
     // A zoom of 0 would leave no picture at all.
-    config.zoomWidth = std::clamp(numberIn(dialog, settingsZoomWidth), smallestZoom, largestZoom);
-    config.zoomHeight = std::clamp(numberIn(dialog, settingsZoomHeight), smallestZoom, largestZoom);
+    shellSettings.zoomWidth = std::clamp(numberIn(dialog, settingsZoomWidth), smallestZoom, largestZoom);
+    shellSettings.zoomHeight = std::clamp(numberIn(dialog, settingsZoomHeight), smallestZoom, largestZoom);
     resizeToZoom();
     keepWindowOnScreen();
     windowSettings.keepAspect = isChecked(dialog, settingsKeepAspect);
     applyScreenFit();
     int language = isChecked(dialog, settingsEnglish) ? 1 : 0;
-    if (language != config.language) {
-        config.language = language;
+    if (language != shellSettings.language) {
+        shellSettings.language = language;
         applyMenuTexts();  // the window speaks the new language at once
     }
     int ram = isChecked(dialog, settingsRam48) ? 2 : isChecked(dialog, settingsRam32) ? 1 : 0;
@@ -127,7 +128,7 @@ void command(DialogHandle dialog, int control) {
         case settingsBasic8:
         case settingsBasic14: checkRadio(dialog, settingsBasic8, settingsBasic14, control); break;
         case settingsDefaults:
-            showValues(dialog, MachineConfig{});
+            showValues(dialog, MachineConfig{}, ShellSettings{});
             showKeepAspect(dialog, WindowFile{}.keepAspect);
             break;
         case settingsApply: apply(dialog, false); break;

@@ -5,6 +5,7 @@
 #include "machine/snapshot.h"
 #include "shell/file_chooser.h"
 #include "shell/main_window.h"
+#include "shell/texts.h"
 
 namespace {
 

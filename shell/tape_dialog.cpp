@@ -4,6 +4,7 @@
 #include "core/machine.h"
 #include "devices/tape.h"
 #include "shell/main_window.h"
+#include "shell/settings.h"
 #include "shell/window_state.h"
 
 namespace {
@@ -53,9 +54,9 @@ void closeTapeDialog(DialogHandle dialog) {
 
 void openedTapeDialog(DialogHandle dialog) {
     shell.tapeDialog = dialog;
-    platform.setDialogTitle(platform.context, dialog, tapeDialogText(tapeDialogCaption));
+    platform.setDialogTitle(platform.context, dialog, tapeDialogText(tapeDialogCaption, shellSettings.language));
     for (int control : labelledControls)
-        platform.setControlText(platform.context, dialog, control, tapeDialogText(control));
+        platform.setControlText(platform.context, dialog, control, tapeDialogText(control, shellSettings.language));
     refreshTapeCounter();
     refreshCatalogue();
     syncProtectBox();

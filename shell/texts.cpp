@@ -11,6 +11,7 @@
 #include "devices/tape.h"
 #include "platform/platform.h"
 #include "shell/main_window.h"
+#include "shell/settings.h"
 #include "shell/turbo.h"
 
 namespace {
@@ -59,7 +60,7 @@ void refreshTitle() {
 }
 
 void applyMenuTexts() {
-    platform.setLanguage(platform.context, machine.config.language);
+    platform.setLanguage(platform.context, shellSettings.language);
     refreshTitle();
     int barPosition = 0;
     for (int index = 0; index < mainMenu.entryCount; ++index) {

@@ -5,6 +5,12 @@
 
 #include <string>
 
+#include "assets/messages.h"
+#include "shell/settings.h"
+
+// A message's text in the language of the settings.
+inline const char* messageText(int number) { return messageTextIn(number, shellSettings.language); }
+
 // "2015.04.08" from the compiler's date text "Apr  8 2015"; an unknown
 // month gives "00".
 std::string versionFromDate(const char* compilerDate);

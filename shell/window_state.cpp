@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/open_files.h"
 #include "shell/presenter.h"
+#include "shell/settings.h"
 
 WindowFile windowSettings;
 
@@ -30,16 +31,22 @@ WindowRect keptOnScreen(const WindowRect& rect, const WindowRect& area) {
     return kept;
 }
 
+// Without a saved place the desktop's own placement stands.
 void placeWindow() {
-    WindowRect rect = platform.windowRect(platform.context);
     const WindowFile& saved = windowSettings;
-    // A zoom changed since (another zorbanex.ini, an edited one) wins over the saved size.
-    if (saved.hasGeometry && saved.zoomWidth == machine.config.zoomWidth &&
-        saved.zoomHeight == machine.config.zoomHeight)
-        rect = {saved.x, saved.y, saved.width, saved.height};
-    else if (saved.hasGeometry)
-        rect.x = saved.x, rect.y = saved.y;
-    platform.setWindowRect(platform.context, keptOnScreen(rect, platform.screenArea(platform.context, rect)));
+    if (saved.hasGeometry) {
+        WindowRect rect = platform.windowRect(platform.context);
+        rect.x = saved.x;
+        rect.y = saved.y;
+        // A zoom changed since (another zorbanex.ini, an edited one) wins over the saved size.
+        if (saved.zoomWidth == shellSettings.zoomWidth && saved.zoomHeight == shellSettings.zoomHeight) {
+            rect.width = saved.width;
+            rect.height = saved.height;
+        }
+        platform.setWindowRect(platform.context, keptOnScreen(rect, platform.screenArea(platform.context, rect)));
+    } else {
+        keepWindowOnScreen();
+    }
     applyScreenFit();
 }
 
@@ -58,8 +65,8 @@ void saveWindowState() {
         windowSettings.width = rect.width;
         windowSettings.height = rect.height;
         // The zoom zorbanex.ini keeps beside it: the size is for that zoom.
-        windowSettings.zoomWidth = machine.config.zoomWidth;
-        windowSettings.zoomHeight = machine.config.zoomHeight;
+        windowSettings.zoomWidth = shellSettings.zoomWidth;
+        windowSettings.zoomHeight = shellSettings.zoomHeight;
     }
     writeWindowFile(windowFilePath(), windowSettings);
 }

@@ -551,7 +551,7 @@ struct Soak {
 };
 Soak soak;
 
-// Notification 35 is the undefined opcode's (the pause hook also serves the cold start).
+// Notification 35 is the undefined opcode's.
 void recordNotification(int number) {
     if (number == 35) soak.invalidOpcode = true;
 }

@@ -22,6 +22,7 @@
 #include "machine/clock.h"
 #include "machine/injector.h"
 #include "machine/keys.h"
+#include "machine/settings.h"
 #include "machine/snapshot.h"
 #include "machine/start.h"
 #ifndef ZORBANEX_NO_FIRMWARE
@@ -205,12 +206,13 @@ struct HeadlessShell {
     bool paused = false;
     long presentations = 0;
     std::ostream* err = nullptr;
+    StoredSettings settings;  // the settings file's, with --settings
 };
 HeadlessShell shell;
 
 void postNotification(int number) {
     if (!shell.err) return;  // the run is over
-    *shell.err << "notification " << number << ": " << messageText(number);
+    *shell.err << "notification " << number << ": " << messageTextIn(number, shell.settings.language);
     if (number == 35) {
         const RunClock& clock = machine.clock;
         char detail[32];
@@ -293,8 +295,8 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     start.baseFolder = currentBaseFolder();
     const std::string& baseFolder = start.baseFolder;
     if (options.useSettingsFile) {
-        loadSettingsFile(baseFolder, start.tapeFolder, start.tapeFileName);
-        start.config = machine.config;
+        loadSettingsFile(baseFolder, shell.settings, start.tapeFolder, start.tapeFileName);
+        start.config = machineConfigFrom(shell.settings);
     }
     start.config.basicOption = options.basicOption;
     start.config.ramOption = options.ramOption;
@@ -402,7 +404,10 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
         err << "cannot write tape " << tape.folder << tape.fileName << " back\n";
         status = headlessFailed;
     }
-    if (options.useSettingsFile) saveSettingsFile(baseFolder, tape.folder, tape.fileName);
+    if (options.useSettingsFile) {
+        storeMachineConfig(machine.config, shell.settings);
+        saveSettingsFile(baseFolder, shell.settings, tape.folder, tape.fileName);
+    }
     shell.err = nullptr;  // the caller's stream may go; the machine may run on
     return status;
 }

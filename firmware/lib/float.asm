@@ -267,15 +267,14 @@ fadd1   jsr addalign
 ; it), so the aligned operand's guard byte g alone decides the rounding,
 ; and it goes into the sum as its carry: g above $80 rounds a sum up and
 ; takes the borrow of a difference, which is rounded then; g below $80
-; leaves both; at $80 what lies below decides, or the last bit. A carry
-; out takes one place right, and the sum with g from $80 up is rounded
-; already. A difference below $80 in its top byte is normalised here: as
-; it is for g = 0 (nothing below counts), else by one place, g's top bit
-; and the rounding of the rest added to 2R'. A difference whose top byte
-; is $80, or with a tie, goes the long way, the difference undone first.
+; leaves both; at $80 the long way decides. A carry out takes one place
+; right, and the sum with g from $80 up is rounded already. A difference
+; below $80 in its top byte with g = 0 is normalised as it is (nothing
+; below counts); with any other g, a top byte of $80, or a tie, it goes
+; the long way, the difference undone first.
         ldaa 4,x
         adda #$80               ; 0: g is $80; else C: g above $80
-        beq .half
+        beq .long               ; g = $80: the long way
 .go     ldab AWS
         bmi .dif
         ldd FACM+2
@@ -288,22 +287,6 @@ fadd1   jsr addalign
         std FACM
         bcs .carry
 .done   rts                     ; (C clear)
-.half   ldab AWS
-        bmi .long               ; a difference: the long way
-        pshx
-        clrb
-.or     orab 5,x                ; anything below?
-        inx
-        cpx #AW+6
-        bne .or
-        pulx
-        tstb
-        sec
-        bne .go                 ; then above the half
-        ldaa FACM+3             ; a tie: to the even one
-        eora 3,x
-        lsra
-        bra .go
 .carry  ror FACM
         ror FACM+1
         ror FACM+2
@@ -325,7 +308,7 @@ fadd1   jsr addalign
         rts
 .ovf    jmp fe_ov
 .long   sts FERRSP
-        jsr addsum
+        bsr addsum
         ldaa FACM+4             ; rounded, with a closer look at a tie
 .round  cmpa #$80
         bne .fr
@@ -339,52 +322,13 @@ fadd1   jsr addalign
         sbcb 1,x
         sbca 0,x
         std FACM
-        bcs .neg
+        bcs .undif              ; equal exponents, |y| the larger: the long way
         cmpa #$80
         bhi .done
         beq .undif              ; $80000000 and a little less: the long way
         ldab 4,x                ; a place or more in
         beq .exact              ; g = 0: nothing below counts, as it is
-        andb #$7F
-        cmpb #$40
-        beq .undif              ; a tie one place on: the long way
-        ldd FACM+2              ; one place: 2R', with g's top bit less
-        asld                    ; the rounding of the rest
-        std FACM+2
-        ldd FACM
-        rolb
-        rola
-        std FACM
-        dec FACE
-        beq .zero
-        ldab 4,x
-        bmi .h1
-        cmpb #$40
-        bls .ok                 ; under a quarter: 2R'
-        ldd FACM+2              ; above: 2R' - 1
-        subd #1
-        std FACM+2
-        bcc .ok
-        ldd FACM
-        subd #1
-        std FACM
-        bra .ok
-.h1     andb #$7F
-        cmpb #$40
-        bhi .ok                 ; above three quarters: 2R'
-        inc FACM+3              ; under: 2R' + 1
-.ok     clc
-        rts
-.zero   jmp fzero
-.neg    com FACS                ; equal exponents, |y| the larger: exact
-        clra
-        clrb
-        subd FACM+2
-        std FACM+2
-        ldd #0
-        sbcb FACM+1
-        sbca FACM
-        std FACM
+        bra .undif              ; else the long way
 .exact  jmp fnorm
 .undif  ldaa 4,x
         adda #$7F
@@ -900,7 +844,7 @@ fsgn    subroutine
         bsr ftst
         tab
         asra
-        jmp fitof
+        bra fitof
 
 ; fint: FAC = the greatest integer not above FAC (40 bits, the guard
 ; byte included).
@@ -1221,45 +1165,23 @@ qbyte5  ldaa 0,x                ; q = (Rt + r0*w)/256
         addd 0,x
         bcc .est4
         ldaa #$FF
-.est4   staa QD
-        ldab ARGM+4             ; QP = q*D, six bytes
-        mul
+.est4   psha                    ; q*g, the guard byte's product, taken
+        ldab ARGM+4             ; from R*256 first (48 bits at X..X+5);
+        mul                     ; then the rest as for a guard byte of 0
         std QP+4
-        ldaa QD
-        ldab ARGM+3
-        mul
-        addb QP+4
-        adca #0
-        std QP+3
-        ldaa QD
-        ldab ARGM+2
-        mul
-        addb QP+3
-        adca #0
-        std QP+2
-        ldaa QD
-        ldab ARGM+1
-        mul
-        addb QP+2
-        adca #0
-        std QP+1
-        ldaa QD
-        ldab ARGM
-        mul
-        addb QP+1
-        adca #0
-        std QP
-        ldd 4,x                 ; R*256 - q*D, 48 bits at X..X+5
+        ldd 4,x
         subd QP+4
         std 4,x
         ldd 2,x
-        sbcb QP+3
-        sbca QP+2
+        sbcb #0
+        sbca #0
         std 2,x
         ldd 0,x
-        sbcb QP+1
-        sbca QP
+        sbcb #0
+        sbca #0
         std 0,x
+        pula
+        bra .est
 .fix    tsta
         bmi .neg
         bne .sub

@@ -162,39 +162,24 @@ bigmul  subroutine
         pulx
         rts
 
-; bigshl: the number at X shifted left D places. Keeps X.
+; bigshl: the number at X shifted left D places, by products with 2^7
+; and then 2^(what is left), on every byte. Keeps X; BGS is lost.
 bigshl  subroutine
-        std BGK                 ; BGK, BGC: the places left
-.bytes  ldd BGK
-        subd #8
-        bcs .bits
-        std BGK
-        pshx                    ; a byte up
-        ldab #BIGN-2
-        abx
-        ldab #BIGN-1
-.move   ldaa 0,x
-        staa 1,x
-        dex
-        decb
-        bne .move
-        pulx
-        clr 0,x
-        bra .bytes
-.bits   ldaa BGC
-        beq .ret
-        staa BGN
-.bit    pshx
+        std BGS
         ldab #BIGN
-        clc
-.rol    rol 0,x
-        inx
-        decb
-        bne .rol
-        pulx
-        dec BGN
-        bne .bit
-.ret    rts
+        stab BGL
+.seven  ldd BGS
+        subd #7
+        bcs .last
+        std BGS
+        ldab #128
+        bsr bigmul
+        bra .seven
+.last   ldab #1                 ; 2^BGS, BGS = 0..6
+.pow    dec BGS+1
+        bmi bigmul
+        aslb
+        bra .pow
 
 ; ---------------------------------------------------------------------
 ; Text to number
@@ -742,7 +727,7 @@ strcheck subroutine
         staa TXM+4
         ldx #PRD
 .dig    ldaa 0,x
-        jsr vmtimes10
+        bsr vmtimes10
         ldd TXP+1               ; nine digits: below 2^30, the top byte 0
         std TXM+1
         ldd TXP+3

@@ -6,6 +6,7 @@
 #include "devices/keyboard.h"
 #include "firmware/firmware_entries.h"
 #include "machine/io_page.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ TEST_F(DebuggerTest, TextsFontsAndTabStopsAtOpeningInEitherLanguage) {
                           {1, " ZORBANEX - Debugger", "Stop", "Next step"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        machine.config.language = c.language;
-        machine.config.breakAddress = firmwareKeyWait;
+        shellSettings.language = c.language;
+        debugger.breakAddress = firmwareKeyWait;
         open();
         EXPECT_EQ(fake.dialogs[window].title, c.title);
         EXPECT_EQ(text(debugStop), c.stop);
@@ -106,7 +107,7 @@ TEST(DebuggerBoxes, HexadecimalReadingRule) {
         int value;
     };
     const Case cases[] = {
-        {"c9cd", 4, 0xC9CD}, {"C9CD", 4, 0xC9CD}, {"12345", 4, 0x1234}, {"  -1", 4, -1},  {"-10", 4, -0x10},
+        {"b9ae", 4, 0xB9AE}, {"B9AE", 4, 0xB9AE}, {"12345", 4, 0x1234}, {"  -1", 4, -1},  {"-10", 4, -0x10},
         {"+7f", 4, 0x7F},    {"0x1f", 4, 0x1F},   {"0x12", 2, 0},        {"12zz", 4, 0x12}, {"zz", 4, 0},
         {"", 4, 0},          {"-", 2, 0},         {"-0x", 4, 0},         {"ff", 2, 0xFF},   {" \t5", 4, 5},
     };
@@ -232,7 +233,7 @@ TEST_F(DebuggerTest, ReadAndWriteBreaksStopAtTheAccessingInstruction) {
         }
         fakeDialogEvent(window, DialogEventKind::close, 0);
     }
-    EXPECT_EQ(machine.config.breakAddress, -1);
+    EXPECT_EQ(debugger.breakAddress, -1);
     EXPECT_EQ(machine.bus.watchAddress, -1);
 }
 
@@ -277,7 +278,7 @@ TEST_F(DebuggerTest, StepOverRunsToTheReturnOnlyWithExecChecked) {
         chooseMode(runStepOver);
         click(debugExec);
         EXPECT_EQ(text(debugBreakAddress), "2000") << "the typed address stays";
-        EXPECT_EQ(machine.config.breakAddress, 0x2000);
+        EXPECT_EQ(debugger.breakAddress, 0x2000);
         if (running()) tick();
         EXPECT_EQ(running(), c.runs);
         if (!c.runs) {

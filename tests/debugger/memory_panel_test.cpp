@@ -6,6 +6,7 @@
 #include "debugger_fixture.h"
 #include "files/settings_file.h"
 #include "machine/io_page.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(DebuggerMemoryPanel, ListsRunUpTo4096BytesOnButNeverFromFfff) {
         }
         EXPECT_EQ(text(debugDumpAddress).size(), 4u);
     }
-    EXPECT_EQ(machine.config.dumpAddress, 0xFFFF);
+    EXPECT_EQ(debugger.dumpAddress, 0xFFFF);
     // The disassembly upper-cased, the dump as read.
     poke(0x1000, {0xce, 0xab, 0xcd});
     refreshAt("1000");
@@ -136,7 +137,7 @@ TEST_F(DebuggerMemoryPanel, BinaryFileLoadsFromTheDumpAddressWrappingAtFfff) {
     EXPECT_TRUE(asked.initialName.empty());
     for (int index = 0; index < 6; ++index) EXPECT_EQ(machine.bus.ram[0x7FFA + index], uint8_t(index * 7));
     EXPECT_EQ(machine.bus.io[0], 42) << "the I/O page takes the rest";
-    EXPECT_EQ(machine.config.dumpAddress, 0x7FFA) << "the dump address stays";
+    EXPECT_EQ(debugger.dumpAddress, 0x7FFA) << "the dump address stays";
     EXPECT_EQ(text(debugDumpValue), "00") << "the panel shows the loaded bytes";
 
     // Longer than the room up to $FFFF: it goes on at $0000, over itself.
@@ -179,7 +180,7 @@ TEST_F(DebuggerMemoryPanel, NothingChosenOrUnreadableLoadsNothingButRefreshes) {
 }
 
 TEST_F(DebuggerMemoryPanel, CopyAsksThenPlacesSelectedLinesWithBlanksAndCrLf) {
-    machine.config.language = 1;
+    shellSettings.language = 1;
     open();
     refreshAt("1000");
     control(debugDumpList).selected = {0, 2};
@@ -257,7 +258,7 @@ TEST_F(DebuggerMemoryPanel, BreakAndDumpAddressesGoToTheSettingsHeaderAndComeBac
     click(debugExec);
     refreshAt("8000");
     fakeDialogEvent(window, DialogEventKind::close, 0);
-    auto header = settingsHeader(machine.config);
+    auto header = settingsHeader(storedSettings());
     EXPECT_EQ(header[11], 0xC9);
     EXPECT_EQ(header[12], 0xCD);
     EXPECT_EQ(header[13], 0x80);

@@ -490,14 +490,12 @@ TEST_F(Tape, SeekButtonsStayWithinTheTape) {
 }
 
 TEST_F(Tape, DialogTextsFollowTheLanguage) {
-    machine.config.language = 0;
-    EXPECT_STREQ(tapeDialogText(tapeDialogCaption), " ZORBANEX - Lecteur de cassette");
-    EXPECT_STREQ(tapeDialogText(tapeLoadButton), "Charger .k7");
-    machine.config.language = 1;
-    EXPECT_STREQ(tapeDialogText(tapeDialogCaption), " ZORBANEX - Tape unit");
-    EXPECT_STREQ(tapeDialogText(tapeUnloadButton), "Unload .k7");
-    EXPECT_STREQ(tapeDialogText(tapeProtectBox), "Protection");
-    EXPECT_STREQ(tapeDialogText(tapeBackButton), "<<");
+    EXPECT_STREQ(tapeDialogText(tapeDialogCaption, 0), " ZORBANEX - Lecteur de cassette");
+    EXPECT_STREQ(tapeDialogText(tapeLoadButton, 0), "Charger .k7");
+    EXPECT_STREQ(tapeDialogText(tapeDialogCaption, 1), " ZORBANEX - Tape unit");
+    EXPECT_STREQ(tapeDialogText(tapeUnloadButton, 1), "Unload .k7");
+    EXPECT_STREQ(tapeDialogText(tapeProtectBox, 1), "Protection");
+    EXPECT_STREQ(tapeDialogText(tapeBackButton, 1), "<<");
 
     tapeDialogCommand(tapeProtectBox, false);
     EXPECT_FALSE(machine.config.tapeWriteProtect);

@@ -1,6 +1,5 @@
 // The settings file: its exact bytes, each field's test, the stored tape
 // path, and files that are missing, short or foreign.
-#include "core/machine.h"
 #include "files/settings_file.h"
 #include "reliability/child_process.h"
 #include "temp_folder.h"
@@ -16,20 +15,18 @@ protected:
     std::string base = temp.folder();
     std::string tapeFolder = "untouched/";
     std::string tapeFileName = "untouched.k7";
-
-    void SetUp() override { resetMachine(); }
-    void TearDown() override { resetMachine(); }
+    StoredSettings settings;
 
     std::string iniPath() const { return base + "zorbanex.ini"; }
 
     SettingsStatus loadFrom(const Bytes& bytes) {
         writeBytes(iniPath(), bytes);
-        return loadSettingsFile(base, tapeFolder, tapeFileName);
+        return loadSettingsFile(base, settings, tapeFolder, tapeFileName);
     }
 
-    static void expectDefaults() {
-        MachineConfig defaults;
-        const MachineConfig& c = machine.config;
+    void expectDefaults() const {
+        StoredSettings defaults;
+        const StoredSettings& c = settings;
         EXPECT_EQ(c.language, defaults.language);
         EXPECT_EQ(c.ramOption, defaults.ramOption);
         EXPECT_EQ(c.basicOption, defaults.basicOption);
@@ -45,18 +42,18 @@ protected:
 };
 
 TEST_F(SettingsFile, DefaultsWithoutATapeGiveTheKnownBytes) {
-    setDefaultSettings(tapeFileName);
+    setDefaultSettings(settings, tapeFileName);
     EXPECT_TRUE(tapeFileName.empty());
-    EXPECT_TRUE(saveSettingsFile(base, "", ""));
+    EXPECT_TRUE(saveSettingsFile(base, settings, "", ""));
     Bytes expected = defaultHeader;
     expected.push_back(0);
     EXPECT_EQ(readBytes(iniPath()), expected);
 }
 
 TEST_F(SettingsFile, WritesEveryFieldAndThePathExactly) {
-    MachineConfig& c = machine.config;
+    StoredSettings& c = settings;
     c = {1, 0, 0, 9999, true, 150, 999, false, true, 0xC012, 0x1234};
-    EXPECT_TRUE(saveSettingsFile(base, "/home/tapes/", "jeu.k7"));
+    EXPECT_TRUE(saveSettingsFile(base, settings, "/home/tapes/", "jeu.k7"));
     Bytes expected = {0x01, 0x01, 0x00, 0x18, 0x27, 0x0F, 0x00, 0x00, 0x96, 0x03, 0xE7, 0xC0, 0x12, 0x12, 0x34, 0x00};
     for (char ch : std::string("/home/tapes/jeu.k7")) expected.push_back(uint8_t(ch));
     expected.push_back(0);
@@ -71,11 +68,11 @@ TEST_F(SettingsFile, WritesEveryFieldAndThePathExactly) {
 }
 
 TEST_F(SettingsFile, RoundTripKeepsSettingsAndTape) {
-    machine.config = {1, 0, 0, 2500, true, 75, 200, false, true, 0x4000, 0x8000};
-    ASSERT_TRUE(saveSettingsFile(base, "/data/k7/", "basic.k7"));
-    resetMachine();
-    EXPECT_EQ(loadSettingsFile(base, tapeFolder, tapeFileName), settingsLoaded);
-    auto header = settingsHeader(machine.config);
+    settings = {1, 0, 0, 2500, true, 75, 200, false, true, 0x4000, 0x8000};
+    ASSERT_TRUE(saveSettingsFile(base, settings, "/data/k7/", "basic.k7"));
+    settings = StoredSettings{};
+    EXPECT_EQ(loadSettingsFile(base, settings, tapeFolder, tapeFileName), settingsLoaded);
+    auto header = settingsHeader(settings);
     Bytes file = readBytes(iniPath());
     ASSERT_GE(file.size(), 16u);
     EXPECT_TRUE(std::equal(header.begin(), header.end(), file.begin()));
@@ -88,44 +85,44 @@ TEST_F(SettingsFile, EachFieldIsTakenOnlyWhenValid) {
     struct FieldCase {
         int offset;
         Bytes bytes;
-        int MachineConfig::*field;
+        int StoredSettings::*field;
         int expected;
     };
     const FieldCase cases[] = {
-        {1, {0x01}, &MachineConfig::language, 1},
-        {1, {0x02}, &MachineConfig::language, 0},
-        {1, {0x80}, &MachineConfig::language, 0},
-        {2, {0x00}, &MachineConfig::ramOption, 0},
-        {2, {0x02}, &MachineConfig::ramOption, 2},
-        {2, {0x03}, &MachineConfig::ramOption, 1},
-        {2, {0x30}, &MachineConfig::ramOption, 1},
-        {2, {0x80}, &MachineConfig::ramOption, 1},
-        {2, {0xFF}, &MachineConfig::ramOption, 1},
-        {4, {0x00, 0x63}, &MachineConfig::speedKHz, 1000},
-        {4, {0x00, 0x64}, &MachineConfig::speedKHz, 100},
-        {4, {0x27, 0x0F}, &MachineConfig::speedKHz, 9999},
-        {4, {0x27, 0x10}, &MachineConfig::speedKHz, 1000},
-        {6, {0x00}, &MachineConfig::basicOption, 0},
-        {6, {0x02}, &MachineConfig::basicOption, 1},
-        {6, {0x0E}, &MachineConfig::basicOption, 1},
-        {6, {0x80}, &MachineConfig::basicOption, 1},
-        {6, {0xFF}, &MachineConfig::basicOption, 1},
-        {7, {0x03, 0xE8}, &MachineConfig::zoomWidth, 100},
-        {7, {0x03, 0xE7}, &MachineConfig::zoomWidth, 999},
-        {7, {0x00, 0x00}, &MachineConfig::zoomWidth, 100},
-        {7, {0x00, 0x01}, &MachineConfig::zoomWidth, 1},
-        {9, {0x00, 0x00}, &MachineConfig::zoomHeight, 100},
-        {9, {0x00, 0xC8}, &MachineConfig::zoomHeight, 200},
-        {11, {0xFF, 0xFF}, &MachineConfig::breakAddress, 0xFFFF},
-        {13, {0xF0, 0x00}, &MachineConfig::dumpAddress, 0xF000},
-        {13, {0x00, 0x00}, &MachineConfig::dumpAddress, 0},
+        {1, {0x01}, &StoredSettings::language, 1},
+        {1, {0x02}, &StoredSettings::language, 0},
+        {1, {0x80}, &StoredSettings::language, 0},
+        {2, {0x00}, &StoredSettings::ramOption, 0},
+        {2, {0x02}, &StoredSettings::ramOption, 2},
+        {2, {0x03}, &StoredSettings::ramOption, 1},
+        {2, {0x30}, &StoredSettings::ramOption, 1},
+        {2, {0x80}, &StoredSettings::ramOption, 1},
+        {2, {0xFF}, &StoredSettings::ramOption, 1},
+        {4, {0x00, 0x63}, &StoredSettings::speedKHz, 1000},
+        {4, {0x00, 0x64}, &StoredSettings::speedKHz, 100},
+        {4, {0x27, 0x0F}, &StoredSettings::speedKHz, 9999},
+        {4, {0x27, 0x10}, &StoredSettings::speedKHz, 1000},
+        {6, {0x00}, &StoredSettings::basicOption, 0},
+        {6, {0x02}, &StoredSettings::basicOption, 1},
+        {6, {0x0E}, &StoredSettings::basicOption, 1},
+        {6, {0x80}, &StoredSettings::basicOption, 1},
+        {6, {0xFF}, &StoredSettings::basicOption, 1},
+        {7, {0x03, 0xE8}, &StoredSettings::zoomWidth, 100},
+        {7, {0x03, 0xE7}, &StoredSettings::zoomWidth, 999},
+        {7, {0x00, 0x00}, &StoredSettings::zoomWidth, 100},
+        {7, {0x00, 0x01}, &StoredSettings::zoomWidth, 1},
+        {9, {0x00, 0x00}, &StoredSettings::zoomHeight, 100},
+        {9, {0x00, 0xC8}, &StoredSettings::zoomHeight, 200},
+        {11, {0xFF, 0xFF}, &StoredSettings::breakAddress, 0xFFFF},
+        {13, {0xF0, 0x00}, &StoredSettings::dumpAddress, 0xF000},
+        {13, {0x00, 0x00}, &StoredSettings::dumpAddress, 0},
     };
     for (const FieldCase& c : cases) {
-        resetMachine();
+        settings = StoredSettings{};
         Bytes file = defaultHeader;
         std::copy(c.bytes.begin(), c.bytes.end(), file.begin() + c.offset);
         EXPECT_EQ(loadFrom(file), settingsLoaded);
-        EXPECT_EQ(machine.config.*c.field, c.expected) << "offset " << c.offset << " value " << int(c.bytes[0]);
+        EXPECT_EQ(settings.*c.field, c.expected) << "offset " << c.offset << " value " << int(c.bytes[0]);
     }
 }
 
@@ -142,9 +139,9 @@ TEST_F(SettingsFile, FlagsAreAlwaysTakenFromTheirBits) {
         Bytes file = defaultHeader;
         file[3] = c.flags;
         EXPECT_EQ(loadFrom(file), settingsLoaded);
-        EXPECT_EQ(machine.config.tapeWriteProtect, c.writeProtect) << int(c.flags);
-        EXPECT_EQ(machine.config.stopOnInvalidOpcode, c.stopOnInvalid) << int(c.flags);
-        EXPECT_EQ(machine.config.spareFlag, c.spare) << int(c.flags);
+        EXPECT_EQ(settings.tapeWriteProtect, c.writeProtect) << int(c.flags);
+        EXPECT_EQ(settings.stopOnInvalidOpcode, c.stopOnInvalid) << int(c.flags);
+        EXPECT_EQ(settings.spareFlag, c.spare) << int(c.flags);
     }
 }
 
@@ -204,11 +201,11 @@ TEST_F(SettingsFile, BadFilesKeepEveryDefault) {
         TempFolder folder;
         base = folder.folder();
         c.prepare(iniPath());
-        machine.config.language = 1;
-        machine.config.speedKHz = 5000;
+        settings.language = 1;
+        settings.speedKHz = 5000;
         tapeFileName = "old.k7";
         tapeFolder = "/old/";
-        EXPECT_EQ(loadSettingsFile(base, tapeFolder, tapeFileName), c.expected) << c.name;
+        EXPECT_EQ(loadSettingsFile(base, settings, tapeFolder, tapeFileName), c.expected) << c.name;
         expectDefaults();
         EXPECT_TRUE(tapeFileName.empty()) << c.name;
     }
@@ -216,15 +213,15 @@ TEST_F(SettingsFile, BadFilesKeepEveryDefault) {
 
 TEST_F(SettingsFile, SavingWhereItCannotGoReportsFailureAndLeavesNothing) {
     std::string gone = base + "missing/";
-    EXPECT_FALSE(saveSettingsFile(gone, "", ""));
+    EXPECT_FALSE(saveSettingsFile(gone, settings, "", ""));
     EXPECT_FALSE(std::filesystem::exists(gone));
 
     // An old file stays whole when the new one cannot be written over it.
     writeBytes(iniPath(), defaultHeader);
     checkAsOrdinaryUser(temp.path, [&] {
         std::filesystem::permissions(temp.path, std::filesystem::perms(0555));
-        machine.config.language = 1;
-        EXPECT_FALSE(saveSettingsFile(base, "", ""));
+        settings.language = 1;
+        EXPECT_FALSE(saveSettingsFile(base, settings, "", ""));
         EXPECT_EQ(readBytes(iniPath()), defaultHeader);
         EXPECT_EQ(folderEntries(temp.path), std::vector<std::string>{"zorbanex.ini"});
     });

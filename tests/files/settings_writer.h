@@ -5,13 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/machine.h"
 #include "files/settings_file.h"
 
 inline void writeSettingsFile(const std::filesystem::path& file, int language) {
-    MachineConfig config;
-    config.language = language;
-    const auto header = settingsHeader(config);
+    StoredSettings settings;
+    settings.language = language;
+    const auto header = settingsHeader(settings);
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
     out.put(0);

@@ -19,6 +19,7 @@
 #include "assets/messages.h"
 #include "firmware/firmware_entries.h"
 #include "qt_fixture.h"
+#include "shell/texts.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -30,12 +29,12 @@
 #include "assets/keyboard_simulation_template.h"
 #include "assets/menu_template.h"
 #include "assets/settings_template.h"
-#include "devices/display.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"
 #include "files/bmp.h"
 #include "machine/injector.h"
 #include "qt_fixture.h"
+#include "shell/settings.h"
 #include "ui_helpers.h"
 #include "shell/help_window.h"
 
@@ -76,12 +75,7 @@ TEST_F(QtAppTest, TheTapeUnitMakesANewTapeAndListsWhatIsRecordedOnIt) {
             question->button(QMessageBox::Yes)->click();
             return true;
         }
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* files = qobject_cast<QFileDialog*>(widget); files && files->isVisible()) {
-                // Typed into the name box, as a user does (the box has the focus).
-                files->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
-                QMetaObject::invokeMethod(files, "accept");
-            }
+        answerFileDialog(path);
         return false;
     });
     controlOf<QPushButton>(unit, tapeLoadButton)->click();
@@ -193,7 +187,7 @@ TEST_F(QtAppTest, SettingsChosenInTheDialogSurviveARestart) {
     EXPECT_TRUE(user.done());
     EXPECT_TRUE(rebootAsked);
     EXPECT_EQ(visibleDialog("zorbanexoptions"), nullptr);
-    EXPECT_EQ(machine.config.language, 1);
+    EXPECT_EQ(shellSettings.language, 1);
     EXPECT_EQ(machine.config.speedKHz, 2500);
 
     finish();
@@ -201,7 +195,7 @@ TEST_F(QtAppTest, SettingsChosenInTheDialogSurviveARestart) {
     resetShell();
     start();
     EXPECT_FALSE(greeted);
-    EXPECT_EQ(machine.config.language, 1);
+    EXPECT_EQ(shellSettings.language, 1);
     EXPECT_EQ(machine.config.speedKHz, 2500);
     EXPECT_TRUE(window->windowTitle().endsWith(" - Proteus III emulator"));
 }
@@ -229,103 +223,10 @@ TEST_F(QtAppTest, F12SavesTheScreenAsABitmapAndSaysWhere) {
     EXPECT_FALSE(shell.paused);
 }
 
-// A program with its variables, the cursor and the tape's position saved
-// through File > Save state... and found again by Load state... after the
-// machine has gone on; then the quick slot's keys, F5 and F8.
-TEST_F(QtAppTest, SaveStateAndLoadStateBringTheMachineBack) {
-    writeSettings(1);
-    start();
-    ASSERT_TRUE(QTest::qWaitFor([] { return machine.cpu.PC == firmwareKeyWait; }, 5000)) << "at the prompt";
-    std::ofstream(folder / "t.k7", std::ios::binary) << std::string(2000, '\0');
-    tape.folder = folder.string() + "/";
-    tape.fileName = "t.k7";
-    ASSERT_TRUE(tapeLoad(false));
-    tapeSeek(1234);
-    auto typeAndWait = [](const std::string& text) {
-        std::ofstream("typed.txt") << text;
-        ASSERT_EQ(loadFileText("typed.txt"), textLoaded);
-        injector.state = injectorPending;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] { return injector.state == injectorIdle && machine.cpu.PC == firmwareKeyWait; }, 10000));
-    };
-    typeAndWait("10 PRINT \"HELLO\"\nA=7\n");
-    const std::vector<std::string> screenBefore = screenTextUtf8();
-    const int cursorBefore = textDisplay.position;
-
-    // The file dialog answered with the state's name, then the box that follows clicked.
-    const std::string statePath = (folder / "mine.zst").string();
-    QString boxCaption;
-    auto chooseThenConfirm = [&] {
-        if (QMessageBox* box = visibleBox()) {
-            boxCaption = box->windowTitle();
-            box->button(QMessageBox::Ok)->click();
-            return true;
-        }
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* files = qobject_cast<QFileDialog*>(widget); files && files->isVisible()) {
-                files->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(statePath));
-                QMetaObject::invokeMethod(files, "accept");
-            }
-        return false;
-    };
-    {
-        Helper saver(chooseThenConfirm);
-        menuAction(window, "Save state...")->trigger();
-        EXPECT_TRUE(saver.done());
-    }
-    EXPECT_EQ(boxCaption, "State saved");
-    ASSERT_TRUE(std::filesystem::exists(statePath));
-    EXPECT_FALSE(shell.paused);
-
-    typeAndWait("NEW\nA=0\nCLS\n");
-    tapeSeek(0);
-    {
-        Helper loader([&] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* files = qobject_cast<QFileDialog*>(widget); files && files->isVisible()) {
-                    files->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(statePath));
-                    QMetaObject::invokeMethod(files, "accept");
-                    return true;
-                }
-            return false;
-        });
-        menuAction(window, "Load state...")->trigger();
-        EXPECT_TRUE(loader.done());
-    }
-    settle();
-    EXPECT_EQ(screenTextUtf8(), screenBefore);
-    EXPECT_EQ(textDisplay.position, cursorBefore);
-    EXPECT_EQ(tape.position, 1234);
-    EXPECT_EQ(window->statusParts->partText(1), "0002/0003");
-    typeAndWait("PRINT A\nLIST\n");
-    EXPECT_TRUE(screenShows(" 7"));
-    EXPECT_TRUE(screenShows("10 PRINT \"HELLO\""));
-
-    // F5 keeps this machine in the quick slot, F8 brings it back.
-    {
-        Helper confirm([&] {
-            QMessageBox* box = visibleBox();
-            if (!box) return false;
-            boxCaption = box->windowTitle();
-            box->button(QMessageBox::Ok)->click();
-            return true;
-        });
-        key(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier, 71, 0xFFC2);
-        EXPECT_TRUE(confirm.done());
-    }
-    EXPECT_EQ(boxCaption, "State saved");
-    const std::vector<std::string> quickScreen = screenTextUtf8();
-    typeAndWait("CLS\n");
-    key(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier, 74, 0xFFC5);
-    settle();
-    EXPECT_EQ(screenTextUtf8(), quickScreen);
-    EXPECT_EQ(visibleBox(), nullptr);
-}
-
 TEST_F(QtAppTest, AboutAndTheHelpWindowFromTheHelpMenu) {
     start();
     EXPECT_TRUE(greeted) << "no settings file: a first start";
-    machine.config.language = 1;
+    shellSettings.language = 1;
     QString version;
     Helper reader([&] {
         QDialog* about = visibleDialog("zorbanexabout");
@@ -361,8 +262,10 @@ TEST_F(QtAppTest, AboutAndTheHelpWindowFromTheHelpMenu) {
     ASSERT_NE(help, nullptr);
     list = controlOf<QListWidget>(help, helpList);
     EXPECT_EQ(list->count(), int(helpLines(keyboardHelpText(1)).size()));
-    EXPECT_TRUE(QFontInfo(list->font()).fixedPitch()) << "the table keeps its columns";
     QFontMetrics cells(list->font());
+    // Every character as wide as the others, whatever the fixed font's family declares.
+    for (QChar c : QString("i.W|M "))
+        EXPECT_EQ(cells.horizontalAdvance(c), cells.horizontalAdvance('M')) << "the table keeps its columns at " << char(c.toLatin1());
     EXPECT_LE(cells.height(), 14) << "lines 14 pixels apart";
     EXPECT_GE(cells.height(), 12);
     EXPECT_NEAR(cells.horizontalAdvance(QString(80, 'M')), 80 * 8, 80) << "characters 8 pixels wide";

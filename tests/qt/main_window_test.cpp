@@ -9,6 +9,7 @@
 #include "machine/clock.h"
 #include "machine/keys.h"
 #include "qt_fixture.h"
+#include "shell/settings.h"
 #include "ui_helpers.h"
 #include "shell/presenter.h"
 #include "shell/texts.h"
@@ -217,15 +218,15 @@ TEST_F(QtAppTest, TheZoomSizesThePictureBetweenMenuAndStatusBar) {
     start();
     for (int zoom : {50, 100, 150, 200, 33}) {
         SCOPED_TRACE(zoom);
-        machine.config.zoomWidth = machine.config.zoomHeight = zoom;
+        shellSettings.zoomWidth = shellSettings.zoomHeight = zoom;
         resizeToZoom();
         settle();
         EXPECT_EQ(window->screenWidget->width(), (zoom * 560 + 50) / 100);
         EXPECT_EQ(window->screenWidget->height(), (zoom * 216 + 25) / 50);
-        machine.config.zoomWidth = machine.config.zoomHeight = 0;
+        shellSettings.zoomWidth = shellSettings.zoomHeight = 0;
         readZoomFromWindow();
-        EXPECT_EQ(machine.config.zoomWidth, zoom);
-        EXPECT_EQ(machine.config.zoomHeight, zoom);
+        EXPECT_EQ(shellSettings.zoomWidth, zoom);
+        EXPECT_EQ(shellSettings.zoomHeight, zoom);
     }
 }
 
@@ -235,8 +236,8 @@ TEST_F(QtAppTest, TheFrameBufferIsShownInPlaceWithSharpPixels) {
     // A pattern of single pixels: any smoothing or copy shows.
     for (int y = 0; y < frameHeight; ++y)
         for (int x = 0; x < frameWidth; ++x) frameBuffer.pixels[y * frameWidth + x] = (x + y) % 3 ? 0x202020 : 0xFFFFFF;
-    machine.config.zoomWidth = 200;
-    machine.config.zoomHeight = 100;
+    shellSettings.zoomWidth = 200;
+    shellSettings.zoomHeight = 100;
     resizeToZoom();
     settle();
     QImage shown = window->screenWidget->grab().toImage();
@@ -269,7 +270,7 @@ TEST_F(QtAppTest, FullScreenHidesMenuAndStatusBarAndComesBack) {
 TEST_F(QtAppTest, ClosingSavesTheSettingsAndEndsTheWindow) {
     writeSettings(0);
     start();
-    machine.config.language = 1;
+    shellSettings.language = 1;
     machine.config.speedKHz = 2000;
     QAction* exit = menuAction(window, "Quitter");
     ASSERT_NE(exit, nullptr);

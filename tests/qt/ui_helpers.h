@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -73,6 +75,18 @@ private:
 inline QMessageBox* visibleBox() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) return box;
+    return nullptr;
+}
+
+// The file dialog on the screen, if any, answered with `path` typed into
+// its name box, as a user does (the box has the focus); null when none is.
+inline QFileDialog* answerFileDialog(const std::string& path) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* files = qobject_cast<QFileDialog*>(widget); files && files->isVisible()) {
+            files->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+            QMetaObject::invokeMethod(files, "accept");
+            return files;
+        }
     return nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include "qt_fixture.h"
 #include "shell/open_files.h"
 #include "shell/presenter.h"
+#include "shell/settings.h"
 #include "shell/texts.h"
 #include "shell/turbo.h"
 #include "ui_helpers.h"
@@ -123,12 +124,7 @@ TEST_F(QtAppTest, AScreenshotSavedAsPngIsAPng) {
             box->button(QMessageBox::Ok)->click();  // "New screenshot saved"
             return true;
         }
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* files = qobject_cast<QFileDialog*>(widget); files && files->isVisible()) {
-                title = files->windowTitle();
-                files->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
-                QMetaObject::invokeMethod(files, "accept");
-            }
+        if (QFileDialog* files = answerFileDialog(path)) title = files->windowTitle();
         return false;
     });
     onMainCommand(commandSaveScreenshot);
@@ -240,7 +236,7 @@ TEST_F(QtAppTest, QtsOwnDialogsSpeakTheLanguageOfTheSettings) {
     writeSettings(0);
     start();
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "&Nom de fichier :");
-    machine.config.language = 1;
+    shellSettings.language = 1;
     applyMenuTexts();
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "File &name:");
     EXPECT_TRUE(window->windowTitle().endsWith("Proteus III emulator"));

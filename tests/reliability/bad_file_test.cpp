@@ -91,8 +91,10 @@ TEST_F(ReliabilityOfFileKinds, AFifoIsNoTapeNoSettingsFileAndNoPrinterFile) {
               "ok");
     EXPECT_EQ(promptly([&]() -> std::string {
                   std::string folder, name;
-                  if (loadSettingsFile(temp.folder(), folder, name) != settingsInvalid) return "not invalid";
-                  return machine.config.speedKHz == MachineConfig{}.speedKHz ? "ok" : "not the defaults";
+                  StoredSettings settings;
+                  settings.speedKHz = 1234;
+                  if (loadSettingsFile(temp.folder(), settings, folder, name) != settingsInvalid) return "not invalid";
+                  return settings.speedKHz == StoredSettings{}.speedKHz ? "ok" : "not the defaults";
               }),
               "ok");
     // Nobody reads the fifo: the bytes are lost, as for a file that cannot be opened.

@@ -72,13 +72,14 @@ struct ReliabilityOfWrites : ::testing::Test {
     // The settings as two different files, and the bytes of each.
     void saveSettings(bool variant) {
         std::string none;
-        setDefaultSettings(none);
+        StoredSettings settings;
+        setDefaultSettings(settings, none);
         if (variant) {
-            machine.config.language = 1;
-            machine.config.speedKHz = 4321;
-            machine.config.dumpAddress = 0x1234;
+            settings.language = 1;
+            settings.speedKHz = 4321;
+            settings.dumpAddress = 0x1234;
         }
-        ASSERT_TRUE(saveSettingsFile(base, variant ? "/" + std::string(200, 'v') + "/" : base, "jeu.k7"));
+        ASSERT_TRUE(saveSettingsFile(base, settings, variant ? "/" + std::string(200, 'v') + "/" : base, "jeu.k7"));
     }
 };
 
@@ -141,7 +142,8 @@ TEST_F(ReliabilityOfWrites, SettingsWriteKilledAtAnyMomentLeavesAWholeFile) {
         Bytes now = readBytes(settingsPath);
         EXPECT_TRUE(now == first || now == second) << now.size() << " bytes";
         std::string folder, name;
-        EXPECT_EQ(loadSettingsFile(base, folder, name), settingsLoaded);
+        StoredSettings settings;
+        EXPECT_EQ(loadSettingsFile(base, settings, folder, name), settingsLoaded);
         EXPECT_FALSE(hasTemporary(temp.path)) << "reading the settings removes the dead write's leftover";
     }
     EXPECT_GT(killedMidWrite, 0);
@@ -172,14 +174,15 @@ std::string bothWritersFail(ReliabilityOfWrites& test, SetUp setUp, Clear clear)
     if (tapeWriteBack()) return "the tape write reported success";
     if (readBytes(test.tapePath) != oldTape) return "the old tape changed";
     if (!holdsRecording(recording)) return "the recording was lost";
-    machine.config.language = 1;
-    if (saveSettingsFile(test.base, "/x/", "y.k7")) return "the settings write reported success";
+    StoredSettings changed;
+    changed.language = 1;
+    if (saveSettingsFile(test.base, changed, "/x/", "y.k7")) return "the settings write reported success";
     if (readBytes(test.settingsPath) != oldSettings) return "the old settings file changed";
     if (folderEntries(test.temp.path) != entries) return "the folder holds a new file";
 
     if (!clear()) return "ok";
     if (!tapeWriteBack() || readBytes(test.tapePath) != recording) return "the tape is not written once the fault is gone";
-    if (!saveSettingsFile(test.base, "/x/", "y.k7")) return "the settings are not written once the fault is gone";
+    if (!saveSettingsFile(test.base, changed, "/x/", "y.k7")) return "the settings are not written once the fault is gone";
     return "ok";
 }
 

@@ -2,10 +2,11 @@
 #include "files/paths.h"
 #include "machine/injector.h"
 #include "shell/file_chooser.h"
+#include "shell/settings.h"
 #include "shell_fixture.h"
 
 TEST_F(ShellTest, EachKindSetsUpTheDialogFromItsDescription) {
-    machine.config.language = 1;
+    shellSettings.language = 1;
     shell.baseFolder = "/base/";
     tape.folder = "/tapes/";
     injector.filePath = "/texts/prog.txt";
@@ -62,7 +63,7 @@ TEST_F(ShellTest, AConfirmedChoiceFillsTheKindsBuffer) {
 // The questions about the name come from the program, in its language; No
 // goes back to the dialog with the name, and only Yes takes it.
 TEST_F(ShellTest, TheChooserAsksBeforeCreatingOrReplacingAFile) {
-    machine.config.language = 0;
+    shellSettings.language = 0;
     std::string existing = (folder / "shot.png").string();
     std::ofstream(existing) << "old";
     std::string missing = (folder / "new.k7").string();

@@ -10,6 +10,7 @@
 #include "machine/injector.h"
 #include "machine/keys.h"
 #include "shell/presenter.h"
+#include "shell/settings.h"
 #include "shell/texts.h"
 #include "shell_fixture.h"
 
@@ -242,7 +243,7 @@ TEST_F(ShellTest, ClosingInFullScreenLeavesItThenSavesAndWritesTheTapeBack) {
     machine.config.tapeWriteProtect = false;
     tapeSeek(2);
     tapeWriteByte('C');
-    machine.config.language = 1;
+    shellSettings.language = 1;
     onMainKeyDown(vkPageUp, 0);
 
     onMainCommand(commandExit);

@@ -1,5 +1,6 @@
 #include "machine/host.h"
 #include "shell/presenter.h"
+#include "shell/settings.h"
 #include "shell/window_state.h"
 #include "shell_fixture.h"
 
@@ -28,14 +29,14 @@ TEST(ZoomFormulas, RoundToThePixelAndBackToThePercent) {
 
 TEST_F(ShellTest, TheZoomSizesTheWindowAndIsReadBackFromIt) {
     ASSERT_EQ(startUp(), StartUp::running);
-    machine.config.zoomWidth = 150;
-    machine.config.zoomHeight = 50;
+    shellSettings.zoomWidth = 150;
+    shellSettings.zoomHeight = 50;
     resizeToZoom();
     EXPECT_EQ(fake.rect.width, 840 + 2 * fake.measured.frameWidth);
     fake.rect.width = 560 + 2 * fake.measured.frameWidth;
     readZoomFromWindow();
-    EXPECT_EQ(machine.config.zoomWidth, 100);
-    EXPECT_EQ(machine.config.zoomHeight, 50);
+    EXPECT_EQ(shellSettings.zoomWidth, 100);
+    EXPECT_EQ(shellSettings.zoomHeight, 50);
 }
 
 TEST_F(ShellTest, PresentOnlyAsksForARepaintOnceThereIsAPicture) {

@@ -9,6 +9,7 @@
 #include "devices/tape.h"
 #include "dialog_fixture.h"
 #include "shell/presenter.h"
+#include "shell/settings.h"
 #include "shell/settings_dialog.h"
 #include "shell/tape_dialog.h"
 
@@ -60,8 +61,8 @@ TEST_F(SettingsDialogTest, OpensWithTheSettingsAndTheZoomOfTheWindowAsItIs) {
         click(dialog, settingsCancel);
     });
     EXPECT_EQ(result, settingsCancel);
-    EXPECT_EQ(machine.config.zoomWidth, 125) << "read from the window even when cancelled";
-    EXPECT_EQ(machine.config.zoomHeight, 80);
+    EXPECT_EQ(shellSettings.zoomWidth, 125) << "read from the window even when cancelled";
+    EXPECT_EQ(shellSettings.zoomHeight, 80);
 }
 
 TEST_F(SettingsDialogTest, SpeedButtonsStayWithinTheirLimitsAndPresetsFillTheBoxesOnly) {
@@ -101,7 +102,7 @@ TEST_F(SettingsDialogTest, SpeedButtonsStayWithinTheirLimitsAndPresetsFillTheBox
         click(dialog, settingsCancel);
     });
     EXPECT_EQ(machine.config.speedKHz, 1000);
-    EXPECT_EQ(machine.config.language, 1) << "the defaults reached the boxes only";
+    EXPECT_EQ(shellSettings.language, 1) << "the defaults reached the boxes only";
 }
 
 TEST_F(SettingsDialogTest, OkAppliesSpeedZoomAndStopWithoutTheRebootQuestion) {
@@ -118,8 +119,8 @@ TEST_F(SettingsDialogTest, OkAppliesSpeedZoomAndStopWithoutTheRebootQuestion) {
     EXPECT_TRUE(fake.boxes.empty()) << "no question for speed and zoom";
     EXPECT_EQ(machine.config.speedKHz, 9999);
     EXPECT_TRUE(machine.config.stopOnInvalidOpcode);
-    EXPECT_EQ(machine.config.zoomWidth, 1) << "a zoom of 0 would show nothing";
-    EXPECT_EQ(machine.config.zoomHeight, 999);
+    EXPECT_EQ(shellSettings.zoomWidth, 1) << "a zoom of 0 would show nothing";
+    EXPECT_EQ(shellSettings.zoomHeight, 999);
     WindowSize size = windowSizeForZoom(shell.metrics, 1, 999);
     EXPECT_EQ(fake.rect.width, size.width);
     EXPECT_EQ(fake.rect.height, size.height);
@@ -164,7 +165,7 @@ TEST_F(SettingsDialogTest, ApplyRelabelsTheDialogInTheNewLanguageAndCancelKeepsW
         control(dialog, settingsSpeed).text = "3000";
         fakeDialogEvent(dialog, DialogEventKind::close, 0);  // Escape or the close box
     });
-    EXPECT_EQ(machine.config.language, 1);
+    EXPECT_EQ(shellSettings.language, 1);
     EXPECT_EQ(machine.config.speedKHz, 2000);
     EXPECT_EQ(fake.menuTexts[commandSettings], "&Settings") << "the menus speak the new language at once";
     EXPECT_EQ(fake.popupTexts[1], "&Edit");
@@ -192,7 +193,7 @@ TEST_F(SettingsDialogTest, TheSettingsFileKeepsWhatTheDialogChanged) {
     freshProgram();
     ASSERT_EQ(startUp(), StartUp::running);
     EXPECT_EQ(machine.config.speedKHz, 2500);
-    EXPECT_EQ(machine.config.language, 0);
+    EXPECT_EQ(shellSettings.language, 0);
     EXPECT_EQ(openDialog("zorbanexabout"), 0) << "no greeting with a valid file";
 }
 

@@ -1,6 +1,7 @@
 #include "core/cpu.h"
 #include "machine/clock.h"
 #include "devices/tape.h"
+#include "shell/settings.h"
 #include "shell/texts.h"
 #include "shell_fixture.h"
 
@@ -19,7 +20,7 @@ TEST(VersionText, IsTheBuildDateAsYearMonthDay) {
 
 TEST_F(ShellTest, AWarningShowsItsTextAndAdviceAndDropsNotificationsMeanwhile) {
     ASSERT_EQ(startUp(), StartUp::running);
-    machine.config.language = 1;
+    shellSettings.language = 1;
     int shownBoxes = 0;
     fake.whileBoxOpen = [&](const BoxRequest&) {
         if (++shownBoxes > 1) return;
@@ -55,7 +56,7 @@ TEST_F(ShellTest, AWarningShowsItsTextAndAdviceAndDropsNotificationsMeanwhile) {
 // run loop met, wherever PC is by then.
 TEST_F(ShellTest, TheInvalidOpcodeWarningShowsTheCodeAndAddressTheRunMet) {
     ASSERT_EQ(startUp(), StartUp::running);
-    machine.config.language = 1;
+    shellSettings.language = 1;
     machine.bus.ram[0x0011] = 0x00;
     machine.bus.ram[0x0012] = 0x20;  // BRA back to it
     machine.bus.ram[0x0013] = 0xFD;
@@ -103,7 +104,7 @@ TEST_F(ShellTest, TheConfirmationHoldsTheMachineOnlyWhileItIsOpen) {
 }
 
 TEST_F(ShellTest, TheClipboardErrorIsAPlainBox) {
-    machine.config.language = 0;
+    shellSettings.language = 0;
     showClipboardError();
     ASSERT_EQ(fake.boxes.size(), 1u);
     EXPECT_EQ(fake.boxes[0].text, "Accès au presse-papier impossible");

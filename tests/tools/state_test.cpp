@@ -56,6 +56,14 @@ TEST_F(RunnerStates, ProgramVariablesCursorAndTapePositionComeBack) {
     ASSERT_EQ(tapeBytes.size(), 2 * firstRecordEnd);
     EXPECT_EQ(std::string(tapeBytes.begin() + firstRecordEnd + 40, tapeBytes.begin() + firstRecordEnd + 44), "TZQ\r");
     EXPECT_EQ(std::string(tapeBytes.begin() + 40, tapeBytes.begin() + 44), "TZP\r");
+
+    // --tape puts another tape in the recorder, from its start.
+    write("third.txt", "SAVE \"R\"\n");
+    ASSERT_EQ(run("--load-state s.zst --tape other.k7 --tape-writable --type third.txt --until-idle"), 0) << err;
+    Bytes other = readBytes(temp.file("other.k7"));
+    ASSERT_EQ(other.size(), firstRecordEnd);
+    EXPECT_EQ(std::string(other.begin() + 40, other.begin() + 44), "TZR\r");
+    EXPECT_EQ(readBytes(temp.file("t.k7")), tapeBytes);
 }
 
 TEST_F(RunnerStates, RefusedStatesEndTheRunWithTheirReason) {

@@ -14,10 +14,10 @@
 ; - speed, measured in emulated cycles on the routine tests' operands:
 ;   + and - about 2.4 times the full library's (a byte and then a place
 ;   at a time in alignment and normalisation), * 2.5 (row by row with
-;   MUL, a byte of the multiplier a row), / 4.2 (bit by bit), INT 9 (two
-;   additions of 2^31), SGN 7 (through fitof), compare 2.1, number to
-;   text 3.9, text to number 2.0; the functions follow the operations
-;   they are made of, and SQR takes Newton's steps on divisions.
+;   MUL, a byte of the multiplier a row), / several times (bit by bit),
+;   INT 9 (two additions of 2^31), compare 2.1, the conversions two to
+;   three times; the functions follow the operations they are made of,
+;   and SQR takes Newton's steps on divisions.
 ; - fval is correctly rounded whenever the power of ten is 10^0..10^13
 ;   (one rounding of exact operands); beyond, the power is a product of
 ;   rounded ones and the result within 1 ulp. A digit is taken while

@@ -177,7 +177,8 @@ getlnum subroutine
 
         if BASIC14K
 ; stmtx: the statements whose tokens came after the table's: MID$ (as a
-; statement), RESUME, LINE (INPUT); any other token is the syntax error.
+; statement), RESUME, LINE (INPUT), GET; any other token is the syntax
+; error.
 stmtx   ldx #st_midset
         cmpa #T_MID
         beq stmtcall
@@ -186,6 +187,9 @@ stmtx   ldx #st_midset
         beq stmtcall
         ldx #st_lineinput
         cmpa #T_LINEKW
+        beq stmtcall
+        ldx #st_get
+        cmpa #T_GET
         beq stmtcall
         jmp synerr
         endif

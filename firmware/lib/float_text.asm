@@ -383,30 +383,15 @@ fval    subroutine
 ; truncated to 32 bits (C) and the next number: the guard byte becomes
 ; $81 above, $80 on it, 1 below.
 valcheck subroutine
-        clr BGPA
-        clr BGPB
+        ldaa TXE+1              ; e >= 0: TXM*5^e*2^e against (2C+1)*2^(k-1);
+        jsr bigpows             ; q = -e: TXM against (2C+1)*5^q*2^(k-1+q)
         ldd TXE
-        bmi .q
-        stab BGPA               ; TXM*5^e*2^e against (2C+1)*2^(k-1)
-        bra .s
-.q      negb                    ; TXM against (2C+1)*5^q*2^(k-1+q)
-        stab BGPB
-        ldd TXE
-.s      addd #161               ; the power of two: 161 - FACE + TXE
+        addd #161               ; the power of two: 161 - FACE + TXE
         subb FACE
         sbca #0
         std BGS
-        ldd FACM+2              ; BGB = 2C+1
-        asld
-        orab #1
-        std BGB+3
-        ldd FACM
-        rolb
-        rola
-        std BGB+1
-        ldaa #0
-        rola
-        staa BGB
+        ldx #FACM               ; BGB = 2C+1
+        jsr bigodd
         jsr bigcmp
         beq .tie                ; A: the comparison's sign
         bmi .below
@@ -607,30 +592,17 @@ strcheck subroutine
         inx
         cpx #PRD+9
         bne .dig
-        ldd TXM+3                ; BGB = 2*digits + 1, below 2^31
-        asld
-        orab #1
-        std BGB+3
-        ldd TXM+1
-        rolb
-        rola
-        std BGB+1
-        clr BGB
+        ldx #TXM+1              ; BGB = 2*digits + 1 (below 2^31)
+        bsr bigodd
         clr BGA                 ; BGA = x's mantissa
         ldd PRX+1
         std BGA+1
         ldd PRX+3
         std BGA+3
-        clr BGPA                ; x*5^P*2^s against 2*digits+1, P = 8-PRK,
-        clr BGPB                ; s = FACE - 151 - PRK
-        ldaa #8
-        suba PRK
-        bmi .q
-        staa BGPA
-        bra .s
-.q      nega
-        staa BGPB
-.s      ldab PRK
+        ldaa #8                 ; x*5^P*2^s against 2*digits+1, P = 8-PRK,
+        suba PRK                ; s = FACE - 151 - PRK
+        bsr bigpows
+        ldab PRK
         clra
         tstb
         bpl .pos
@@ -642,6 +614,33 @@ strcheck subroutine
         subd BGS
         std BGS
         jmp bigcmp
+
+; bigpows: BGPA = A for A >= 0, else BGPB = -A; the other one 0.
+bigpows subroutine
+        clr BGPA
+        clr BGPB
+        tsta
+        bmi .q
+        staa BGPA
+        rts
+.q      nega
+        staa BGPB
+        rts
+
+; bigodd: BGB = 2 * the 32 bits at X, plus 1.
+bigodd  subroutine
+        ldd 2,x
+        asld
+        orab #1
+        std BGB+3
+        ldd 0,x
+        rolb
+        rola
+        std BGB+1
+        ldaa #0
+        rola
+        staa BGB
+        rts
 
 ; vmtimes10: TXP = TXM*10 + A (40 bits); A = what goes past them, with Z,
 ; and when nothing does (A = 0) TXM = TXP. Keeps X. vmtimes: the same

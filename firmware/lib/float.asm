@@ -884,9 +884,9 @@ fitof   subroutine
         staa FACS
         tsta
         bpl fitof1
-        coma
-        comb
-        addd #1
+        nega
+        negb
+        sbca #0
         bra fitof1
 futof   clr FACS
 fitof1  std FACM

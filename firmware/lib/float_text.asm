@@ -80,9 +80,9 @@ bigcmp  subroutine
         pulx
         ldd BGS
         bpl .shift
-        coma                    ; shift the second instead
-        comb
-        addd #1
+        nega                    ; shift the second instead
+        negb
+        sbca #0
         pshx
         pshb
         ldab #BIGN

@@ -63,13 +63,13 @@ FE_FC    equ 3
 FE_RANGE equ 4
 
 ; The error return: back to the caller of the public entry with the error
-; number in B and carry set.
+; number in B and carry set. Each $8C (CPX #) swallows the next LDAB.
 fe_fc   ldab #FE_FC
-        bra ferror
+        dc.b $8C
 fe_div0 ldab #FE_DIV0
-        bra ferror
+        dc.b $8C
 fe_range ldab #FE_RANGE
-        bra ferror
+        dc.b $8C
 fe_ov   ldab #FE_OV
 ferror  lds FERRSP
         sec

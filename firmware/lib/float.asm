@@ -794,8 +794,7 @@ fcmp    subroutine
         ldaa #1
         tst 1,x
         bmi .ret
-        nega
-        tsta
+        nega                    ; (N set)
         rts
 .sign   ldaa #1
         bra .sign1

@@ -880,8 +880,7 @@ fint    subroutine
 ; ---------------------------------------------------------------------
 
 fitof   subroutine
-        staa FACS
-        tsta
+        staa FACS               ; (N from the store)
         bpl fitof1
         nega
         negb
@@ -1195,9 +1194,8 @@ qbyte5  ldaa 0,x                ; q = (Rt + r0*w)/256
         ldd 0,x
         adcb ARGM
         adca #0
-        std 0,x
         dec QD
-        tsta
+        std 0,x                 ; (N from the store)
         bmi .neg
 .done   inx
         ldaa QD

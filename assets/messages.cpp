@@ -233,8 +233,8 @@ const MessageEntry messageEntries[] = {
         "Turbo\tF11"},
     {191, "Turbo : %s kHz",
         "Turbo: %s kHz"},
-    {192, "Ni une cassette (.k7) ni un texte (.bas, .txt) :\n%s",
-        "Neither a tape (.k7) nor a text (.bas, .txt):\n%s"},
+    {192, "Ni une cassette (.k7), ni un état (.zst), ni un texte (.bas, .txt) :\n%s",
+        "Neither a tape (.k7), a state (.zst) nor a text (.bas, .txt):\n%s"},
     {193, "Fichier illisible :\n%s",
         "Cannot read the file:\n%s"},
     {194, "Garder les proportions de l'image",
@@ -243,6 +243,7 @@ const MessageEntry messageEntries[] = {
           "Lance l'émulateur des Proteus III dans le dossier courant, celui de zorbanex.ini,\n"
           "du fichier de l'imprimante et des copies d'écran.\n\n"
           "  FICHIER.k7          la cassette est mise dans le lecteur\n"
+          "  FICHIER.zst         l'état de la machine est rechargé\n"
           "  FICHIER.bas, .txt   le listing est tapé au clavier dès le démarrage\n\n"
           "Les mêmes fichiers peuvent être déposés sur la fenêtre.\n\n"
           "  -h, --help          affiche cette aide\n",
@@ -250,6 +251,7 @@ const MessageEntry messageEntries[] = {
           "Starts the Proteus III emulator in the current folder, the folder of zorbanex.ini,\n"
           "of the printer file and of the screenshots.\n\n"
           "  FILE.k7             the tape goes into the recorder\n"
+          "  FILE.zst            the machine's state is loaded\n"
           "  FILE.bas, .txt      the listing is typed in once the machine has started\n\n"
           "The same files can be dropped on the window.\n\n"
           "  -h, --help          shows this help\n"},

@@ -31,7 +31,7 @@ Bytes framed(const uint8_t* body, size_t size) {
     put(0, 2);
     put(uint32_t(size), 4);
     file.insert(file.end(), body, body + size);
-    put(crc32(file), 4);
+    put(crc32Of(file), 4);
     return file;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <zlib.h>
 
 #include "devices/printer.h"
 #include "devices/tape.h"
@@ -18,16 +19,6 @@
 namespace {
 
 constexpr int screenBytes = framePixels / 8;
-
-constexpr std::array<uint32_t, 256> crcTable = [] {
-    std::array<uint32_t, 256> table{};
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}();
 
 int ramBytes(int ramOption) { return ramOption == 0 ? 0x4000 : 0x8000; }
 
@@ -129,6 +120,8 @@ void writeBody(ByteWriter& out) {
     out.u32(uint32_t(clock.sliceCycles));
     out.u32(uint32_t(clock.sliceCount));
     out.u64(uint64_t(clock.totalCycles));
+    out.u32(uint32_t(clock.undefinedOpcodeAddress));
+    out.u8(clock.undefinedOpcode);
 
     out.block({bus.ram.data(), std::size_t(ramBytes(ramOption))});
     out.block(bus.io);
@@ -174,7 +167,8 @@ bool valuesInRange(const MachineSnapshot& s) {
            s.speedKHz >= 100 && s.speedKHz <= 9999 && c.blinkPeriod > 0 && c.blinkPeriod <= (1 << 30) &&
            c.blinkCycles >= 0 && c.blinkCycles <= c.blinkPeriod && c.sliceCycles >= 0 &&
            c.sliceCycles <= sliceLength && c.sliceCount >= 0 && c.sliceCount < slicesPerPeriod &&
-           c.totalCycles >= 0 && s.cursorPosition < screenCells && s.blinkPhase <= 1 && isPath(s.tapePath) &&
+           c.totalCycles >= 0 && c.undefinedOpcodeAddress >= -1 && c.undefinedOpcodeAddress <= 0xFFFF &&
+           s.cursorPosition < screenCells && s.blinkPhase <= 1 && isPath(s.tapePath) &&
            s.tapePosition >= 0 && s.tapePosition <= maxTapeSize + 1 && isPath(s.printerFolder);
 }
 
@@ -204,6 +198,8 @@ bool readBody(ByteReader& in, MachineSnapshot& s) {
     clock.sliceCycles = int32_t(in.u32());
     clock.sliceCount = int32_t(in.u32());
     clock.totalCycles = int64_t(in.u64());
+    clock.undefinedOpcodeAddress = int32_t(in.u32());
+    clock.undefinedOpcode = uint8_t(in.u8());
 
     if (s.ramOption > 1) return false;  // before its size decides how much follows
     std::span<const uint8_t> ram = in.block(std::size_t(ramBytes(s.ramOption)));
@@ -266,19 +262,22 @@ void applyDisplay(const MachineSnapshot& s) {
     display.position = s.cursorPosition;
     display.blinkPhase = s.blinkPhase;
     display.savedCell = s.savedCell;
-    for (int i = 0; i < framePixels; ++i) frameBuffer.pixels[i] = display.palette.entry[s.screen[i] ? 1 : 0];
+    const uint32_t background = display.palette.entry[0], foreground = display.palette.entry[1];
+    for (int i = 0; i < framePixels; ++i) frameBuffer.pixels[i] = s.screen[i] ? foreground : background;
 }
 
 }  // namespace
 
-uint32_t crc32(std::span<const uint8_t> bytes) {
-    uint32_t c = 0xFFFFFFFFu;
-    for (uint8_t byte : bytes) c = crcTable[(c ^ byte) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+uint32_t crc32Of(std::span<const uint8_t> bytes) {
+    // zlib's, in pieces its length type can hold.
+    uLong c = crc32(0L, Z_NULL, 0);
+    for (std::size_t at = 0; at < bytes.size(); at += 1u << 30)
+        c = crc32(c, bytes.data() + at, uInt(std::min<std::size_t>(bytes.size() - at, 1u << 30)));
+    return uint32_t(c);
 }
 
 SnapshotRomSums romSums(const RomImages& roms) {
-    return {crc32(roms.basic14k), crc32(roms.basic8k), crc32(roms.monitor)};
+    return {crc32Of(roms.basic14k), crc32Of(roms.basic8k), crc32Of(roms.monitor)};
 }
 
 std::vector<uint8_t> snapshotBytes() {
@@ -287,7 +286,7 @@ std::vector<uint8_t> snapshotBytes() {
     ByteWriter file;
     writeHeader(file, uint32_t(body.bytes.size()));
     file.block(body.bytes);
-    file.u32(crc32(file.bytes));
+    file.u32(crc32Of(file.bytes));
     return file.bytes;
 }
 
@@ -307,7 +306,7 @@ SnapshotStatus parseSnapshot(std::span<const uint8_t> bytes, MachineSnapshot& sn
     if (bytes.size() < crcAt + snapshotTrailerSize) return snapshotTruncated;
     if (bytes.size() > crcAt + snapshotTrailerSize) return snapshotInvalid;
     ByteReader trailer{bytes.subspan(crcAt)};
-    if (trailer.u32() != crc32(bytes.first(crcAt))) return snapshotBadCheckSum;
+    if (trailer.u32() != crc32Of(bytes.first(crcAt))) return snapshotBadCheckSum;
 
     MachineSnapshot read;
     ByteReader body{bytes.subspan(snapshotHeaderSize, bodyLength)};

@@ -1,7 +1,8 @@
 // Snapshots: the whole running machine in one file (a ".zst" state).
 //
 // A state holds the processor's registers, the clock and its counters
-// towards the next blink and the next periodic event, the RAM, the I/O
+// towards the next blink and the next periodic event (and the undefined
+// opcode already told of), the RAM, the I/O
 // page, the display (cursor cell, blink phase, the cell under the cursor
 // and the screen's picture), the host's key queue, the configuration in
 // effect (RAM, BASIC, speed), the tape in the recorder (its file's path,
@@ -90,8 +91,8 @@ struct MachineSnapshot {
     std::string printerFolder;
 };
 
-// CRC-32 (the polynomial of zip and PNG, reflected, $EDB88320).
-uint32_t crc32(std::span<const uint8_t> bytes);
+// CRC-32, as zip and PNG have it (zlib's).
+uint32_t crc32Of(std::span<const uint8_t> bytes);
 
 SnapshotRomSums romSums(const RomImages& roms);
 

@@ -9,6 +9,7 @@
 #include "devices/tape.h"
 #include "files/paths.h"
 #include "shell/main_window.h"
+#include "shell/state_commands.h"
 #include "shell/texts.h"
 #include "shell/window_state.h"
 
@@ -60,6 +61,7 @@ int languageOfEnvironment() {
 FileRole fileRoleFor(const std::string& path) {
     std::string extension = lowerCaseExtension(path);
     if (extension == ".k7") return FileRole::tape;
+    if (extension == ".zst") return FileRole::state;
     if (extension == ".bas" || extension == ".txt") return FileRole::listing;
     return FileRole::unknown;
 }
@@ -110,6 +112,7 @@ void openFiles(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         switch (fileRoleFor(path)) {
             case FileRole::tape: openTapePath(path); break;
+            case FileRole::state: loadStatePath(absolutePath(path)); break;
             case FileRole::listing: typeListing(absolutePath(path)); break;
             case FileRole::unknown: showProblem(unknownKindEntry, path); break;
         }

@@ -1,6 +1,7 @@
 // Files given to the window: on the command line (`zorbanex [FILE...]`)
 // and dropped on it. A ".k7" goes into the recorder (as the tape unit's
-// Load would, an existing tape write-protected); a ".bas" or ".txt"
+// Load would, an existing tape write-protected); a ".zst" state takes
+// the running machine's place (as File > Load state...); a ".bas" or ".txt"
 // listing is typed into the machine through the keyboard injector, from
 // the moment the firmware waits for a key. Anything else is refused with
 // a box; nothing is opened behind the user's back.
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-enum class FileRole { tape, listing, unknown };
+enum class FileRole { tape, state, listing, unknown };
 
 // By the name's extension, in any case.
 FileRole fileRoleFor(const std::string& path);

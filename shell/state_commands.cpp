@@ -61,3 +61,5 @@ void loadStateFrom() {
 void quickSaveState() { saveState(quickStatePath(), shell.fullScreen); }
 
 void quickLoadState() { loadState(quickStatePath()); }
+
+void loadStatePath(const std::string& path) { loadState(path); }

@@ -20,5 +20,8 @@ void loadStateFrom();
 void quickSaveState();
 void quickLoadState();
 
+// A state given on the command line or dropped on the window; a refusal is told.
+void loadStatePath(const std::string& path);
+
 // The quick slot's path: the base folder + `quickStateFileName`.
 std::string quickStatePath();

@@ -4,7 +4,9 @@
 #     table of README.md), never up;
 #   - only machine/ fills the key latch and sets the machine's callbacks
 #     (the host record, the devices' ways out, the bus's I/O port; tests and
-#     fuzz targets may put fakes behind the port).
+#     fuzz targets may put fakes behind the port);
+#   - no C++ file writes the key wait's or the cursor cell's address by hand
+#     (they come from the generated firmware/firmware_entries.h).
 # Prints every breach and fails when there is one.
 #   tools/check-layout.sh
 set -uo pipefail
@@ -52,8 +54,13 @@ while IFS= read -r hit; do
   breach "$hit: the I/O port is wired by machine/io_page.h"
 done < <(grep -rnE "$port" "${sources[@]}" --include='*.cpp' --include='*.h' | grep -vE '^(machine|core|tests|fuzz)/')
 
+firmware_address='0x[cC]9[cCdD][0-9a-fA-F]\b|\[0x[fF][cCdD]\]|0x00[fF][cCdD]\b'
+while IFS= read -r hit; do
+  breach "$hit: a firmware address by hand (firmware/firmware_entries.h has it)"
+done < <(grep -rnE "$firmware_address" "${sources[@]}" --include='*.cpp' --include='*.h')
+
 if [ "$breaches" -gt 0 ]; then
   echo "$breaches breaches of the layout"
   exit 1
 fi
-echo "layout: every include goes down, only machine/ latches keys and sets its callbacks"
+echo "layout: every include goes down, only machine/ latches keys and sets its callbacks, no firmware address by hand"

@@ -1165,45 +1165,23 @@ qbyte5  ldaa 0,x                ; q = (Rt + r0*w)/256
         addd 0,x
         bcc .est4
         ldaa #$FF
-.est4   staa QD
-        ldab ARGM+4             ; QP = q*D, six bytes
-        mul
+.est4   psha                    ; q*g, the guard byte's product, taken
+        ldab ARGM+4             ; from R*256 first (48 bits at X..X+5);
+        mul                     ; then the rest as for a guard byte of 0
         std QP+4
-        ldaa QD
-        ldab ARGM+3
-        mul
-        addb QP+4
-        adca #0
-        std QP+3
-        ldaa QD
-        ldab ARGM+2
-        mul
-        addb QP+3
-        adca #0
-        std QP+2
-        ldaa QD
-        ldab ARGM+1
-        mul
-        addb QP+2
-        adca #0
-        std QP+1
-        ldaa QD
-        ldab ARGM
-        mul
-        addb QP+1
-        adca #0
-        std QP
-        ldd 4,x                 ; R*256 - q*D, 48 bits at X..X+5
+        ldd 4,x
         subd QP+4
         std 4,x
         ldd 2,x
-        sbcb QP+3
-        sbca QP+2
+        sbcb #0
+        sbca #0
         std 2,x
         ldd 0,x
-        sbcb QP+1
-        sbca QP
+        sbcb #0
+        sbca #0
         std 0,x
+        pula
+        bra .est
 .fix    tsta
         bmi .neg
         bne .sub

@@ -1,5 +1,18 @@
 ; Numbers on the output: decimal and hexadecimal.
 
+        if BASIC14K
+; pr_dec16: print D as an unsigned decimal number. Keeps X. The number
+; library writes it (FAC and its work cells are lost): small rather than
+; fast, for line numbers, errors and the banner.
+pr_dec16 subroutine
+        pshx
+        jsr futof
+        jsr fstr            ; a blank, then the digits
+        inx
+        jsr prstr
+        pulx
+        rts
+        else
 ; pr_dec16: print D as an unsigned decimal number. Keeps X.
 pr_dec16 subroutine
         pshx
@@ -32,6 +45,7 @@ pr_dec16 subroutine
         rts
 .powers dc.w 10000, 1000, 100, 10
 .units
+        endif
 
 ; pr_hex16: print D as four hexadecimal digits. Keeps every register.
 pr_hex16 subroutine

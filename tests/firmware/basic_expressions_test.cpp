@@ -112,7 +112,9 @@ TEST_P(BasicExpressions, LaterWordsOfThe14K) {
                      {"PRINT \"[\";STRING$(3,\"AB\");STRING$(2,65);SPACE$(3);\"]\";LEN(STRING$(0,\"X\"))", "[AAAAA   ] 0",
                       false},
                      {"PRINT FIX(-2.5);FIX(2.5);FIX(-.5);FIX(7);INT(-2.5)", "-2  2  0  7 -3", false},
-                     {"X=RND(-3):A=RND:B=RND:X=RND(-3):PRINT A=RND(1);B=RND", "-1 -1", false},
+                     // RND alone takes the next number, as RND(1): not the last again as RND(0)
+                     // (a reseed by RND(-3) would mix in the clock's ticks, which may move between two).
+                     {"A=RND:B=RND(0):C=RND:PRINT A=B;C<>B;C>0;C<1", "-1 -1 -1 -1", false},
                      {"A$=\"HELLO\":MID$(A$,2)=\"EY\":PRINT A$", "HEYLO", false},
                      {"A$=\"ABCDEF\":MID$(A$,5,1)=\"XYZ\":MID$(A$,1,9)=\"12\":PRINT A$;LEN(A$)", "12CDXF 6", false},
                      {"A$=\"AB\":MID$(A$,3)=\"X\":MID$(B$,1)=\"Y\":PRINT A$;B$;\"/\"", "AB/", false},

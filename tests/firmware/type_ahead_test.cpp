@@ -59,8 +59,10 @@ TEST_P(TypeAhead, AProgramThatComputesBeforeEachInputGetsEveryAnswer) {
     EXPECT_EQ(shown, (Lines{"OK", "RUN", "? BOB", "<BOB>", "? ALICE", "<ALICE>", "? END", "<END>", "OK"}));
 }
 
-TEST_P(TypeAhead, InkeyPollingSeesEachKey) {
-    if (!is14K()) GTEST_SKIP() << "the 8K BASIC has no INKEY$";
+// INKEY$ is the 14K BASIC's alone.
+using InkeyTypeAhead = TypeAhead;
+
+TEST_P(InkeyTypeAhead, PollingSeesEachKey) {
     start();
     Lines shown = typed("10 A$=INKEY$:IF A$=\"\" THEN 10\r20 PRINT A$;:IF A$<>\".\" THEN 10\r", "HELLO.", 0);
     EXPECT_EQ(shown, (Lines{"OK", "RUN", "HELLO.", "OK"}));
@@ -80,5 +82,6 @@ TEST_P(TypeAhead, EscapeStopsAProgramThatNeverTakesItsKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TypeAhead, testing::ValuesIn(everyBasic), configurationName);
+INSTANTIATE_TEST_SUITE_P(, InkeyTypeAhead, testing::Values(everyBasic[0]), configurationName);
 
 }  // namespace

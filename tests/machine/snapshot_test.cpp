@@ -51,7 +51,7 @@ struct SnapshotTest : SystemTest {
         for (int a = 0; a < 0x4000; ++a) machine.bus.ram[a] = uint8_t(a ^ a >> 8);
         for (int i = 0; i < ioPageSize; ++i) machine.bus.io[i] = uint8_t(0x30 + i);
         machine.cpu = {0x12, 0x34, 0x5678, 0x3FF0, 0xC123, 0xD5, 0x8009};
-        machine.clock = {123456, blinkPeriodCycles, 3199, 15, 987654321012};
+        machine.clock = {123456, blinkPeriodCycles, 3199, 15, 987654321012, 0xC456, 0x02};
         textDisplay.position = 1000;
         textDisplay.blinkPhase = 1;
         textDisplay.savedCell.dots[2][3] = 1;
@@ -76,14 +76,14 @@ struct SnapshotTest : SystemTest {
 
 // The check sum made right again after a change.
 Bytes resummed(Bytes bytes) {
-    uint32_t sum = crc32(std::span(bytes).first(bytes.size() - 4));
+    uint32_t sum = crc32Of(std::span(bytes).first(bytes.size() - 4));
     for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + i] = uint8_t(sum >> 8 * i);
     return bytes;
 }
 
 TEST(SnapshotCrc, StandardCheckValue) {
     const std::string text = "123456789";
-    EXPECT_EQ(crc32({reinterpret_cast<const uint8_t*>(text.data()), text.size()}), 0xCBF43926u);
+    EXPECT_EQ(crc32Of({reinterpret_cast<const uint8_t*>(text.data()), text.size()}), 0xCBF43926u);
 }
 
 TEST_F(SnapshotTest, EveryRecordBackFromItsFile) {
@@ -109,6 +109,7 @@ TEST_F(SnapshotTest, EveryRecordBackFromItsFile) {
     EXPECT_EQ(machine.cpu.PC, 0xC123);
     EXPECT_EQ(machine.cpu.EA, 0x8009);
     EXPECT_EQ(machine.clock.totalCycles, 987654321012);
+    EXPECT_EQ(machine.clock.undefinedOpcodeAddress, 0xC456);
     EXPECT_EQ(machine.bus.ram[0x1234], uint8_t(0x1234 ^ 0x12));
     EXPECT_EQ(machine.bus.io[0x1F], 0x4F);
     EXPECT_EQ(textDisplay.position, 1000);
@@ -156,28 +157,28 @@ TEST_F(SnapshotTest, RefusedFilesLeaveTheMachineAsItWas) {
         bytes.resize(size);
         return bytes;
     };
-    // Offsets: version at 8, speed at 16 + 14, the RAM from 16 + 52, the
-    // keys from 16 + 15215 + the RAM size (docs/snapshots.md).
+    // Offsets: version at 8, speed at 16 + 14, the RAM from 16 + 57, the
+    // keys from 16 + 15220 + the RAM size (docs/snapshots.md).
     struct Case {
         const char* name;
         Bytes file;
         SnapshotStatus status;
     };
-    ASSERT_EQ(good[16 + 15215 + 0x4000], 4) << "the keys where the format puts them";
+    ASSERT_EQ(good[16 + 15220 + 0x4000], 4) << "the keys where the format puts them";
     const Case cases[] = {
         {"empty", {}, snapshotNotAState},
         {"another magic", at(good, 0, 'X'), snapshotNotAState},
         {"another version", at(good, 8, 2), snapshotOtherVersion},
         {"another version, all else damaged", at(at(good, 8, 9), 100, 1), snapshotOtherVersion},
-        {"a byte of RAM changed", at(good, 16 + 52 + 99, 0x77), snapshotBadCheckSum},
+        {"a byte of RAM changed", at(good, 16 + 57 + 99, 0x77), snapshotBadCheckSum},
         {"check sum changed", at(good, good.size() - 1, good.back() ^ 1), snapshotBadCheckSum},
         {"cut in the header", cut(good, 12), snapshotTruncated},
         {"cut in the RAM", cut(good, 5000), snapshotTruncated},
         {"no check sum", cut(good, good.size() - 4), snapshotTruncated},
         {"bytes after the check sum", [&] { Bytes b = good; b.push_back(0); return b; }(), snapshotInvalid},
         {"speed out of range", resummed(at(at(good, 16 + 14, 0), 16 + 15, 0)), snapshotInvalid},
-        {"cursor out of the screen", resummed(at(good, 16 + 52 + 0x4000 + 32 + 1, 0x04)), snapshotInvalid},
-        {"more keys than the queue holds", resummed(at(good, 16 + 15215 + 0x4000 + 1, 0x04)), snapshotInvalid},
+        {"cursor out of the screen", resummed(at(good, 16 + 57 + 0x4000 + 32 + 1, 0x04)), snapshotInvalid},
+        {"more keys than the queue holds", resummed(at(good, 16 + 15220 + 0x4000 + 1, 0x04)), snapshotInvalid},
     };
     for (const Case& c : cases) {
         writeBytes(statePath, c.file);
@@ -234,17 +235,22 @@ TEST_F(SnapshotTest, RecordingThatCannotBeWrittenBackRefusesTheState) {
     EXPECT_EQ(tape.position, 0);  // the file holds nothing: its end
 }
 
-// A state whose tape is no longer there loads with the recorder empty,
-// and says so.
-TEST_F(SnapshotTest, MissingTapeLeavesTheRecorderEmpty) {
+// A state whose tape and printer folder are no longer there loads with
+// the recorder empty, which it says, and the printer where it was.
+TEST_F(SnapshotTest, MissingTapeAndPrinterFolder) {
+    std::filesystem::create_directory(temp.path / "printer");
+    setPrinterFolder(temp.folder() + "printer/");
     ASSERT_EQ(saveSnapshotFile(statePath), snapshotDone);
     std::filesystem::remove(tapePath);
+    std::filesystem::remove(temp.path / "printer");
+    setPrinterFolder(temp.folder());
     machine.cpu.PC = 0x1234;
     ASSERT_EQ(loadSnapshotFile(statePath), snapshotDone);
     EXPECT_NE(machine.cpu.PC, 0x1234);
     EXPECT_FALSE(tape.loaded);
     EXPECT_TRUE(tape.fileName.empty());
     EXPECT_EQ(notices, std::vector<int>{tapeOpenError});
+    EXPECT_EQ(printer.folder, temp.folder());
 }
 
 }  // namespace

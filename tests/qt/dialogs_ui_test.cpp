@@ -12,7 +12,6 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -282,8 +281,10 @@ TEST_F(QtAppTest, AboutAndTheHelpWindowFromTheHelpMenu) {
     ASSERT_NE(help, nullptr);
     list = controlOf<QListWidget>(help, helpList);
     EXPECT_EQ(list->count(), int(helpLines(keyboardHelpText(1)).size()));
-    EXPECT_TRUE(QFontInfo(list->font()).fixedPitch()) << "the table keeps its columns";
     QFontMetrics cells(list->font());
+    // Every character as wide as the others, whatever the fixed font's family declares.
+    for (QChar c : QString("i.W|M "))
+        EXPECT_EQ(cells.horizontalAdvance(c), cells.horizontalAdvance('M')) << "the table keeps its columns at " << char(c.toLatin1());
     EXPECT_LE(cells.height(), 14) << "lines 14 pixels apart";
     EXPECT_GE(cells.height(), 12);
     EXPECT_NEAR(cells.horizontalAdvance(QString(80, 'M')), 80 * 8, 80) << "characters 8 pixels wide";

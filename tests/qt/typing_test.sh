@@ -7,6 +7,7 @@
 # kept when a path is given.
 set -euo pipefail
 probe="$(realpath "$1")"
+here="$(cd "$(dirname "$0")" && pwd)"
 keep="${2:+$(realpath -m "$2")}"
 line='10 PRINT "HELLO WORLD";I;"+-*/=<>,.;:()":REM 12345'
 [ ${#line} -eq 50 ] || { echo "the test line has ${#line} characters"; exit 1; }
@@ -19,7 +20,7 @@ cat > "$scratch/session.sh" <<SESSION
 #!/usr/bin/env bash
 set -u
 cd "$scratch"
-QT_QPA_PLATFORM=xcb "$probe" screen.txt picture.png &
+QT_QPA_PLATFORM=xcb LSAN_OPTIONS=suppressions="$here/lsan.supp" "$probe" screen.txt picture.png &
 probe=\$!
 window=\$(timeout 30 xdotool search --sync --onlyvisible --name ZORBANEX | head -1)
 sleep 2  # the firmware's banner and prompt

@@ -37,6 +37,7 @@ TEST(CommandLine, TheRoleOfAFileIsItsExtensionInAnyCase) {
     EXPECT_EQ(fileRoleFor("/t/GAME.K7"), FileRole::tape);
     EXPECT_EQ(fileRoleFor("list.Bas"), FileRole::listing);
     EXPECT_EQ(fileRoleFor("notes.txt"), FileRole::listing);
+    EXPECT_EQ(fileRoleFor("here.ZST"), FileRole::state);
     EXPECT_EQ(fileRoleFor("picture.png"), FileRole::unknown);
     EXPECT_EQ(fileRoleFor("/dir.k7/noext"), FileRole::unknown);
 }
@@ -53,7 +54,7 @@ TEST_F(ShellTest, OpenedFilesGoToTheRecorderOrTheInjectorAndOthersAreRefused) {
     EXPECT_EQ(injector.state, injectorPending);
     EXPECT_EQ(injector.length, 11u);
     ASSERT_EQ(fake.boxes.size(), 2u);
-    EXPECT_EQ(fake.boxes[0].text, "Neither a tape (.k7) nor a text (.bas, .txt):\npicture.png");
+    EXPECT_EQ(fake.boxes[0].text, "Neither a tape (.k7), a state (.zst) nor a text (.bas, .txt):\npicture.png");
     EXPECT_EQ(fake.boxes[1].text, "Cannot read the file:\n" + shell.baseFolder + "missing.bas");
     EXPECT_EQ(injector.length, 11u) << "the unreadable one left the text to type alone";
 }

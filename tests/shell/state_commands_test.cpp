@@ -5,6 +5,7 @@
 #include "devices/keyboard.h"
 #include "dialog_fixture.h"
 #include "machine/snapshot.h"
+#include "shell/open_files.h"
 #include "shell/presenter.h"
 #include "shell/state_commands.h"
 
@@ -46,6 +47,22 @@ TEST_F(StateCommandsTest, F5SavesTheQuickSlotPausedAndF8LoadsIt) {
     setFullScreen(true);
     onMainKeyDown(vkF5, 0);
     EXPECT_TRUE(fake.boxes.empty());
+}
+
+// A state given on the command line or dropped on the window loads as
+// Load state... would; a name alone is taken from the base folder.
+TEST_F(StateCommandsTest, AStateFileOpenedOrDroppedTakesTheMachinesPlace) {
+    onMainKeyDown(vkF5, 0);
+    fake.boxes.clear();
+    machine.bus.ram[0x100] = 0;
+    machine.cpu.PC = 0;
+    openFiles({quickStateFileName});
+    EXPECT_TRUE(fake.boxes.empty());
+    EXPECT_EQ(machine.bus.ram[0x100], 0x42);
+    EXPECT_EQ(machine.cpu.PC, 0x1234);
+    openFiles({"missing.zst"});
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text, "Cannot read the state\n" + shell.baseFolder + "missing.zst\n\nThe machine is unchanged.");
 }
 
 TEST_F(StateCommandsTest, RefusedStatesAreNamedWithTheirReasonAndChangeNothing) {

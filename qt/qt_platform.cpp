@@ -294,6 +294,9 @@ int messageBox(void*, const BoxRequest& request) {
     QEventLoop loop;
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     box.show();
+    // The box takes the keys, as a window manager would give them to it:
+    // its question is answered with Return, Escape or its letters.
+    box.activateWindow();
     loop.exec();
     QAbstractButton* clicked = box.clickedButton();
     bool confirmed = clicked && (clicked == box.button(QMessageBox::Ok) || clicked == box.button(QMessageBox::Yes));

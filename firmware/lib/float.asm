@@ -171,10 +171,9 @@ fnorm   subroutine
         ldx FACM+3
         stx FACM+2
         clr FACM+4
+        stab FACE
         ldaa FACM
         beq .bytes
-        stab FACE
-        tsta
         bmi .done
 .bits   ldab FACE
 .bit    decb

@@ -617,15 +617,14 @@ strcheck subroutine
 
 ; bigpows: BGPA = A for A >= 0, else BGPB = -A; the other one 0.
 bigpows subroutine
-        clr BGPA
+        staa BGPA
         clr BGPB
         tsta
-        bmi .q
-        staa BGPA
-        rts
-.q      nega
+        bpl .ret
+        nega
         staa BGPB
-        rts
+        clr BGPA
+.ret    rts
 
 ; bigodd: BGB = 2 * the 32 bits at X, plus 1.
 bigodd  subroutine

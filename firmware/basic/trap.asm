@@ -87,24 +87,27 @@ toend   subroutine
 
 ; RESUME: the statement of the error again; RESUME NEXT: the one after
 ; it; RESUME line: on at that line. Without an error handled: CAN'T
-; CONTINUE.
+; CONTINUE. The handling ends once the place is found: a line that is
+; not there is the handler's own error, which stops the program.
 st_resume subroutine
         tst INERR
         bne .handled
         jmp cnerr
 .handled
-        clr INERR
         jsr endst
         beq .again
         cmpa #T_NEXT
         beq .next
-        jmp goto
+        jsr lineref
+        clr INERR
+        jmp golinex
 .next   ldx #$FFFF          ; from its end: the statement loop goes on
         stx T0              ; after it
         ldx ERRPLACE
         bsr toend
         stx ERRPLACE
-.again  ldx #ERRPLACE
+.again  clr INERR
+        ldx #ERRPLACE
         jmp resume
 
 ; ERR and ERL: the last error's number and line.

@@ -32,7 +32,7 @@ getname subroutine
         staa VARNAME+1
         com VALTYPE         ; $FF: a string
         inx
-        ldaa 0,x
+        bsr .namech         ; past spaces ("A$ (1)" the array A$)
 .done   stx TXTPTR
         rts
 ; C clear when A = the character at X is a letter or a digit; spaces

@@ -160,6 +160,8 @@ TEST_F(BasicErrors14K, ProgramHandlesItsOwnErrors) {
         {"10 ON ERROR GOTO 40:READ A:PRINT \"ON\":X=1/0\r20 DATA X\r30 END\r40 PRINT ERR;ERL:RESUME NEXT\r",
          {" 2  20", "ON", " 11  10", "OK"}},
         {"10 ON ERROR GOTO 20:RUN 30\r20 PRINT \"NO\"\r30 X=1/0\r", {"DIVISION BY ZERO IN 30", "OK"}},  // RUN ends it
+        // RESUME to a line that is not there: the handler's own error, which stops it.
+        {"10 ON ERROR GOTO 100:X=1/0\r100 PRINT \"H\";:RESUME 7000\r", {"H", "UNDEFINED LINE IN 100", "OK"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);

@@ -79,13 +79,14 @@ TEST_P(BasicExpressions, Functions) {
 }
 
 // Spaces go unread inside names and numbers, before an array's
-// parenthesis and around operators; GO TO and GO SUB in two words. Keywords
-// are still found inside names. The 8K BASIC, short of room, keeps the
-// spaces inside numbers and GO TO.
+// parenthesis (a string array's too) and around operators; GO TO and GO
+// SUB in two words. Keywords are still found inside names. The 8K BASIC,
+// short of room, keeps the spaces inside numbers and GO TO.
 TEST_P(BasicExpressions, SpacesAsTheDialectSkipsThem) {
     check(*this, {
                      {"DIM X(3):LET X (2) =7:PRINT X (2) ;X(2)", " 7  7"},
                      {"AB=5:A1=6:PRINT A B;A 1;AB", " 5  6  5"},
+                     {"DIM B$ (3):B$ (3)=\"Q\":X$=B$ (3)+\"!\":PRINT B$ (3);\"|\";X$;LEN(B$ (3))", "Q|Q! 1"},
                      {"PRINT 1 000;2 5.5;1 000 * 2;1  0", " 1000  25.5  2000  1  0", false},
                      {"GO SUB 9:PRINT 2", "UNDEFINED LINE", false},
                      {"GO TO 9", "UNDEFINED LINE", false},
@@ -93,6 +94,8 @@ TEST_P(BasicExpressions, SpacesAsTheDialectSkipsThem) {
                      {"A = 2 : PRINT A + 1 ; - A * 3 ; A ^ 2 = 4", " 3 -6 -1"},
                      {"TOTAL=3:PRINT TOTAL", "SYNTAX ERROR"},  // TO TAL, as before
                  });
+    EXPECT_EQ(run("10 DIM A(3),C$ (2):READ A(1),C$ (2):PRINT A(1);C$ (2)\r20 DATA 5,HI\r"),
+              (Lines{"OK", "RUN", " 5 HI", "OK"}));
     if (!is14K()) return;
     // In a program: the lines found, and listed as one word.
     EXPECT_EQ(run("10 GO SUB 30:GO  TO 40\r20 PRINT \"NO\"\r30 PRINT \"SUB\":RETURN\r40 LIST 10\r"),

@@ -89,7 +89,8 @@ void showRecentTapes() {
         int command = commandRecentTape + index;
         bool used = index < int(recent.size());
         if (used) {
-            std::string name = splitPath(recent[index], "").name;
+            std::string name;
+            for (char c : splitPath(recent[index], "").name) name += c == '&' ? "&&" : std::string(1, c);  // not a mnemonic
             platform.setMenuItemText(platform.context, command, "&" + std::to_string(index + 1) + " " + name);
         }
         platform.showMenuItem(platform.context, command, used);

@@ -81,4 +81,7 @@ TEST_F(ShellTest, TheLastFiveTapesAreInTheFileMenuNewestFirst) {
     EXPECT_EQ(tape.fileName, "f.k7") << "the tape in the recorder stays in";
     ASSERT_FALSE(fake.boxes.empty());
     EXPECT_EQ(fake.boxes.back().text, "Cannot read the file:\n" + (folder / "e.k7").string());
+
+    rememberTape((folder / "rock&roll.k7").string());
+    EXPECT_EQ(fake.menuTexts[commandRecentTape], "&1 rock&&roll.k7") << "an & of the name is no Alt letter";
 }

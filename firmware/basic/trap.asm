@@ -15,6 +15,8 @@
         endif
 
 ; ON ERROR GOTO line (ERROR is read as ERR and OR). TXTPTR and X on ERR.
+; ON ERROR GOTO 0 in the handler stops the program with the error it
+; handles, in that error's line.
 onerror subroutine
         inx
         stx TXTPTR
@@ -24,7 +26,15 @@ onerror subroutine
         jsr expect
         jsr getint
         std ERRHAND
-        rts
+        bne .done
+        tst INERR
+        beq .done
+        ldd ERRLN
+        std CURLIN
+        ldaa ERRNO
+        deca
+        jmp error           ; (no handler now: it stops)
+.done   rts
 
 ; trap: error A taken by the program's handler when there is one and it
 ; may take it: the handler runs. Otherwise back, A kept.

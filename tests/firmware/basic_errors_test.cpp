@@ -162,6 +162,10 @@ TEST_F(BasicErrors14K, ProgramHandlesItsOwnErrors) {
         {"10 ON ERROR GOTO 20:RUN 30\r20 PRINT \"NO\"\r30 X=1/0\r", {"DIVISION BY ZERO IN 30", "OK"}},  // RUN ends it
         // RESUME to a line that is not there: the handler's own error, which stops it.
         {"10 ON ERROR GOTO 100:X=1/0\r100 PRINT \"H\";:RESUME 7000\r", {"H", "UNDEFINED LINE IN 100", "OK"}},
+        // ON ERROR GOTO 0 in the handler: the error it handles stops the program, in its own line.
+        {"10 ON ERROR GOTO 900\r15 X=1/0\r20 X=SQR(-1)\r30 PRINT \"GOES ON\"\r900 IF ERR=11 THEN RESUME NEXT\r"
+         "910 ON ERROR GOTO 0\r",
+         {"ILLEGAL FUNCTION CALL IN 20", "OK"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);

@@ -37,22 +37,23 @@ onerror subroutine
 .done   rts
 
 ; trap: error A taken by the program's handler when there is one and it
-; may take it: the handler runs. Otherwise back, A kept.
+; may take it: the handler runs. Otherwise back, A kept; a program that
+; stops has no error left to RESUME.
 trap    subroutine
-        ldx ERRHAND
-        beq .no
         ldx CURLIN
         inx
         beq .no             ; a direct line
+        ldx ERRHAND
+        beq .stop
         tst INERR
-        bne .no             ; the handler's own error
+        bne .stop           ; the handler's own error
         cmpa #E_BREAK
-        beq .no
+        beq .stop
         psha
         ldd ERRHAND
         jsr findline
         pula
-        bcs .no             ; no such line: the error stops the program
+        bcs .stop           ; no such line: the error stops the program
         pshx                ; the handler
         inca
         staa ERRNO
@@ -80,6 +81,7 @@ trap    subroutine
         pulx
         lds #STACKTOP
         jmp golinex
+.stop   clr INERR
 .no     rts
 
 ; toend: X from inside a statement on to its end (the colon or the line's

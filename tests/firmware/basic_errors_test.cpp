@@ -177,6 +177,21 @@ TEST_F(BasicErrors14K, ProgramHandlesItsOwnErrors) {
     EXPECT_EQ(tail(2), (Lines{"DIVISION BY ZERO", "OK"}));
 }
 
+// A program stopped by an error in its handler has nothing left to
+// RESUME; RUN and CLEAR start ERR and ERL from 0 again.
+TEST_F(BasicErrors14K, StoppedInTheHandler) {
+    start();
+    const Lines handled{" 0  0", " 11  20", "ILLEGAL FUNCTION CALL IN 100", "OK"};
+    run("10 PRINT ERR;ERL:ON ERROR GOTO 100\r20 X=1/0\r30 END\r100 PRINT ERR;ERL:Y=SQR(-1)\r");
+    EXPECT_EQ(tail(4), handled);
+    type("RESUME\r");
+    EXPECT_EQ(tail(2), (Lines{"CAN'T CONTINUE", "OK"}));
+    type("RUN\r");
+    EXPECT_EQ(tail(4), handled);
+    type("CLEAR:PRINT ERR;ERL\r");
+    EXPECT_EQ(tail(2), (Lines{" 0  0", "OK"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(, BasicErrors, testing::ValuesIn(everyConfiguration), configurationName);
 
 }  // namespace

@@ -83,7 +83,8 @@ Quitter
 Copier le texte de l'écran (Edition)
     Les 16 lignes de l'écran dans le presse-papier, sous forme de texte.
 Coller (Edition)
-    Tape le texte du presse-papier dans l'ordinateur émulé.
+    Tape le texte du presse-papier dans l'ordinateur émulé ; Arrêt Défil
+    arrête la frappe d'un long texte.
 Un fichier .k7, .bas ou .txt déposé sur la fenêtre, ou donné au démarrage
 (zorbanex jeu.k7, zorbanex liste.bas), est mis dans le lecteur de cassette
 ou tapé au clavier.
@@ -233,7 +234,8 @@ Exit
 Copy screen text (Edit)
     The screen's 16 lines to the clipboard, as text.
 Paste (Edit)
-    Types the clipboard's text into the emulated computer.
+    Types the clipboard's text into the emulated computer; Scroll Lock
+    stops the typing of a long text.
 A .k7, .bas or .txt file dropped on the window, or given at the start
 (zorbanex game.k7, zorbanex listing.bas), goes into the tape unit or is
 typed in.

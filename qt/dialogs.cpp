@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -324,6 +325,15 @@ void setWidgetText(QWidget* control, const QString& text) {
 QFont fontOfCells(FontKind kind, int height, int width) {
     QFont font = QFontDatabase::systemFont(kind == FontKind::fixed ? QFontDatabase::FixedFont
                                                                    : QFontDatabase::GeneralFont);
+    // fontconfig leaves some monospaced families unmarked (Noto Sans Mono),
+    // and Qt then lays them out as proportional ones: take a family the
+    // font database counts as fixed pitch instead.
+    if (kind == FontKind::fixed && !QFontInfo(font).fixedPitch())
+        for (const QString& family : QFontDatabase::families())
+            if (QFontDatabase::isFixedPitch(family) && QFontDatabase::isSmoothlyScalable(family)) {
+                font.setFamily(family);
+                break;
+            }
     if (height <= 0) return font;
     font.setPixelSize(height);
     int lineHeight = QFontMetrics(font).height();

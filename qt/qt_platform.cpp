@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QClipboard>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -170,7 +171,14 @@ void setWindowSize(void*, int width, int height) {
     if (!qt.window) return;
     qt.window->resize(width, height);
     qt.window->raise();
-    qt.window->activateWindow();
+    // The dialogs open stay above the window they belong to, and a modal
+    // one keeps the keys: without a window manager nobody else sees to it.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != qt.window && top->isVisible() && qobject_cast<QDialog*>(top)) top->raise();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->activateWindow();
+    else
+        qt.window->activateWindow();
 }
 
 void setWindowRect(void*, const WindowRect& rect) {
@@ -286,6 +294,9 @@ int messageBox(void*, const BoxRequest& request) {
     QEventLoop loop;
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     box.show();
+    // The box takes the keys, as a window manager would give them to it:
+    // its question is answered with Return, Escape or its letters.
+    box.activateWindow();
     loop.exec();
     QAbstractButton* clicked = box.clickedButton();
     bool confirmed = clicked && (clicked == box.button(QMessageBox::Ok) || clicked == box.button(QMessageBox::Yes));

@@ -118,6 +118,18 @@ void insertKeyDown(int modifier) {
         copyScreenText();
 }
 
+// The resets drop whatever is still to be typed, the keys waiting and a
+// pasted or dropped text alike: a reset is the way to stop a long paste.
+void resetProgramCommand() {
+    injectorStop();
+    resetProgram();
+}
+
+void hardResetCommand() {
+    injectorStop();
+    coldStart();
+}
+
 }  // namespace
 
 void onMainKeyDown(int virtualKey, int modifier, bool autoRepeat) {
@@ -129,7 +141,7 @@ void onMainKeyDown(int virtualKey, int modifier, bool autoRepeat) {
         case vkF8: quickLoadState(); break;
         case vkF9: onMainCommand(commandDebugger); break;
         case vkF12: quickScreenshot(); break;
-        case vkScrollLock: resetProgram(); break;
+        case vkScrollLock: resetProgramCommand(); break;
         case vkInsert: insertKeyDown(modifier); break;
         case vkF11: setTurbo(!isTurbo()); break;
         default: queueKeyPress(virtualKey, modifier, autoRepeat); break;
@@ -149,9 +161,9 @@ void onMainCommand(int command) {
         case commandQuickSaveState: quickSaveState(); break;
         case commandQuickLoadState: quickLoadState(); break;
         case commandPause: setPause(!shell.paused); break;
-        case commandResetProgram: resetProgram(); break;
+        case commandResetProgram: resetProgramCommand(); break;
         case commandTurbo: setTurbo(!isTurbo()); break;
-        case commandHardReset: coldStart(); break;
+        case commandHardReset: hardResetCommand(); break;
         case commandExit: platform.closeMainWindow(platform.context); break;
         case commandSettings: runSettingsDialog(); break;
         case commandDebugger: openDebuggerWindow(shell.debuggerWindow, shellSettings.language); break;

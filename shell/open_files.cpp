@@ -35,6 +35,13 @@ bool readable(const std::string& path) {
     return std::filesystem::is_regular_file(path, error) && std::ifstream(path).good();
 }
 
+// A tape the recorder could take: a readable file within a tape's size.
+bool readableTape(const std::string& path) {
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(path, error);
+    return readable(path) && !error && size <= std::uintmax_t(maxTapeSize);
+}
+
 // A listing that cannot be read leaves the one being typed alone.
 void typeListing(const std::string& path) {
     if (!readable(path) || loadFileText(path) != textLoaded) {
@@ -83,6 +90,12 @@ std::string commandLineHelp() { return messageTextIn(helpEntry, languageOfEnviro
 
 bool openTapePath(const std::string& path) {
     std::string full = absolutePath(path);
+    // Named, and before the tape in the recorder is taken out: a file
+    // missing, a folder or one too large leaves that tape where it is.
+    if (!readableTape(full)) {
+        showProblem(unreadableEntry, full);
+        return false;
+    }
     if (!tapeUnload()) return false;  // the recording in the recorder would be lost
     SplitPath split = splitPath(full, shell.baseFolder);
     tape.folder = split.folder;

@@ -34,5 +34,6 @@ std::string commandLineHelp();
 void openFiles(const std::vector<std::string>& paths);
 
 // The tape at `path` into the recorder, the one before written back
-// first; false (with the tape error notification) when it cannot be read.
+// first; false when it cannot be read: a box names a file missing, not a
+// regular file or too large, and the tape in the recorder stays in.
 bool openTapePath(const std::string& path);

@@ -3,7 +3,10 @@
 # apt-get as root, through sudo otherwise.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ dasm libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n zlib1g-dev xvfb xauth xdotool clang libclang-rt-14-dev)
+# fonts-noto-mono: a monospaced family that fontconfig leaves unmarked, on
+# every desktop that has ghostscript; the UI tests' fixed fonts meet it.
+
+packages=(cmake ninja-build g++ dasm libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n fonts-noto-mono zlib1g-dev xvfb xauth xdotool clang libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -2,7 +2,7 @@
 ; the BASIC's prompt comes back.
 
 swi_basic subroutine
-        jsr swi_save
+        bsr swi_save
         lds #STACKTOP
         jsr sysreset
         jsr freshline

@@ -9,8 +9,9 @@
 cold    subroutine
         lds #STACKTOP
         bsr ramsize
-        ldx #0
-        stx TICKS
+        clra
+        clrb
+        std TICKS
         bsr anew
         jsr basic_init
         cli

@@ -63,13 +63,13 @@ FE_FC    equ 3
 FE_RANGE equ 4
 
 ; The error return: back to the caller of the public entry with the error
-; number in B and carry set.
+; number in B and carry set. Each $8C (CPX #) swallows the next LDAB.
 fe_fc   ldab #FE_FC
-        bra ferror
+        dc.b $8C
 fe_div0 ldab #FE_DIV0
-        bra ferror
+        dc.b $8C
 fe_range ldab #FE_RANGE
-        bra ferror
+        dc.b $8C
 fe_ov   ldab #FE_OV
 ferror  lds FERRSP
         sec
@@ -140,26 +140,6 @@ xst     subroutine
         staa 5,x
         rts
 
-; fswap: exchange FAC and ARG.
-fswap   subroutine
-        ldx FACE
-        ldd ARGE
-        std FACE
-        stx ARGE
-        ldx FACM+1
-        ldd ARGM+1
-        std FACM+1
-        stx ARGM+1
-        ldx FACM+3
-        ldd ARGM+3
-        std FACM+3
-        stx ARGM+3
-        ldaa FACS
-        ldab ARGS
-        staa ARGS
-        stab FACS
-        rts
-
 ; fzero: FAC = 0 (its guard byte too).
 fzero   subroutine
         clra
@@ -208,7 +188,7 @@ fnorm   subroutine
         staa FACM
         stab FACE
 .done   rts
-.zero   jmp fzero
+.zero   bra fzero
 
 ; fexpset: FAC's exponent from the 16-bit exponent in D; flushes to 0
 ; below 1, FE_OV above 255.
@@ -814,8 +794,7 @@ fcmp    subroutine
         ldaa #1
         tst 1,x
         bmi .ret
-        nega
-        tsta
+        nega                    ; (N set)
         rts
 .sign   ldaa #1
         bra .sign1
@@ -868,12 +847,11 @@ fint    subroutine
         dex
         subb #8
         bra .byte
-.piece   ldaa #$FF               ; A = mask of the integer bits
-        tstb
-        beq .cut
-.mask   asla
-        decb
-        bne .mask
+.piece  ldaa #$FF                ; A = mask of the integer bits
+.mask   decb
+        bmi .cut
+        asla
+        bra .mask
 .cut    tab
         comb
         andb 0,x
@@ -892,9 +870,8 @@ fint    subroutine
 .small  tst FACS                ; 0 <= FAC < 1: 0; -1 < FAC < 0: -1
         bmi .minus1
         jmp fzero
-.minus1 ldx #fone
-        jsr fld
-        com FACS
+.minus1 ldd #-1
+        bra fitof
 .ret    clc
         rts
 
@@ -906,9 +883,9 @@ fitof   subroutine
         staa FACS
         tsta
         bpl fitof1
-        coma
-        comb
-        addd #1
+        nega
+        negb
+        sbca #0
         bra fitof1
 futof   clr FACS
 fitof1  std FACM
@@ -956,12 +933,19 @@ DW      equ FW+19               ; w, the reciprocal's byte
 
 fdivr   subroutine
         sts FERRSP
-        jsr ldarg
-        jsr fswap
+        ldd FACE                ; ARG = FAC (as it is, unpacked), FAC = (X)
+        std ARGE
+        ldd FACM+1
+        std ARGM+1
+        ldd FACM+3
+        std ARGM+3
+        ldaa FACS
+        staa ARGS
+        jsr fld
         bra fdiv1
 fdiv    sts FERRSP
         jsr ldarg
-fdiv1   jsr divcore             ; (D's guard byte is 0)
+fdiv1   bsr divcore             ; (D's guard byte is 0)
         jsr qbyte5
         staa FACM
         jsr qbyte5

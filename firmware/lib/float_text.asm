@@ -28,7 +28,6 @@
 ; ---------------------------------------------------------------------
 
         include "lib/tenpow.asm"
-tenth   dc.b $7D, $4C, $CC, $CC, $CC, $CD   ; 0.1, rounded
 
 ; ---------------------------------------------------------------------
 ; Exact comparison in big integers
@@ -81,9 +80,9 @@ bigcmp  subroutine
         pulx
         ldd BGS
         bpl .shift
-        coma                    ; shift the second instead
-        comb
-        addd #1
+        nega                    ; shift the second instead
+        negb
+        sbca #0
         pshx
         pshb
         ldab #BIGN
@@ -191,7 +190,8 @@ TXM      equ FT1                 ; the digits' value, 40 bits
 TXE      equ FPSAVE+3            ; the decimal exponent, 16 bits
 TXF  equ FPSAVE              ; bit 7: negative, bit 0: point seen, bit 1: a
                                  ; digit dropped (so are the later ones),
-                                 ; bit 2: one of them was not 0
+                                 ; bit 2: one of them was not 0 (FFLG: the
+                                 ; character after E less '-', 0 for E-)
 TXX    equ FPSAVE+1            ; the exponent after E, 16 bits
 TXP      equ FT2                 ; TXM*10 + digit (TXP-TXM: an index offset)
 TXC      equ FT2+5               ; carry
@@ -211,13 +211,12 @@ fval    subroutine
         bne .sign
         inx
         bra .blank
-.sign   cmpa #'-
-        bne .plus
+.sign   cmpa #'+
+        beq .skip
+        cmpa #'-
+        bne .start
         ldab #$80
         stab TXF
-        bra .skip
-.plus   cmpa #'+
-        bne .start
 .skip   inx
 .start  ldaa 0,x
         cmpa #'&
@@ -242,29 +241,21 @@ fval    subroutine
         jsr vmtimes10           ; kept when it fits in 40 bits
         pula                    ; (the flags are vmtimes10's)
         bne .drop
-        ldd TXP
-        std TXM
-        ldd TXP+2
-        std TXM+2
-        ldaa TXP+4
-        staa TXM+4
-        ldab TXF
-        lsrb
-        bcc .digit
-        ldd TXE                  ; a digit after the point
-        subd #1
-        std TXE
-        bra .digit
+        clrb                    ; taken: 0; dropped: 1
+        bra .place
 .drop   ldab TXF
         orab #2
         tsta
         beq .zero
         orab #4                 ; the number is above the digits kept
 .zero   stab TXF
-        lsrb                    ; before the point a dropped digit counts
-        bcs .digit
-        ldd TXE
-        addd #1
+        ldab #1
+.place  ldaa TXF                ; less 1 after the point: TXE goes down for
+        lsra                    ; a digit taken after it, up for one dropped
+        sbcb #0                 ; before it
+        tba                     ; D = B, -1..1, its sign extended
+        asra
+        addd TXE
         std TXE
         bra .digit
 .epart  ldaa 0,x
@@ -276,13 +267,10 @@ fval    subroutine
         bne .conv
 .e      inx
         ldaa 0,x
-        cmpa #'-
-        bne .eplus
-        ldaa TXF
-        oraa #$40
-        staa TXF
-        bra .enext
-.eplus  cmpa #'+
+        suba #'-
+        staa FFLG               ; 0 after E-
+        beq .enext
+        cmpa #'+-'-
         bne .edig
 .enext  inx
 .edig   ldaa 0,x
@@ -308,15 +296,13 @@ fval    subroutine
         bra .edig
 .esat   pula
         bra .edig
-.eend   ldaa TXF
-        anda #$40
-        beq .eup
-        clra
-        clrb
-        subd TXX
-        bra .esum
-.eup    ldd TXX
-.esum   addd TXE
+.eend   ldd TXX
+        tst FFLG
+        bne .eup
+        nega                    ; E-: D = -TXX
+        negb
+        sbca #0
+.eup    addd TXE
         std TXE
 .conv   pshx                    ; where the number ends
         ldd TXM                  ; FAC = the digits, exactly
@@ -329,8 +315,7 @@ fval    subroutine
         staa FACE
         ldaa TXF
         staa FACS
-        jsr fnorm
-        ldaa FACE
+        jsr fnorm               ; (Z: it is 0)
         beq .done
         ldd TXE
         beq .round              ; an integer: rounded from its 40 bits
@@ -342,9 +327,9 @@ fval    subroutine
         jsr powten
         jsr xmul
         bra .check
-.neg    coma
-        comb
-        addd #1
+.neg    nega
+        negb
+        sbca #0
         subd #56
         blt .div
         jsr fzero               ; below 1E-46
@@ -380,58 +365,33 @@ fval    subroutine
         suba #'0
         cmpa #9
         bls .hok
-        suba #'A-'0
-        cmpa #5
-        bls .haf
-        suba #'a-'A
+        adda #'0                ; A-F or a-f (no other character gives
+        anda #$DF               ; A-F with bit 5 cleared)
+        suba #'A
         cmpa #5
         bhi .hend
-.haf    adda #10
+        adda #10
 .hok    inx
-        ldab TXM+1              ; 32 bits at most, in the low four bytes
-        andb #$F0
-        beq .h4
+        ldab #16
+        jsr vmtimes
+        ldab TXM                ; 32 bits at most, in the low four bytes
+        beq .hdig
         jmp fe_ov
-.h4     ldab #4
-.hsh    asl TXM+4
-        rol TXM+3
-        rol TXM+2
-        rol TXM+1
-        decb
-        bne .hsh
-        oraa TXM+4
-        staa TXM+4
-        bra .hdig
 .hend   jmp .conv
 
 ; valcheck: the exact comparison of TXM*10^TXE with the middle between FAC
 ; truncated to 32 bits (C) and the next number: the guard byte becomes
 ; $81 above, $80 on it, 1 below.
 valcheck subroutine
-        clr BGPA
-        clr BGPB
+        ldaa TXE+1              ; e >= 0: TXM*5^e*2^e against (2C+1)*2^(k-1);
+        jsr bigpows             ; q = -e: TXM against (2C+1)*5^q*2^(k-1+q)
         ldd TXE
-        bmi .q
-        stab BGPA               ; TXM*5^e*2^e against (2C+1)*2^(k-1)
-        bra .s
-.q      negb                    ; TXM against (2C+1)*5^q*2^(k-1+q)
-        stab BGPB
-        ldd TXE
-.s      addd #161               ; the power of two: 161 - FACE + TXE
+        addd #161               ; the power of two: 161 - FACE + TXE
         subb FACE
         sbca #0
         std BGS
-        ldd FACM+2              ; BGB = 2C+1
-        asld
-        orab #1
-        std BGB+3
-        ldd FACM
-        rolb
-        rola
-        std BGB+1
-        ldaa #0
-        rola
-        staa BGB
+        ldx #FACM               ; BGB = 2C+1
+        jsr bigodd
         jsr bigcmp
         beq .tie                ; A: the comparison's sign
         bmi .below
@@ -490,27 +450,23 @@ fstr    subroutine
         addd PRF
         subd #$2688
         staa PRK
-        ldab PRX
         ; f = x * 10^-(PRK+1), in [0.05, 1)
-        cmpb #$FF
-        bne .scale
-        ldx #tenth              ; 1E38 and more: a tenth first
-        jsr xmul
-        dec PRK
-.scale  ldab PRK
+        tab
         incb
         bmi .up
+        cmpb #39
+        blo .div
+        decb                    ; 10^39 is beyond the range: 10^38, then 10
         jsr powten
+        jsr xdiv
+        ldab #1
+.div    jsr powten
         jsr xdiv
         bra .frac
 .up     negb
         jsr powten
         jsr xmul
-.frac   ldaa PRX
-        cmpa #$FF
-        bne .nok
-        inc PRK
-.nok    ldd FACM                ; PRF = f as a 48-bit fraction
+.frac   ldd FACM                ; PRF = f as a 48-bit fraction
         std PRF
         ldd FACM+2
         std PRF+2
@@ -632,38 +588,21 @@ strcheck subroutine
         staa TXM+4
         ldx #PRD
 .dig    ldaa 0,x
-        bsr vmtimes10
-        ldd TXP+1               ; nine digits: below 2^30, the top byte 0
-        std TXM+1
-        ldd TXP+3
-        std TXM+3
+        bsr vmtimes10           ; (nine digits: below 2^30)
         inx
         cpx #PRD+9
         bne .dig
-        ldd TXM+3                ; BGB = 2*digits + 1, below 2^31
-        asld
-        orab #1
-        std BGB+3
-        ldd TXM+1
-        rolb
-        rola
-        std BGB+1
-        clr BGB
+        ldx #TXM+1              ; BGB = 2*digits + 1 (below 2^31)
+        bsr bigodd
         clr BGA                 ; BGA = x's mantissa
         ldd PRX+1
         std BGA+1
         ldd PRX+3
         std BGA+3
-        clr BGPA                ; x*5^P*2^s against 2*digits+1, P = 8-PRK,
-        clr BGPB                ; s = FACE - 151 - PRK
-        ldaa #8
-        suba PRK
-        bmi .q
-        staa BGPA
-        bra .s
-.q      nega
-        staa BGPB
-.s      ldab PRK
+        ldaa #8                 ; x*5^P*2^s against 2*digits+1, P = 8-PRK,
+        suba PRK                ; s = FACE - 151 - PRK
+        bsr bigpows
+        ldab PRK
         clra
         tstb
         bpl .pos
@@ -676,14 +615,44 @@ strcheck subroutine
         std BGS
         jmp bigcmp
 
-; vmtimes10: TXP = TXM*10 + A (40 bits); A = what goes past them, with Z.
-; Keeps X.
+; bigpows: BGPA = A for A >= 0, else BGPB = -A; the other one 0.
+bigpows subroutine
+        clr BGPA
+        clr BGPB
+        tsta
+        bmi .q
+        staa BGPA
+        rts
+.q      nega
+        staa BGPB
+        rts
+
+; bigodd: BGB = 2 * the 32 bits at X, plus 1.
+bigodd  subroutine
+        ldd 2,x
+        asld
+        orab #1
+        std BGB+3
+        ldd 0,x
+        rolb
+        rola
+        std BGB+1
+        ldaa #0
+        rola
+        staa BGB
+        rts
+
+; vmtimes10: TXP = TXM*10 + A (40 bits); A = what goes past them, with Z,
+; and when nothing does (A = 0) TXM = TXP. Keeps X. vmtimes: the same
+; with B for 10.
 vmtimes10 subroutine
+        ldab #10
+vmtimes stab FCNT
         pshx
         staa TXC
         ldx #TXM+4
 .times  ldaa 0,x
-        ldab #10
+        ldab FCNT
         mul
         addb TXC
         adca #0
@@ -694,4 +663,12 @@ vmtimes10 subroutine
         bne .times
         pulx
         tsta
-        rts
+        bne .ret                ; past 40 bits: TXM as it was
+        ldd TXP
+        std TXM
+        ldd TXP+2
+        std TXM+2
+        ldab TXP+4
+        stab TXM+4
+        clra
+.ret    rts

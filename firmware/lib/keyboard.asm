@@ -5,16 +5,13 @@
 ; Keeps every register but the flags.
 chkesc  subroutine
         tst KBDFLAG         ; clears C
-        bmi .key
-        rts
-.key    psha
+        bpl .ret
+        psha
         ldaa KBDCODE
-        cmpa #ESC
-        bne .other
-        clr KBDFLAG
+        suba #ESC
+        suba #1             ; C set for Escape alone
         pula
+        bcc .ret
+        clr KBDFLAG
         sec
-        rts
-.other  pula
-        clc                 ; the compare left C set for codes below ESC
-        rts
+.ret    rts

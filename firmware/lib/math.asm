@@ -329,7 +329,7 @@ trig    subroutine              ; B: f
 
         if !COMPACTLIB
 ; ftan: sin x / cos x, with x and then cos x kept in FBUF.
-ftan    jsr fentry
+ftan    bsr fentry
         ldx #FBUF
         jsr xst
         ldab #1

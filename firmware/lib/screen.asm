@@ -171,7 +171,7 @@ rowdown subroutine
         bcc .scroll
         std CURSOR
         rts
-.scroll jmp scrollcopy
+.scroll bra scrollcopy
 
 ; freshrow: output has moved onto the cursor's row, which starts a line;
 ; old text there is cleared, and the row below no longer continues it.
@@ -199,13 +199,13 @@ clearcopyrow subroutine
         ldab #COLS
         ; falls through
 ; blanks: B spaces from X on (256 when B is 0), X past them, B 0.
-; Changes A.
+; Changes A. fill: B bytes of A.
 blanks  subroutine
         ldaa #SPACE
-.fill   staa 0,x
+fill    staa 0,x
         inx
         decb
-        bne .fill
+        bne fill
         rts
 
 ; eraserest: before a printed CR, blank what stands on the row from the
@@ -297,10 +297,9 @@ scr_cls subroutine
         cpx #SCRCOPY+CELLS
         bne .fill
         ldx #ROWCONT
-.marks  clr 0,x
-        inx
-        cpx #ROWCONT+ROWS+1
-        bne .marks
+        ldab #ROWS+1
+        clra
+        jsr fill
         ldx #$FFFF
         stx EDSTART
         jsr redraw

@@ -200,6 +200,25 @@ TEST_F(QtAppTest, SettingsChosenInTheDialogSurviveARestart) {
     EXPECT_TRUE(window->windowTitle().endsWith(" - Proteus III emulator"));
 }
 
+// Apply sizes the window to the zoom and brings it to the top, under the
+// settings still open: they must stay above it, with the keys.
+TEST_F(QtAppTest, AfterApplyTheSettingsStayAboveTheWindow) {
+    writeSettings(0);
+    start();
+    Helper user([&] {
+        QDialog* dialog = visibleDialog("zorbanexoptions");
+        if (!dialog) return false;
+        controlOf<QRadioButton>(dialog, settingsEnglish)->click();
+        controlOf<QPushButton>(dialog, settingsApply)->click();
+        settle();
+        EXPECT_EQ(QApplication::activeWindow(), dialog);
+        controlOf<QPushButton>(dialog, settingsOk)->click();
+        return true;
+    });
+    menuAction(window, "&Paramètres")->trigger();
+    EXPECT_TRUE(user.done());
+}
+
 TEST_F(QtAppTest, F12SavesTheScreenAsABitmapAndSaysWhere) {
     writeSettings(1);
     start();

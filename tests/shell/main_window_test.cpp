@@ -197,6 +197,23 @@ TEST_F(ShellTest, ScrollLockAndTheResetCommandsRestartTheProgram) {
     EXPECT_EQ(machine.cpu.PC, readWord(0xFFFE));
 }
 
+TEST_F(ShellTest, EachResetStopsAPasteStillBeingTyped) {
+    ASSERT_EQ(startUp(), StartUp::running);
+    auto reset = [](int way) {
+        if (way == 0) onMainKeyDown(vkScrollLock, 0);
+        if (way == 1) onMainCommand(commandResetProgram);
+        if (way == 2) onMainCommand(commandHardReset);
+    };
+    for (int way = 0; way < 3; ++way) {
+        fake.clipboard = std::string(100000, 'A');
+        onMainKeyDown(vkInsert, modifierIndex(true, false, false));  // Shift+Insert
+        ASSERT_EQ(injector.state, injectorPending) << way;
+        reset(way);
+        EXPECT_EQ(injector.state, injectorIdle) << way;
+        EXPECT_FALSE(injector.text) << way;
+    }
+}
+
 TEST_F(ShellTest, HelpCommandsChooseTheHelpAndExitAsksToClose) {
     ASSERT_EQ(startUp(), StartUp::running);
     onMainCommand(commandKeyboardHelp);

@@ -72,3 +72,21 @@ TEST_F(ShellTest, CopyScreenTextCutsTheBlanksAndKeepsTheSixteenLines) {
     ASSERT_EQ(fake.boxes.size(), 1u);
     EXPECT_EQ(fake.boxes[0].text, "Clipboard access error");
 }
+
+TEST_F(ShellTest, ATapeThatCannotBeReadIsNamedAndTheTapeInTheRecorderStays) {
+    writeSettings(1);
+    ASSERT_EQ(startUp(), StartUp::running);
+    std::ofstream(folder / "game.k7", std::ios::binary) << "abcd";
+    std::filesystem::create_directory(folder / "folder.k7");
+    openFiles({"game.k7"});
+    ASSERT_TRUE(tape.loaded);
+    for (const char* bad : {"missing.k7", "folder.k7"}) {
+        fake.boxes.clear();
+        openFiles({bad});
+        ASSERT_EQ(fake.boxes.size(), 1u) << bad;
+        EXPECT_EQ(fake.boxes[0].text, "Cannot read the file:\n" + shell.baseFolder + bad);
+        EXPECT_TRUE(tape.loaded) << bad;
+        EXPECT_EQ(tape.fileName, "game.k7") << bad;
+        EXPECT_EQ(tape.length, 4) << bad;
+    }
+}

@@ -67,9 +67,9 @@ TEST_F(ShellTest, TheLastFiveTapesAreInTheFileMenuNewestFirst) {
     EXPECT_EQ(tape.length, 3);
     EXPECT_EQ(fake.menuTexts[commandRecentTape], "&1 f.k7");
 
-    onMainCommand(commandRecentTape + 2);  // a.k7... no: c.k7 now, which does not exist
+    onMainCommand(commandRecentTape + 2);  // e.k7 now, which does not exist
     runFakeLoop();
-    EXPECT_FALSE(tape.loaded);
+    EXPECT_EQ(tape.fileName, "f.k7") << "the tape in the recorder stays in";
     ASSERT_FALSE(fake.boxes.empty());
-    EXPECT_EQ(fake.boxes.back().text.substr(0, 18), "K7 file open error");
+    EXPECT_EQ(fake.boxes.back().text, "Cannot read the file:\n" + (folder / "e.k7").string());
 }

@@ -176,24 +176,31 @@ crunch  subroutine
 ; A number: its value, then the shortest form that lists as typed. The
 ; 8K BASIC, short of room, keeps every number as typed (as the 14K one
 ; does when a line is too long), and reads it when it runs (FASTPATHS).
-; A space between its digits goes first ("1 000" is 1000) in the 14K
-; BASIC.
+; In the 14K BASIC a space inside it goes first: before a digit or the
+; point ("1 000" is 1000, "1 2 . 5" 12.5), after E and after the
+; exponent's sign ("1.5E -2" is .015); not before E, where a name or a
+; keyword may stand ("10 ELSE"), nor two in a row.
 .number
         if BASIC14K
+        clrb                ; 0: the digits, 1: just after E, 2: the exponent
 .nscan  ldaa 0,x
         cmpa #SPACE
-        bne .ndig
-        ldaa 1,x            ; a digit after it?
-        suba #'0
-        cmpa #10
-        bcc .nend
+        bne .nch
+        ldaa 1,x            ; a space: does what follows it go on?
+        jsr .nmore
+        bcs .nend
         jsr .unsp
-.ndig   inx
-        cmpa #'.
-        beq .nscan
-        suba #'0
-        cmpa #10
-        bcs .nscan
+        bra .nnext
+.nch    jsr .nmore
+        bcc .nnext
+        tstb
+        bne .nend
+        anda #$5F           ; E or e right after the digits
+        cmpa #'E
+        bne .nend
+        incb
+.nnext  inx
+        bra .nscan
 .nend   ldx T0
         endif
         jsr fval            ; FAC = the number, X past it
@@ -289,6 +296,31 @@ crunch  subroutine
         jmp .name0
 
         if BASIC14K
+; .nmore: C clear when A goes on the number in state B (.number), B then
+; the state after it.
+.nmore  cmpa #'0
+        bcs .nsign          ; the point and the signs are below the digits
+        cmpa #'9+1
+        bcc .nno
+        tstb                ; a digit: after E, the exponent's
+        beq .nyes
+        ldab #2
+.nyes   clc
+        rts
+.nsign  cmpa #'.
+        bne .nexp
+        tstb
+        beq .nyes
+.nno    sec
+        rts
+.nexp   cmpb #1             ; a sign just after E
+        bne .nno
+        suba #'+            ; + or - ($2B, $2D)
+        anda #$FD
+        bne .nno
+        incb
+        bra .nyes
+
 ; .go: GO TO, GO SUB: the spaces after a GO at X go.
 .go     ldd 0,x
         subd #$474F         ; "GO"

@@ -44,8 +44,9 @@ clearvars subroutine
         std OLDTXT
         staa DATIN
         if BASIC14K
-        std ERRHAND         ; no ON ERROR, no error being handled
-        staa INERR
+        std ERRHAND         ; no ON ERROR, no error being handled, ERR
+        std INERR           ; and ERL 0 (INERR, ERRNO)
+        std ERRLN
         endif
         ; falls through
 

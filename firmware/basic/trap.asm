@@ -15,6 +15,8 @@
         endif
 
 ; ON ERROR GOTO line (ERROR is read as ERR and OR). TXTPTR and X on ERR.
+; ON ERROR GOTO 0 in the handler stops the program with the error it
+; handles, in that error's line.
 onerror subroutine
         inx
         stx TXTPTR
@@ -24,25 +26,34 @@ onerror subroutine
         jsr expect
         jsr getint
         std ERRHAND
-        rts
+        bne .done
+        tst INERR
+        beq .done
+        ldd ERRLN
+        std CURLIN
+        ldaa ERRNO
+        deca
+        jmp error           ; (no handler now: it stops)
+.done   rts
 
 ; trap: error A taken by the program's handler when there is one and it
-; may take it: the handler runs. Otherwise back, A kept.
+; may take it: the handler runs. Otherwise back, A kept; a program that
+; stops has no error left to RESUME.
 trap    subroutine
-        ldx ERRHAND
-        beq .no
         ldx CURLIN
         inx
         beq .no             ; a direct line
+        ldx ERRHAND
+        beq .stop
         tst INERR
-        bne .no             ; the handler's own error
+        bne .stop           ; the handler's own error
         cmpa #E_BREAK
-        beq .no
+        beq .stop
         psha
         ldd ERRHAND
         jsr findline
         pula
-        bcs .no             ; no such line: the error stops the program
+        bcs .stop           ; no such line: the error stops the program
         pshx                ; the handler
         inca
         staa ERRNO
@@ -70,6 +81,7 @@ trap    subroutine
         pulx
         lds #STACKTOP
         jmp golinex
+.stop   clr INERR
 .no     rts
 
 ; toend: X from inside a statement on to its end (the colon or the line's

@@ -162,6 +162,10 @@ TEST_F(BasicErrors14K, ProgramHandlesItsOwnErrors) {
         {"10 ON ERROR GOTO 20:RUN 30\r20 PRINT \"NO\"\r30 X=1/0\r", {"DIVISION BY ZERO IN 30", "OK"}},  // RUN ends it
         // RESUME to a line that is not there: the handler's own error, which stops it.
         {"10 ON ERROR GOTO 100:X=1/0\r100 PRINT \"H\";:RESUME 7000\r", {"H", "UNDEFINED LINE IN 100", "OK"}},
+        // ON ERROR GOTO 0 in the handler: the error it handles stops the program, in its own line.
+        {"10 ON ERROR GOTO 900\r15 X=1/0\r20 X=SQR(-1)\r30 PRINT \"GOES ON\"\r900 IF ERR=11 THEN RESUME NEXT\r"
+         "910 ON ERROR GOTO 0\r",
+         {"ILLEGAL FUNCTION CALL IN 20", "OK"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
@@ -171,6 +175,21 @@ TEST_F(BasicErrors14K, ProgramHandlesItsOwnErrors) {
     }
     type("ON ERROR GOTO 10:X=1/0\r");  // not in a direct line
     EXPECT_EQ(tail(2), (Lines{"DIVISION BY ZERO", "OK"}));
+}
+
+// A program stopped by an error in its handler has nothing left to
+// RESUME; RUN and CLEAR start ERR and ERL from 0 again.
+TEST_F(BasicErrors14K, StoppedInTheHandler) {
+    start();
+    const Lines handled{" 0  0", " 11  20", "ILLEGAL FUNCTION CALL IN 100", "OK"};
+    run("10 PRINT ERR;ERL:ON ERROR GOTO 100\r20 X=1/0\r30 END\r100 PRINT ERR;ERL:Y=SQR(-1)\r");
+    EXPECT_EQ(tail(4), handled);
+    type("RESUME\r");
+    EXPECT_EQ(tail(2), (Lines{"CAN'T CONTINUE", "OK"}));
+    type("RUN\r");
+    EXPECT_EQ(tail(4), handled);
+    type("CLEAR:PRINT ERR;ERL\r");
+    EXPECT_EQ(tail(2), (Lines{" 0  0", "OK"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, BasicErrors, testing::ValuesIn(everyConfiguration), configurationName);

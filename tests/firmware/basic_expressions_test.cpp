@@ -88,6 +88,7 @@ TEST_P(BasicExpressions, SpacesAsTheDialectSkipsThem) {
                      {"AB=5:A1=6:PRINT A B;A 1;AB", " 5  6  5"},
                      {"DIM B$ (3):B$ (3)=\"Q\":X$=B$ (3)+\"!\":PRINT B$ (3);\"|\";X$;LEN(B$ (3))", "Q|Q! 1"},
                      {"PRINT 1 000;2 5.5;1 000 * 2;1  0", " 1000  25.5  2000  1  0", false},
+                     {"PRINT 1.5E -2;1 2 . 5;1E 3;1E- 2;7E+ 1;5 -1", " .015  12.5  1000  .01  70  4", false},
                      {"GO SUB 9:PRINT 2", "UNDEFINED LINE", false},
                      {"GO TO 9", "UNDEFINED LINE", false},
                      {"PRINT TAB (3);\"X\";SPC (2);\"Y\";LEFT$ (\"AB\",1)", "   X  YA", false},
@@ -100,6 +101,10 @@ TEST_P(BasicExpressions, SpacesAsTheDialectSkipsThem) {
     // In a program: the lines found, and listed as one word.
     EXPECT_EQ(run("10 GO SUB 30:GO  TO 40\r20 PRINT \"NO\"\r30 PRINT \"SUB\":RETURN\r40 LIST 10\r"),
               (Lines{"OK", "RUN", "SUB", "10 GOSUB 30:GOTO 40", "OK"}));
+    // The spaces inside numbers go from the line; those before a keyword stay.
+    type("NEW\r");
+    EXPECT_EQ(run("10 IF 0 THEN 20 ELSE 30\r20 PRINT 1E 3\r30 PRINT 2.5E -1;1 2:LIST\r"),
+              (Lines{"OK", "RUN", " .25  12", "10 IF 0 THEN 20 ELSE 30", "20 PRINT 1E3", "30 PRINT 2.5E-1;12:LIST", "OK"}));
 }
 
 // The 14K BASIC's later words: INSTR, STRING$, SPACE$, FIX, RND alone,

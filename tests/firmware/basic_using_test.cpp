@@ -3,20 +3,33 @@
 // a % before a number too wide for its field.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "basic_machine.h"
 
 namespace {
 
 struct Case {
     const char* command;
-    const char* printed;  // the row below the command
+    const char* printed;  // the last row it prints
 };
 
-struct BasicUsing : BasicMachine {};
+struct BasicUsing : BasicMachine {
+    // Types each command on a cleared screen: its last row printed, then the prompt.
+    void check(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.command);
+            type("CLS\r");
+            type(std::string(c.command) + "\r");
+            EXPECT_EQ(tail(2), (Lines{c.printed, "OK"}));
+        }
+    }
+};
 
 TEST_F(BasicUsing, NumbersInTheirFields) {
     start();
-    const Case cases[] = {
+    check({
         // rounding to the field's decimals, a 0 before the point where there is room
         {"PRINT USING \"###.##\";123.456;-1.5;.005;0", "123.46 -1.50  0.01  0.00"},
         {"PRINT USING \"#.#\";.04;.05;.96;-.4", "0.00.11.0-.4"},
@@ -30,16 +43,7 @@ TEST_F(BasicUsing, NumbersInTheirFields) {
         {"PRINT USING \"A=## B=##.\";1;2;3", "A= 1 B= 2.A= 3 B="},
         {"A$=\"#\":PRINT USING A$+\" !\";1,2", "1 !2 !"},
         {"PRINT USING \"X #\";1;:PRINT \"/\"", "X 1/"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.command);
-        type("CLS\r");
-        type(std::string(c.command) + "\r");
-        Lines lines = shown();  // "OK", the command, what it printed
-        ASSERT_GT(lines.size(), 2u);
-        EXPECT_EQ(lines[2], c.printed);
-        EXPECT_EQ(lines.back(), "OK");
-    }
+    });
     // A field wider than the nine digits: zeros after them.
     type("CLS\r");
     type("PRINT USING \"" + std::string(30, '#') + "." + std::string(30, '#') + "\";-1/3\r");
@@ -48,18 +52,12 @@ TEST_F(BasicUsing, NumbersInTheirFields) {
 
 TEST_F(BasicUsing, ErrorsAndThePrinter) {
     start();
-    const Case cases[] = {
+    check({
         {"PRINT USING \"##\";\"A\"", "TYPE MISMATCH"},
         {"PRINT USING 5;1", "TYPE MISMATCH"},
         {"PRINT USING \"#\",1", "SYNTAX ERROR"},
         {"PRINT USING \"#\";1 \"X\"", "SYNTAX ERROR"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.command);
-        type("CLS\r");
-        type(std::string(c.command) + "\r");
-        EXPECT_EQ(tail(2), (Lines{c.printed, "OK"}));
-    }
+    });
     // No field in the format: its text, then the error.
     type("CLS\r");
     type("PRINT USING \"AB!\";1\r");

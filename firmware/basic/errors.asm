@@ -45,7 +45,7 @@ errwords dc.b "OUT OF", ' |$80
         dc.b " WITHOUT", ' |$80
         dc.b "ILLEGAL", ' |$80
         dc.b "UNDEFINED", ' |$80
-        dc.b "FUNCTIO", 'N|$80
+        dc.b "FUNCTI", T_ON-T_END+8|$80
         dc.b "STRIN", 'G|$80
         dc.b " TOO", ' |$80
 errmsgs dc.b T_NEXT-T_END+8, W_WITHOUT, T_FOR-T_END+8|$80
@@ -57,13 +57,13 @@ errmsgs dc.b T_NEXT-T_END+8, W_WITHOUT, T_FOR-T_END+8|$80
         dc.b W_OUTOF, "MEMOR", 'Y|$80
         dc.b W_UNDEF, "LIN", 'E|$80
         dc.b "SUBSCRIPT ", W_OUTOF, "RANG", 'E|$80
-        dc.b "DUPLICATE DEFINITIO", 'N|$80
-        dc.b "DIVISION BY ZER", 'O|$80
+        dc.b "DUPLICATE DEFINITI", T_ON-T_END+8|$80
+        dc.b "DIVISI", T_ON-T_END+8, " BY ZER", 'O|$80
         dc.b W_ILLEGAL, "DIREC", 'T|$80
         dc.b "TYPE MISMATC", 'H|$80
         dc.b W_OUTOF, W_STRING, " SPAC", 'E|$80
         dc.b W_STRING, W_TOO, "LON", 'G|$80
-        dc.b "FORMULA", W_TOO, "COMPLE", 'X|$80
+        dc.b T_FOR-T_END+8, "MULA", W_TOO, "COMPLE", 'X|$80
         dc.b "CAN'T ", T_CONT-T_END+8, "INU", 'E|$80
         dc.b W_UNDEF, W_FUNC|$80
         else

@@ -531,7 +531,7 @@ prbit7  subroutine
         bcs .word
         ldx #kwtab          ; a keyword's
         suba #7
-.word   bsr prnth           ; (the words hold no codes below 32)
+.word   bsr prnth           ; (a word may hold a keyword: this again)
         pulx
         bra .last
 .char

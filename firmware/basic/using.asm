@@ -39,7 +39,7 @@ using   subroutine
         clr 0,x
         ldaa #';
         jsr expect
-.value  jsr eval
+.value  jsr evalnum
         bsr ulits
         bcs .field
         ldx #LINEBUF        ; the format again (without a field: an error)
@@ -47,8 +47,7 @@ using   subroutine
         bsr ulits
         bcs .field
         jmp fcerr
-.field  jsr isnum
-        bsr unum
+.field  bsr unum
     jsr endst
         beq .eol
         jsr comma           ; , or ; between the values
@@ -67,7 +66,7 @@ ulits   subroutine
         ldx UPOS
 .next   tst 0,x
         beq .end
-        jsr ufield
+        bsr ufield
         bcs .end
         ldaa 0,x
         jsr outch
@@ -76,14 +75,48 @@ ulits   subroutine
 .end    stx UPOS
         rts
 
+; ufield: a field at X? C set: its layout, X past it. C clear: none, X
+; kept.
+ufield  subroutine
+        stx UX
+        clra
+        clrb
+        std UW
+        staa UPT
+.ints   ldaa 0,x
+        cmpa #'#
+        bne .point
+        incb
+        inx
+        bra .ints
+.point  stab UW
+        cmpa #'.
+        bne .end
+        staa UPT
+        clrb
+.frac   inx
+        ldaa 0,x
+        cmpa #'#
+        bne .fend
+        incb
+        bra .frac
+.fend   stab UD
+.end    ldab UW             ; a digit's place at least
+        addb UD
+        beq .no
+        sec
+        rts
+.no     ldx UX
+        clc
+        rts
+
 ; unum: FAC in the number field.
 unum    subroutine
-        ldab FACE
-        bne .nz
-        stab USG            ; 0 has no sign
+        clr USG             ; 0 has no sign
         ldaa #-100          ; nor any digit
-        bra .exp
-.nz     ldab FACS
+        ldab FACE
+        beq .exp
+        ldab FACS
         stab USG
         jsr fstr            ; PRD: its nine digits, PRK the first's exponent
         clr PRD-1           ; a 0 before them, for the carry of rounding
@@ -163,37 +196,3 @@ unum    subroutine
         bra .digit
 .last   rts
 
-; ufield: a field at X? C set: its layout, X past it. C clear: none, X
-; kept.
-ufield  subroutine
-        stx UX
-        clra
-        clrb
-        std UW
-        staa UPT
-.ints   ldaa 0,x
-        cmpa #'#
-        bne .point
-        incb
-        inx
-        bra .ints
-.point  stab UW
-        cmpa #'.
-        bne .end
-        staa UPT
-        clrb
-.frac   inx
-        ldaa 0,x
-        cmpa #'#
-        bne .fend
-        incb
-        bra .frac
-.fend   stab UD
-.end    ldab UW             ; a digit's place at least
-        addb UD
-        beq .no
-        sec
-        rts
-.no     ldx UX
-        clc
-        rts

@@ -105,8 +105,7 @@ st_def  subroutine
         bmi .syntax
         jsr findsimple      ; the parameter, made now
         stx FNPARAM
-        ldaa #')
-        jsr expect
+        jsr closep
         ldaa #'=
         jsr expect
         pula

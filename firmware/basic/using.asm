@@ -30,10 +30,8 @@ using   subroutine
         ldd #LINEBUF
         std T1
         std UPOS
-        ldab SACC
-        ldx SACC+1
-        jsr copyto
-        ldx #LINEBUF
+        jsr copysacc        ; (T1 kept)
+        ldx T1
         ldab SACC
         abx
         clr 0,x

@@ -265,8 +265,6 @@ vdderr  ldaa #E_DD
 vomerr  ldaa #E_OM
         bra verror
 vbserr  ldaa #E_BS
-        bra verror
-vsynerr ldaa #E_SN
 verror  jmp error
 
 ; umulw: D = D * the 16-bit number at X, out of memory when the product
@@ -430,4 +428,4 @@ namenext subroutine
         jsr isletter
         bcs namesyn
         rts
-namesyn jmp vsynerr
+namesyn jmp synerr

@@ -166,7 +166,7 @@ st_on   subroutine
         cmpa #T_GOTO
         beq .kind
         cmpa #T_GOSUB
-        bne .syntax
+        bne fsynerr
 .kind   staa ONKIND
         inx                 ; past it (gotc left X on it)
         stx TXTPTR
@@ -188,7 +188,6 @@ st_on   subroutine
         bra .rest
 .ret    pulx
         jmp gosubx
-.syntax jmp synerr
 ; .pass: past one line number, read as any number.
 .pass   jmp evalnum
 

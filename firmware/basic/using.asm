@@ -6,9 +6,9 @@
 ; The values are numbers (strings have no fields here: the room ran
 ; out). Fields: # a digit's place, with . the point among them (#,
 ; ##.##, .#); a minus takes one of the places. The number is rounded to
-; the field's decimals, a 0 shown before the point when there is room for
-; it; when it does not fit, a % comes first and the number takes the
-; places it needs.
+; the field's decimals, a 0 before the point when it has no digit there
+; and the field has a place for one; when it does not fit, a % comes
+; first and the number takes the places it needs.
 ;
 ; The format is copied into LINEBUF, 0 at its end (a CHR$(0) in it ends
 ; it there), where no string lives while a statement runs and the
@@ -27,14 +27,13 @@ UN       equ T5+1       ; the digits before the point shown
 using   subroutine
         jsr getc
         jsr evalstr
-        ldd #LINEBUF
-        std T1
-        std UPOS
-        jsr copysacc        ; (T1 kept)
-        ldx T1
+        ldx #LINEBUF
+        stx T1
+        stx UPOS
         ldab SACC
         abx
         clr 0,x
+        jsr copysacc
         ldaa #';
         jsr expect
 .value  jsr evalnum
@@ -81,24 +80,22 @@ ufield  subroutine
         clrb
         std UW
         staa UPT
-.ints   ldaa 0,x
+.count  ldaa 0,x            ; B counts the #s before the point, then after
         cmpa #'#
-        bne .point
+        bne .other
         incb
         inx
-        bra .ints
-.point  stab UW
+        bra .count
+.other  tst UPT
+        bne .frac
+        stab UW
         cmpa #'.
         bne .end
         staa UPT
         clrb
-.frac   inx
-        ldaa 0,x
-        cmpa #'#
-        bne .fend
-        incb
-        bra .frac
-.fend   stab UD
+        inx
+        bra .count
+.frac   stab UD
 .end    ldab UW             ; a digit's place at least
         addb UD
         beq .no
@@ -142,8 +139,11 @@ unum    subroutine
         beq .n
         inca
 .n      tsta
-        bpl .un
+        bgt .un
         clra
+        ldab UW             ; none: a 0 when the field has a place there
+        beq .un
+        inca
 .un     staa UN
         tab                 ; B = the places they take, with a minus
         ldaa USG
@@ -151,15 +151,8 @@ unum    subroutine
         incb
 .room   ldaa UW
         sba
-        bcs .over
-        ldab UN             ; a 0 before the point where there is room
-        bne .pad
-        tsta
-        beq .pad
-        inc UN
-        deca
-        bra .pad
-.over   ldaa #'%            ; too wide: as wide as it takes, after a %
+        bcc .pad
+        ldaa #'%            ; too wide: as wide as it takes, after a %
         jsr outch
         clra
 .pad    tab

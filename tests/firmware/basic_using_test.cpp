@@ -30,9 +30,9 @@ struct BasicUsing : BasicMachine {
 TEST_F(BasicUsing, NumbersInTheirFields) {
     start();
     check({
-        // rounding to the field's decimals, a 0 before the point where there is room
+        // rounding to the field's decimals, a 0 before the point where the field has a place
         {"PRINT USING \"###.##\";123.456;-1.5;.005;0", "123.46 -1.50  0.01  0.00"},
-        {"PRINT USING \"#.#\";.04;.05;.96;-.4", "0.00.11.0-.4"},
+        {"PRINT USING \"#.#\";.04;.05;.96;-.4", "0.00.11.0%-0.4"},
         {"PRINT USING \".##\";.5;.999", ".50%1.00"},
         {"PRINT USING \"##\";2.5;-9;99.5;-10", " 3-9%100%-10"},
         {"PRINT USING \"#####\";1E9;12345678;1E-30", "%1000000000%12345678    0"},

@@ -61,6 +61,20 @@ TEST_F(BasicInput14K, LineInputTakesTheWholeLine) {
     EXPECT_EQ(tail(2), (Lines{"ILLEGAL DIRECT", "OK"}));
 }
 
+// A reply longer than a line may be, to INPUT or LINE INPUT, is a bad
+// reply: asked again, prompt and all (the 8K BASIC, short of room, says
+// LINE TOO LONG and waits for another line).
+TEST_F(BasicInput14K, ReplyTooLongIsAskedAgain) {
+    start();
+    const std::string tooLong(260, 'X');
+    run("10 INPUT \"NAME\";N$:PRINT \"HI \";N$\r20 LINE INPUT \"L? \";L$:PRINT LEN(L$)\r", tooLong + "\\r");
+    EXPECT_EQ(tail(3), (Lines{"XXXXXXXXXX", "?REDO FROM START", "NAME?"}));
+    keys("BOB\\r" + tooLong + "\\rABC\\r");
+    EXPECT_EQ(tail(4), (Lines{"?REDO FROM START", "L? ABC", " 3", "OK"}));
+    type("PRINT N$\r");
+    EXPECT_EQ(tail(2), (Lines{"BOB", "OK"}));
+}
+
 // GET, the 14K BASIC's: waits for one key and takes it, shown nowhere;
 // Escape stops the program there and CONT waits again.
 TEST_F(BasicInput14K, GetWaitsForOneKey) {

@@ -130,22 +130,30 @@ void hardResetCommand() {
     coldStart();
 }
 
+// The window's own keys; false for a key of the machine's. A held one
+// acts once: its repeats would toggle the pause or turbo back and forth
+// and take a screenshot, with its box, 25 times a second.
+bool windowKeyDown(int virtualKey, int modifier, bool autoRepeat) {
+    bool act = !autoRepeat;
+    switch (virtualKey) {
+        case vkPause: if (act) setPause(!shell.paused); return true;
+        case vkPageUp: if (act) setFullScreen(true); return true;
+        case vkPageDown: if (act) setFullScreen(false); return true;
+        case vkF5: if (act) quickSaveState(); return true;
+        case vkF8: if (act) quickLoadState(); return true;
+        case vkF9: if (act) onMainCommand(commandDebugger); return true;
+        case vkF12: if (act) quickScreenshot(); return true;
+        case vkScrollLock: if (act) resetProgramCommand(); return true;
+        case vkInsert: if (act) insertKeyDown(modifier); return true;
+        case vkF11: if (act) setTurbo(!isTurbo()); return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void onMainKeyDown(int virtualKey, int modifier, bool autoRepeat) {
-    switch (virtualKey) {
-        case vkPause: setPause(!shell.paused); break;
-        case vkPageUp: setFullScreen(true); break;
-        case vkPageDown: setFullScreen(false); break;
-        case vkF5: quickSaveState(); break;
-        case vkF8: quickLoadState(); break;
-        case vkF9: onMainCommand(commandDebugger); break;
-        case vkF12: quickScreenshot(); break;
-        case vkScrollLock: resetProgramCommand(); break;
-        case vkInsert: insertKeyDown(modifier); break;
-        case vkF11: setTurbo(!isTurbo()); break;
-        default: queueKeyPress(virtualKey, modifier, autoRepeat); break;
-    }
+    if (!windowKeyDown(virtualKey, modifier, autoRepeat)) queueKeyPress(virtualKey, modifier, autoRepeat);
 }
 
 // Each modeless window opens only while its handle is 0.

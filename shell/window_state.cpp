@@ -35,15 +35,19 @@ WindowRect keptOnScreen(const WindowRect& rect, const WindowRect& area) {
 void placeWindow() {
     const WindowFile& saved = windowSettings;
     if (saved.hasGeometry) {
-        WindowRect rect = platform.windowRect(platform.context);
+        WindowRect rect = platform.windowRect(platform.context);  // sized from the zoom
         rect.x = saved.x;
         rect.y = saved.y;
-        // A zoom changed since (another zorbanex.ini, an edited one) wins over the saved size.
-        if (saved.zoomWidth == shellSettings.zoomWidth && saved.zoomHeight == shellSettings.zoomHeight) {
+        WindowRect area = platform.screenArea(platform.context, rect);
+        // A zoom changed since (another zorbanex.ini, an edited one) wins over the saved size,
+        // and so does a size larger than both the screen and the zoom's (a damaged file).
+        bool sameZoom = saved.zoomWidth == shellSettings.zoomWidth && saved.zoomHeight == shellSettings.zoomHeight;
+        bool fits = saved.width <= std::max(area.width, rect.width) && saved.height <= std::max(area.height, rect.height);
+        if (sameZoom && fits) {
             rect.width = saved.width;
             rect.height = saved.height;
         }
-        platform.setWindowRect(platform.context, keptOnScreen(rect, platform.screenArea(platform.context, rect)));
+        platform.setWindowRect(platform.context, keptOnScreen(rect, area));
     } else {
         keepWindowOnScreen();
     }
@@ -85,7 +89,8 @@ void showRecentTapes() {
         int command = commandRecentTape + index;
         bool used = index < int(recent.size());
         if (used) {
-            std::string name = splitPath(recent[index], "").name;
+            std::string name;
+            for (char c : splitPath(recent[index], "").name) name += c == '&' ? "&&" : std::string(1, c);  // not a mnemonic
             platform.setMenuItemText(platform.context, command, "&" + std::to_string(index + 1) + " " + name);
         }
         platform.showMenuItem(platform.context, command, used);

@@ -66,8 +66,7 @@ listline subroutine
         abx
 .item   ldaa 0,x
         beq .end
-        inx
-        tsta
+        inx                 ; (N kept from the load)
         bmi .token
         cmpa #T_LINE+1
         bcs .const

@@ -171,10 +171,9 @@ fnorm   subroutine
         ldx FACM+3
         stx FACM+2
         clr FACM+4
+        stab FACE
         ldaa FACM
         beq .bytes
-        stab FACE
-        tsta
         bmi .done
 .bits   ldab FACE
 .bit    decb
@@ -880,8 +879,7 @@ fint    subroutine
 ; ---------------------------------------------------------------------
 
 fitof   subroutine
-        staa FACS
-        tsta
+        staa FACS               ; (N from the store)
         bpl fitof1
         nega
         negb
@@ -1195,9 +1193,8 @@ qbyte5  ldaa 0,x                ; q = (Rt + r0*w)/256
         ldd 0,x
         adcb ARGM
         adca #0
-        std 0,x
         dec QD
-        tsta
+        std 0,x                 ; (N from the store)
         bmi .neg
 .done   inx
         ldaa QD

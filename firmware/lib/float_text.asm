@@ -161,20 +161,29 @@ bigmul  subroutine
         pulx
         rts
 
-; bigshl: the number at X shifted left D places, by products with 2^7
-; and then 2^(what is left), on every byte. Keeps X; BGS is lost.
+; bigshl: the number at X shifted left D places: the whole bytes moved,
+; then a product by 2^(what is left) on every byte. Keeps X.
 bigshl  subroutine
+        std BGS                 ; the places left
+.bytes  ldd BGS
+        subd #8
+        bcs .bits
         std BGS
-        ldab #BIGN
+        pshx                    ; a byte up
+        ldab #BIGN-2
+        abx
+        ldab #BIGN-1
+.move   ldaa 0,x
+        staa 1,x
+        dex
+        decb
+        bne .move
+        pulx
+        clr 0,x
+        bra .bytes
+.bits   ldab #BIGN
         stab BGL
-.seven  ldd BGS
-        subd #7
-        bcs .last
-        std BGS
-        ldab #128
-        bsr bigmul
-        bra .seven
-.last   ldab #1                 ; 2^BGS, BGS = 0..6
+        ldab #1                 ; 2^BGS, BGS = 0..7
 .pow    dec BGS+1
         bmi bigmul
         aslb
@@ -617,15 +626,14 @@ strcheck subroutine
 
 ; bigpows: BGPA = A for A >= 0, else BGPB = -A; the other one 0.
 bigpows subroutine
-        clr BGPA
+        staa BGPA
         clr BGPB
         tsta
-        bmi .q
-        staa BGPA
-        rts
-.q      nega
+        bpl .ret
+        nega
         staa BGPB
-        rts
+        clr BGPA
+.ret    rts
 
 ; bigodd: BGB = 2 * the 32 bits at X, plus 1.
 bigodd  subroutine

@@ -328,19 +328,20 @@ trig    subroutine              ; B: f
         rts
 
         if !COMPACTLIB
-; ftan: sin x / cos x, with x and then cos x kept in FBUF.
+; ftan: sin x / cos x, with x kept in FNS (trig leaves it) and cos x in
+; FBUF.
 ftan    bsr fentry
-        ldx #FBUF
-        jsr xst
+        bsr fc1
+        dc.b FST+AY, 0
         ldab #1
         bsr trig
-        ldx #FBUF+6
-        jsr xst
         ldx #FBUF
-        jsr xld
+        jsr xst
+        bsr fc1
+        dc.b FLD+AY, 0
         clrb
         bsr trig
-        ldx #FBUF+6
+        ldx #FBUF
         jmp xdiv
         endif
 
@@ -554,12 +555,10 @@ sqri    subroutine
         bpl .go
         jmp fe_fc
 .ret    rts
-.go     ldab FACE               ; the root's exponent: (e-127)/2 + 128
-        clra
-        subd #127
-        asra
-        rorb
-        addd #128
+.go     ldab FACE               ; the root's exponent: (e-127)/2 + 128,
+        clra                    ; rounded down: (e+129)/2
+        addd #129
+        lsrd
         std FEXPW
         ldx #SQN+4              ; N's low half, R and T: 0
 .clr    clr 0,x

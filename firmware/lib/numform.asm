@@ -48,24 +48,17 @@ fstrform subroutine
         ldaa #'-
         negb
 .esign  bsr .put
-        clra                    ; |K| in decimal
-.k      adda #1
-        daa
-        decb
-        bne .k
-        tab
-        lsra
-        lsra
-        lsra
-        lsra
-        bsr .putd
+        ldaa #'0-1              ; |K|'s two digits: tens counted, units
+.tens   inca                    ; left
+        subb #10
+        bcc .tens
+        addb #'0+10
+        bsr .put
         tba
-        anda #$0F
-        bsr .putd
+        bsr .put
 .end    clr 0,x                 ; (clears carry)
         ldx #FBUF
         rts
-.putd   adda #'0
 ; .put: A at X, which moves on
 .put    staa 0,x
         inx

@@ -12,6 +12,7 @@
 #include "shell/presenter.h"
 #include "shell/settings.h"
 #include "shell/texts.h"
+#include "shell/turbo.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -195,6 +196,29 @@ TEST_F(ShellTest, ScrollLockAndTheResetCommandsRestartTheProgram) {
     onMainCommand(commandHardReset);
     EXPECT_EQ(machine.bus.ram[0x100], 0);
     EXPECT_EQ(machine.cpu.PC, readWord(0xFFFE));
+}
+
+TEST_F(ShellTest, AHeldKeyOfTheWindowActsOnce) {
+    ASSERT_EQ(startUp(), StartUp::running);
+    auto press = [](int key) {
+        onMainKeyDown(key, 0, false);
+        for (int repeat = 0; repeat < 5; ++repeat) onMainKeyDown(key, 0, true);
+    };
+    press(vkPause);
+    EXPECT_TRUE(shell.paused);
+    press(vkF11);
+    EXPECT_TRUE(isTurbo());
+    press(vkF12);
+    EXPECT_EQ(fake.boxes.size(), 1u) << "one screenshot";
+    EXPECT_TRUE(std::filesystem::exists(folder / "zorbanex01.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "zorbanex02.bmp"));
+    fake.clipboard = "AB";
+    onMainKeyDown(vkInsert, modifierIndex(true, false, false), false);
+    injector.readIndex = 1;  // the paste under way
+    onMainKeyDown(vkInsert, modifierIndex(true, false, false), true);
+    EXPECT_EQ(injector.readIndex, 1u) << "a repeat did not start the paste again";
+    press(vkA);
+    EXPECT_EQ(queuedKeyCount(), 2) << "a machine key repeats, one repeat waiting";
 }
 
 TEST_F(ShellTest, EachResetStopsAPasteStillBeingTyped) {

@@ -48,6 +48,15 @@ TEST_F(ShellTest, ThePlaceAndSizeComeBackForTheSameZoom) {
     ASSERT_EQ(startUp(), StartUp::running);
     EXPECT_EQ(fake.rect.x, 321);
     EXPECT_EQ(fake.rect.width, 560 + 2 * fake.measured.frameWidth);
+
+    // A size larger than the screen and the zoom's: the zoom's, on the screen.
+    writeWindowFile((folder / "zorbanex-window.ini").string(),
+                    parseWindowFile("geometry=10 10 99999 99999\nzoom=100 100\n"));
+    freshProgram();
+    ASSERT_EQ(startUp(), StartUp::running);
+    EXPECT_EQ(fake.rect.x, 10);
+    EXPECT_EQ(fake.rect.width, 560 + 2 * fake.measured.frameWidth);
+    EXPECT_LT(fake.rect.height, 600);
 }
 
 TEST_F(ShellTest, TheLastFiveTapesAreInTheFileMenuNewestFirst) {
@@ -72,4 +81,7 @@ TEST_F(ShellTest, TheLastFiveTapesAreInTheFileMenuNewestFirst) {
     EXPECT_EQ(tape.fileName, "f.k7") << "the tape in the recorder stays in";
     ASSERT_FALSE(fake.boxes.empty());
     EXPECT_EQ(fake.boxes.back().text, "Cannot read the file:\n" + (folder / "e.k7").string());
+
+    rememberTape((folder / "rock&roll.k7").string());
+    EXPECT_EQ(fake.menuTexts[commandRecentTape], "&1 rock&&roll.k7") << "an & of the name is no Alt letter";
 }

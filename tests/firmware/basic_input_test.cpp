@@ -75,6 +75,14 @@ TEST_F(BasicInput14K, ReplyTooLongIsAskedAgain) {
     EXPECT_EQ(tail(2), (Lines{"BOB", "OK"}));
 }
 
+// A space between the digits of a number typed for INPUT or read from
+// DATA is skipped, as in the program's own numbers (14K).
+TEST_F(BasicInput14K, SpacesBetweenDigitsOfItems) {
+    start();
+    EXPECT_EQ(run("10 READ P,Q:INPUT N:PRINT P;Q;N\r20 DATA 1 2, 3\r", "1 000\\r"),
+              (Lines{"OK", "RUN", "? 1 000", " 12  3  1000", "OK"}));
+}
+
 // GET, the 14K BASIC's: waits for one key and takes it, shown nowhere;
 // Escape stops the program there and CONT waits again.
 TEST_F(BasicInput14K, GetWaitsForOneKey) {

@@ -65,6 +65,7 @@ NMI_ENTRY
         include "basic/tapecmd.asm"
         include "basic/trap.asm"
         include "basic/words.asm"
+        include "basic/using.asm"
         include "lib/float.asm"
         include "lib/float_text.asm"
         include "lib/math.asm"

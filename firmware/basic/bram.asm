@@ -143,6 +143,7 @@ INERR    ds 1           ;   not 0: the handler runs (RESUME ends it)
 ERRNO    ds 1           ;   ERR: the last error's number, from 1
 ERRLN    ds 2           ;   ERL: its line
 ERRPLACE ds 6           ;   its statement, as a frame keeps a place
+UPOS     ds 2           ; PRINT USING: the place in the format
         if * > $01E0
         echo "the BASIC's page 1 runs into the number library's"
         err

@@ -25,6 +25,10 @@ functab dc.w fn_peek, fn_fre, synerr, fn_len, fn_asc, fn_val, fn_chr
         err
         endif
 
+; ecomma: a comma must follow (then it is passed), as expect.
+ecomma  ldaa #',
+        jmp expect
+
 ; PEEK(address): the byte there.
 fn_peek subroutine
         jsr parnum
@@ -38,8 +42,7 @@ st_poke subroutine
         jsr getint
         pshb
         psha
-        ldaa #',
-        jsr expect
+        jsr ecomma
         jsr getbyte
         pulx
         stab 0,x

@@ -55,6 +55,10 @@ print   subroutine
         beq .tab
         cmpa #T_SPC
         beq .spc
+        if BASIC14K
+        cmpa #T_USING       ; the rest in the fields of a format
+        beq .using
+        endif
         jsr eval
         ldaa VALTYPE
         bmi .string
@@ -90,11 +94,7 @@ print   subroutine
 .to     bsr .padto
         bra .items2
 .spc    bsr .arg            ; SPC(n): n spaces
-        tstb
-        beq .items2
-.space  bsr .sp
-        decb
-        bne .space
+        bsr spaces
 .items2 bra .items
 ; .padto: spaces up to column B.
 .padto  stab T0
@@ -107,6 +107,18 @@ print   subroutine
 ; .sp: a space out.
 .sp     ldaa #SPACE
         jmp outch
+
+        if BASIC14K
+.using  jmp using
+        endif
+
+; spaces: B spaces out.
+spaces  tstb
+        beq .done
+        bsr .sp
+        decb
+        bra spaces
+.done   rts
 
 ; B = the argument of TAB( or SPC(, the token passed; ")" after it.
 .arg    jsr getc

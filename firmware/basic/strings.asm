@@ -457,6 +457,21 @@ textstr subroutine
 .end    pulx
         bra newstr
 
+; midmn: MID$'s m (in B, read) and [, n] ")": A = m - 1, B = n (255 when
+; not given); m of 0 is an illegal function call.
+midmn   subroutine
+        tstb
+        beq fcerr
+        decb
+        pshb
+        ldab #255
+        jsr comma
+        bne .all
+        jsr getbyte
+.all    jsr closep
+        pula
+        rts
+
 ; LEFT$(s, n), RIGHT$(s, n), MID$(s, m[, n]).
 fn_left subroutine
         bsr strarg
@@ -472,16 +487,7 @@ fn_right subroutine
         bra substr
 fn_mid  subroutine
         bsr strpre
-        tstb
-        beq fcerr
-        decb
-        pshb
-        ldab #255
-        jsr comma
-        bne .all
-        jsr getbyte
-.all    jsr closep
-        pula
+        bsr midmn
         ; falls through
 ; substr: SACC = B characters of the top temporary from A on (both cut
 ; to its length); the temporary goes.
@@ -521,8 +527,7 @@ strpre  jsr openp
         bsr evalstr         ; (in reach in the 8K form)
         endif
         jsr pushstr
-        ldaa #',
-        jsr expect
+        jsr ecomma
         jmp getbyte
 
 fn_val  subroutine

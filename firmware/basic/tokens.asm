@@ -100,9 +100,10 @@ T_ERL    equ $C9
 T_RESUME equ $CA
 T_LINEKW equ $CB        ; LINE INPUT
 T_GET    equ $CC
+T_USING  equ $CD        ; PRINT USING
         if BASIC14K
 T_LASTFN equ T_ERL      ; the last function
-T_LAST   equ T_GET      ; the last keyword
+T_LAST   equ T_USING    ; the last keyword
         else
 T_LASTFN equ T_MID
 T_LAST   equ T_MID
@@ -189,5 +190,6 @@ kwtab
         dc.b "RESUM", 'E|$80
         dc.b "LIN", 'E|$80
         dc.b "GE", 'T|$80
+        dc.b "USIN", 'G|$80
         endif
         dc.b 0

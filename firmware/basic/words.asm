@@ -16,14 +16,12 @@ fn_instr subroutine
         tstb
         beq wfcerr
         pshb
-        ldaa #',
-        jsr expect
+        jsr ecomma
         jsr evalstr
         pulb
 .a      pshb
         jsr pushstr         ; a$
-        ldaa #',
-        jsr expect
+        jsr ecomma
         jsr evalstr         ; b$, in SACC
         jsr closep
         jsr poptemp         ; X = a$
@@ -69,8 +67,7 @@ fn_string subroutine
         jsr openp
         jsr getbyte
         pshb
-        ldaa #',
-        jsr expect
+        jsr ecomma
         jsr eval
         tst VALTYPE
         bmi .str
@@ -143,19 +140,11 @@ st_midset subroutine
         jsr varto           ; a$, made when missing
         jsr isstr
         pshx                ; its descriptor (variables stay put)
-        ldaa #',
-        jsr expect
+        jsr ecomma
         jsr getbyte
-        tstb
-        beq .fc
-        decb                ; m from 0
+        jsr midmn           ; m from 0, n
+        psha
         pshb
-        ldab #255
-        jsr comma
-        bne .all
-        jsr getbyte
-.all    pshb                ; n
-        jsr closep
         ldaa #'=
         jsr expect
         jsr evalstr
@@ -198,4 +187,3 @@ st_midset subroutine
         ldx T5
         jmp copyto
 .done   rts
-.fc     jmp fcerr

@@ -1,0 +1,199 @@
+; PRINT USING format; values (the 14K BASIC; LPRINT USING likewise):
+; each value is printed in the next field of the format, the format's
+; other characters as they stand, the format begun again when its fields
+; run out; after the last value, its text up to the next field.
+;
+; The values are numbers (strings have no fields here: the room ran
+; out). Fields: # a digit's place, with . the point among them (#,
+; ##.##, .#); a minus takes one of the places. The number is rounded to
+; the field's decimals, a 0 shown before the point when there is room for
+; it; when it does not fit, a % comes first and the number takes the
+; places it needs.
+;
+; The format is copied into LINEBUF, 0 at its end (a CHR$(0) in it ends
+; it there), where no string lives while a statement runs and the
+; collector moves nothing; UPOS is the place in it. A field's layout is
+; kept in T0-T5 (each value is worked out before its field is read).
+
+UW       equ T0         ; places before the point
+UD       equ T0+1       ; digits after the point
+UPT      equ T1         ; "." or 0: a point
+UX       equ T3         ; ufield: where it began
+USG      equ T4+1       ; the number's sign (bit 7)
+UE       equ T5         ; the exponent of the digit at PRD-1, or -100 for 0
+UN       equ T5+1       ; the digits before the point shown
+
+; using: the USING token at TXTPTR (PRINT passed).
+using   subroutine
+        jsr getc
+        jsr evalstr
+        ldd #LINEBUF
+        std T1
+        std UPOS
+        ldab SACC
+        ldx SACC+1
+        jsr copyto
+        ldx #LINEBUF
+        ldab SACC
+        abx
+        clr 0,x
+        ldaa #';
+        jsr expect
+.value  jsr eval
+        bsr ulits
+        bcs .field
+        ldx #LINEBUF        ; the format again (without a field: an error)
+        stx UPOS
+        bsr ulits
+        bcs .field
+        jmp fcerr
+.field  jsr isnum
+        bsr unum
+    jsr endst
+        beq .eol
+        jsr comma           ; , or ; between the values
+        beq .more
+        ldaa #';
+        jsr expect
+.more   jsr endst
+        bne .value
+        bra ulits           ; ; or , last: the line goes on
+.eol    bsr ulits
+        jmp crlf
+
+; ulits: the format's characters from UPOS printed up to a field (C set,
+; UPOS past it) or to the end (C clear, UPOS there).
+ulits   subroutine
+        ldx UPOS
+.next   tst 0,x
+        beq .end
+        jsr ufield
+        bcs .end
+        ldaa 0,x
+        jsr outch
+        inx
+        bra .next
+.end    stx UPOS
+        rts
+
+; unum: FAC in the number field.
+unum    subroutine
+        ldab FACE
+        bne .nz
+        stab USG            ; 0 has no sign
+        ldaa #-100          ; nor any digit
+        bra .exp
+.nz     ldab FACS
+        stab USG
+        jsr fstr            ; PRD: its nine digits, PRK the first's exponent
+        clr PRD-1           ; a 0 before them, for the carry of rounding
+        ldaa PRK
+        inca
+.exp    staa UE             ; the digit at PRD-1+k has the exponent UE-k
+        adda UD             ; rounded at the first digit not shown,
+        cmpa #9             ; k = UE + UD + 1, when it is one of the nine
+        bcc .first
+        tab
+        ldx #PRD
+        abx
+        ldaa 0,x
+        cmpa #5
+        blo .first
+.carry  dex
+        inc 0,x
+        ldaa 0,x
+        cmpa #10
+        blo .first
+        clr 0,x
+        bra .carry          ; (the 0 before them stops it)
+.first  ldaa UE             ; the digits before the point: to the first
+        tst PRD-1           ; (the carry's, or the first of the nine)
+        beq .n
+        inca
+.n      tsta
+        bpl .un
+        clra
+.un     staa UN
+        tab                 ; B = the places they take, with a minus
+        ldaa USG
+        bpl .room
+        incb
+.room   ldaa UW
+        sba
+        bcs .over
+        ldab UN             ; a 0 before the point where there is room
+        bne .pad
+        tsta
+        beq .pad
+        inc UN
+        deca
+        bra .pad
+.over   ldaa #'%            ; too wide: as wide as it takes, after a %
+        jsr outch
+        clra
+.pad    tab
+        jsr spaces
+        ldaa USG
+        bpl .digits
+        ldaa #'-
+        jsr outch
+.digits ldab UN             ; B: the digit's exponent
+        decb
+.digit  cmpb #-1
+        bne .nopt
+        ldaa UPT
+        beq .nopt
+        jsr outch
+.nopt   tba
+        adda UD
+        bmi .last
+        ldaa UE             ; its place among the digits (no overflow:
+        sba                 ; |UE| <= 100, |B| <= 40)
+        pshb
+        tab
+        cmpb #10
+        ldaa #'0
+        bcc .put            ; none: 0
+        ldx #PRD-1
+        abx
+        adda 0,x
+.put    pulb
+        jsr outch
+        decb
+        bra .digit
+.last   rts
+
+; ufield: a field at X? C set: its layout, X past it. C clear: none, X
+; kept.
+ufield  subroutine
+        stx UX
+        clra
+        clrb
+        std UW
+        staa UPT
+.ints   ldaa 0,x
+        cmpa #'#
+        bne .point
+        incb
+        inx
+        bra .ints
+.point  stab UW
+        cmpa #'.
+        bne .end
+        staa UPT
+        clrb
+.frac   inx
+        ldaa 0,x
+        cmpa #'#
+        bne .fend
+        incb
+        bra .frac
+.fend   stab UD
+.end    ldab UW             ; a digit's place at least
+        addb UD
+        beq .no
+        sec
+        rts
+.no     ldx UX
+        clc
+        rts

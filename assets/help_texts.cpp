@@ -85,9 +85,9 @@ Copier le texte de l'écran (Edition)
 Coller (Edition)
     Tape le texte du presse-papier dans l'ordinateur émulé ; Arrêt Défil
     arrête la frappe d'un long texte.
-Un fichier .k7, .bas ou .txt déposé sur la fenêtre, ou donné au démarrage
-(zorbanex jeu.k7, zorbanex liste.bas), est mis dans le lecteur de cassette
-ou tapé au clavier.
+Un fichier .k7, .zst, .bas ou .txt déposé sur la fenêtre, ou donné au
+démarrage (zorbanex jeu.k7, zorbanex liste.bas), est mis dans le lecteur de
+cassette, chargé comme état ou tapé au clavier.
 
 LES PARAMETRES
 \
@@ -236,9 +236,9 @@ Copy screen text (Edit)
 Paste (Edit)
     Types the clipboard's text into the emulated computer; Scroll Lock
     stops the typing of a long text.
-A .k7, .bas or .txt file dropped on the window, or given at the start
-(zorbanex game.k7, zorbanex listing.bas), goes into the tape unit or is
-typed in.
+A .k7, .zst, .bas or .txt file dropped on the window, or given at the
+start (zorbanex game.k7, zorbanex listing.bas), goes into the tape unit, is
+loaded as a state or is typed in.
 
 THE SETTINGS
 \

@@ -240,16 +240,16 @@ const MessageEntry messageEntries[] = {
     {194, "Garder les proportions de l'image",
         "Keep the picture's proportions"},
     {195, "Utilisation : zorbanex [FICHIER...]\n\n"
-          "Lance l'émulateur des Proteus III dans le dossier courant, celui de zorbanex.ini,\n"
-          "du fichier de l'imprimante et des copies d'écran.\n\n"
+          "Lance l'émulateur des Proteus III dans le dossier courant, celui de\n"
+          "zorbanex.ini, du fichier de l'imprimante et des copies d'écran.\n\n"
           "  FICHIER.k7          la cassette est mise dans le lecteur\n"
           "  FICHIER.zst         l'état de la machine est rechargé\n"
           "  FICHIER.bas, .txt   le listing est tapé au clavier dès le démarrage\n\n"
           "Les mêmes fichiers peuvent être déposés sur la fenêtre.\n\n"
           "  -h, --help          affiche cette aide\n",
         "Usage: zorbanex [FILE...]\n\n"
-          "Starts the Proteus III emulator in the current folder, the folder of zorbanex.ini,\n"
-          "of the printer file and of the screenshots.\n\n"
+          "Starts the Proteus III emulator in the current folder, the folder of\n"
+          "zorbanex.ini, of the printer file and of the screenshots.\n\n"
           "  FILE.k7             the tape goes into the recorder\n"
           "  FILE.zst            the machine's state is loaded\n"
           "  FILE.bas, .txt      the listing is typed in once the machine has started\n\n"

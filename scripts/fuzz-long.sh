@@ -8,7 +8,7 @@
 #     -m  afterwards, merge what the runs found into the seed corpora in
 #         fuzz/corpus/, keeping only inputs that add coverage
 #   Targets: settings tape basic_tape injector disassembler machine binary
-#   arguments
+#   arguments tape_tool snapshot
 #   (default: all). Findings go to build-fuzz/findings/TARGET/; replay one
 #   with build-fuzz/TARGET_fuzz FILE.
 set -euo pipefail

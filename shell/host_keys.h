@@ -29,7 +29,7 @@ struct HostKey {
 };
 
 struct MachineKey {
-    int virtualKey = 0;  // 0: a key without a code (it withdraws a waiting key)
+    int virtualKey = 0;  // 0: a key without a code (it changes nothing)
     int modifier = 0;
 };
 

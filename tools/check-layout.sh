@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the layout's two promises over the sources:
-#   - an include goes only to the folders a folder may use (the layout
-#     table of README.md), never up;
+#   - an include goes only to the folders a folder may use (the "May
+#     include" column of README.md's layout table);
 #   - only machine/ fills the key latch and sets the machine's callbacks
 #     (the host record, the devices' ways out, the bus's I/O port; tests and
 #     fuzz targets may put fakes behind the port);

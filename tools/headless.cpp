@@ -63,12 +63,14 @@ const char* const headlessHelp =
     "                        firmware waits for a key\n"
     "Output:\n"
     "  --screen              print the 16 x 64 screen as UTF-8 text\n"
-    "  --screenshot FILE     save the screen as a 560 x 432 picture: PNG for a .png name, BMP otherwise\n"
+    "  --screenshot FILE     save the screen as a 560 x 432 picture: a PNG for a\n"
+    "                        .png name, a BMP otherwise\n"
     "  --cycles              print the cycles run after --type finished\n"
     "  --help                this text\n"
     "\n"
     "Notifications go to standard error. Exit status: 0 done, 1 a file could\n"
-    "not be read or written, 2 bad arguments, 3 the time ran out before idle.\n";
+    "not be read or written, 2 bad arguments (a ROM image that cannot be\n"
+    "taken among them), 3 the time ran out before idle.\n";
 
 namespace {
 

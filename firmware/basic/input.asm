@@ -45,8 +45,8 @@ st_lineinput subroutine
         stx INDEST
         clr EDFLAGS         ; letters as typed
         jsr getline
-        inc EDFLAGS
-        bcs inesc
+        inc EDFLAGS         ; (Z set: EDFLAGS was $FF)
+        bcs inbad
         ldx #LINEBUF
         jsr setstr          ; the B characters read
         ldx INDEST
@@ -93,8 +93,8 @@ iderr   ldaa #E_ID          ; (DEF's too)
 .read   jsr prstr
         clr EDFLAGS         ; letters as typed
         jsr getline
-        inc EDFLAGS         ; capitals again (INC keeps C)
-        bcs .esc
+        inc EDFLAGS         ; capitals again (INC keeps C; Z set: EDFLAGS
+        bcs .esc            ; was $FF)
         ldx #LINEBUF
         stx INPTR
         tst 0,x
@@ -102,13 +102,27 @@ iderr   ldaa #E_ID          ; (DEF's too)
         pulx                ; an empty reply: the variables not yet given
         bra st_data         ; keep their values, on past the statement
 .ok     rts
-; inesc: Escape while a line is read: CONT asks again (from the keyword
-; before INSTMT).
-inesc
-.esc    ldx INSTMT
+; inbad: getline gave no line: Escape, or in the 14K BASIC (Z set:
+; EDFLAGS was $FF) a reply it refused as too long, a bad reply: the
+; statement asks again, from the keyword before INSTMT.
+inbad
+.esc
+        if BASIC14K
+        beq .long
+        endif
+; inesc: Escape while a line or a key is waited for: CONT asks again.
+inesc   ldx INSTMT
         dex
         stx TXTPTR
         jmp break
+        if BASIC14K
+.long   ldx #.redomsg
+        jsr prstr
+        ldx INSTMT
+        dex
+        stx TXTPTR
+        jmp newstt
+        endif
 .moremsg dc.b "?"         ; "?? "
 .query  dc.b "? ", 0
 .redomsg dc.b "?REDO FROM START", CR, 0

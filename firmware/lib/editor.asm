@@ -18,7 +18,9 @@
 ; Out: C clear, B = the line's length (trailing spaces dropped; lower-case
 ;      letters 193-218 as capitals outside quotes while bit 0 of EDFLAGS
 ;      is set); C set: Escape abandoned it. The cursor is left at the
-;      start of the row after the line. Changes A and X.
+;      start of the row after the line. Changes A and X. In the 14K BASIC
+;      a line too long for a reply to INPUT (EDFLAGS 0) is given back
+;      too, refused: C set and EDFLAGS $FF.
 getline subroutine
         ldx CURSOR
         stx EDSTART
@@ -90,11 +92,21 @@ getline subroutine
         stx EDSTART
         rts
 .long   bsr nextrow         ; nothing taken: a line is read anew
+        if BASIC14K
+        ldaa EDFLAGS        ; 0: a reply to INPUT (letters as typed), which
+        beq .refuse         ; asks again itself
+        endif
         ldx #toolong
         jsr prstr
         ldx CURSOR
         stx EDSTART
         bra .shown
+        if BASIC14K
+.refuse deca                ; EDFLAGS $FF: the line refused
+        staa EDFLAGS
+        sec
+        bra .end
+        endif
 
 ; nextrow: the cursor to the start of the row after the line under it,
 ; scrolling on the bottom row. Old text there stays: it may be the next

@@ -4,7 +4,8 @@
 ;   fval    FAC = the number written at X; X returns past it. Blanks
 ;           before it are skipped; then an optional sign, and either &H
 ;           with up to 8 hexadecimal digits (an unsigned value: &HFFFF is
-;           65535) or decimal digits with at most one point and an
+;           65535) or decimal digits (a blank between two of them
+;           passed: "1 000") with at most one point and an
 ;           optional exponent: E, an optional sign, digits. Text that is
 ;           not a number gives 0 with X at it. E and H may be in lower
 ;           case, ASCII or the keyboard's ($C1-$DA). FE_OV when the value is
@@ -268,7 +269,15 @@ fval    subroutine
         std TXE
         bra .digit
 .epart  ldaa 0,x
-        cmpa #'E
+        cmpa #$20               ; a blank
+        bne .enosp
+        ldab 1,x                ; a blank between two digits is passed
+        subb #'0                ; ("1 000" is 1000)
+        cmpb #9
+        bhi .conv
+        inx
+        bra .digit
+.enosp  cmpa #'E
         beq .e
         cmpa #'e
         beq .e

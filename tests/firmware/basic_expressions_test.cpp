@@ -89,6 +89,7 @@ TEST_P(BasicExpressions, SpacesAsTheDialectSkipsThem) {
                      {"DIM B$ (3):B$ (3)=\"Q\":X$=B$ (3)+\"!\":PRINT B$ (3);\"|\";X$;LEN(B$ (3))", "Q|Q! 1"},
                      {"PRINT 1 000;2 5.5;1 000 * 2;1  0", " 1000  25.5  2000  1  0", false},
                      {"PRINT 1.5E -2;1 2 . 5;1E 3;1E- 2;7E+ 1;5 -1", " .015  12.5  1000  .01  70  4", false},
+                     {"PRINT VAL(\"1 000\");VAL(\" 1 2.5\");VAL(\"1  0\")", " 1000  12.5  1", false},
                      {"GO SUB 9:PRINT 2", "UNDEFINED LINE", false},
                      {"GO TO 9", "UNDEFINED LINE", false},
                      {"PRINT TAB (3);\"X\";SPC (2);\"Y\";LEFT$ (\"AB\",1)", "   X  YA", false},

@@ -61,6 +61,28 @@ TEST_F(BasicInput14K, LineInputTakesTheWholeLine) {
     EXPECT_EQ(tail(2), (Lines{"ILLEGAL DIRECT", "OK"}));
 }
 
+// A reply longer than a line may be, to INPUT or LINE INPUT, is a bad
+// reply: asked again, prompt and all (the 8K BASIC, short of room, says
+// LINE TOO LONG and waits for another line).
+TEST_F(BasicInput14K, ReplyTooLongIsAskedAgain) {
+    start();
+    const std::string tooLong(260, 'X');
+    run("10 INPUT \"NAME\";N$:PRINT \"HI \";N$\r20 LINE INPUT \"L? \";L$:PRINT LEN(L$)\r", tooLong + "\\r");
+    EXPECT_EQ(tail(3), (Lines{"XXXXXXXXXX", "?REDO FROM START", "NAME?"}));
+    keys("BOB\\r" + tooLong + "\\rABC\\r");
+    EXPECT_EQ(tail(4), (Lines{"?REDO FROM START", "L? ABC", " 3", "OK"}));
+    type("PRINT N$\r");
+    EXPECT_EQ(tail(2), (Lines{"BOB", "OK"}));
+}
+
+// A space between the digits of a number typed for INPUT or read from
+// DATA is skipped, as in the program's own numbers (14K).
+TEST_F(BasicInput14K, SpacesBetweenDigitsOfItems) {
+    start();
+    EXPECT_EQ(run("10 READ P,Q:INPUT N:PRINT P;Q;N\r20 DATA 1 2, 3\r", "1 000\\r"),
+              (Lines{"OK", "RUN", "? 1 000", " 12  3  1000", "OK"}));
+}
+
 // GET, the 14K BASIC's: waits for one key and takes it, shown nowhere;
 // Escape stops the program there and CONT waits again.
 TEST_F(BasicInput14K, GetWaitsForOneKey) {

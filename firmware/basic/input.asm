@@ -115,6 +115,7 @@ inesc
 .extra  dc.b "?EXTRA IGNORED", CR, 0
 
 
+
 ; DATA: skipped when met.
 st_data subroutine
         ldx TXTPTR
@@ -252,3 +253,22 @@ st_restore subroutine
         abx
         stx DATPTR
         rts
+
+        if BASIC14K
+; GET a$: a$ = the next key pressed, waited for (Escape stops the program
+; there, as at INPUT).
+st_get  subroutine
+        ldx TXTPTR          ; (CONT after Escape: from GET)
+        stx INSTMT
+        jsr varto
+        jsr isstr
+        stx INDEST
+        jsr KEYWAIT         ; A = the key, taken
+        cmpa #ESC
+        bne .key
+        jmp inesc
+.key    tab
+        jsr chrstr
+        ldx INDEST
+        jmp strassign
+        endif

@@ -51,13 +51,23 @@ clearvars subroutine
 
 ; nostack: no FOR or GOSUB, no string being worked on. Changes X.
 nostack subroutine
-        ldx #TEMPST
-        stx TEMPPT
-        clr SACC
         ldx ARYEND
         stx CSP
         stx DIRCSP
+        ; falls through
+; notemps: no string being worked on. Changes X.
+notemps ldx #TEMPST
+        stx TEMPPT
+        clr SACC
         rts
+
+; unwind: after a stop, or an error a program takes: output to the
+; screen, lines read as commands, names read and not made, no string
+; being worked on. Changes A and X.
+unwind  subroutine
+        jsr sysreset
+        clr SUBFLAG
+        bra notemps
 
 ; basic_free: D = the free memory, as FRE gives it (the banner shows it).
 basic_free subroutine
@@ -75,10 +85,7 @@ basic_stop subroutine
 ; basic_ready: the prompt, then lines read and run or stored; never left.
 basic_ready subroutine
 ready   lds #STACKTOP
-        jsr sysreset        ; screen output, lines read as commands
-        clr SUBFLAG         ; names are read, not made, whatever stopped
-        ldx #TEMPST
-        stx TEMPPT
+        bsr unwind          ; whatever stopped
         ldx #$FFFF
         stx CURLIN
         jsr freshline
@@ -170,7 +177,8 @@ getlnum subroutine
 
         if BASIC14K
 ; stmtx: the statements whose tokens came after the table's: MID$ (as a
-; statement), RESUME, LINE (INPUT); any other token is the syntax error.
+; statement), RESUME, LINE (INPUT), GET; any other token is the syntax
+; error.
 stmtx   ldx #st_midset
         cmpa #T_MID
         beq stmtcall
@@ -179,6 +187,9 @@ stmtx   ldx #st_midset
         beq stmtcall
         ldx #st_lineinput
         cmpa #T_LINEKW
+        beq stmtcall
+        ldx #st_get
+        cmpa #T_GET
         beq stmtcall
         jmp synerr
         endif

@@ -99,9 +99,10 @@ T_ERR    equ $C8        ; also ON ERR OR GOTO: ERROR is ERR then OR
 T_ERL    equ $C9
 T_RESUME equ $CA
 T_LINEKW equ $CB        ; LINE INPUT
+T_GET    equ $CC
         if BASIC14K
 T_LASTFN equ T_ERL      ; the last function
-T_LAST   equ T_LINEKW   ; the last keyword
+T_LAST   equ T_GET      ; the last keyword
         else
 T_LASTFN equ T_MID
 T_LAST   equ T_MID
@@ -187,5 +188,6 @@ kwtab
         dc.b "ER", 'L|$80
         dc.b "RESUM", 'E|$80
         dc.b "LIN", 'E|$80
+        dc.b "GE", 'T|$80
         endif
         dc.b 0

@@ -66,12 +66,9 @@ trap    subroutine
         beq .found
         inx                 ; past the colon
         bra .stmt
-.found  jsr sysreset        ; output to the screen again
+.found  jsr unwind          ; output to the screen again
         pulx
         lds #STACKTOP
-        ldd #TEMPST         ; no string being worked on
-        std TEMPPT
-        clr SUBFLAG
         jmp golinex
 .no     rts
 
@@ -102,18 +99,13 @@ st_resume subroutine
         cmpa #T_NEXT
         beq .next
         jmp goto
-.again  ldx #ERRPLACE
-        jmp resume
-.next   ldd ERRPLACE+2
-        std CURLPTR
-        ldd ERRPLACE+4
-        std CURLIN
-        ldx #$FFFF
-        stx T0
+.next   ldx #$FFFF          ; from its end: the statement loop goes on
+        stx T0              ; after it
         ldx ERRPLACE
         bsr toend
-        stx TXTPTR          ; its end, where this statement returns to
-        rts
+        stx ERRPLACE
+.again  ldx #ERRPLACE
+        jmp resume
 
 ; ERR and ERL: the last error's number and line.
 fn_err  ldab ERRNO

@@ -7,13 +7,11 @@
 
 ; cold: the machine has just been switched on; RAM is in any state.
 cold    subroutine
-        clr KBDFLAG         ; the I/O page holds $FF at power-on
         lds #STACKTOP
         bsr ramsize
         ldx #0
         stx TICKS
-        bsr sysreset
-        jsr scr_cls
+        bsr anew
         jsr basic_init
         cli
         ldx #banner
@@ -25,11 +23,16 @@ cold    subroutine
 
 ; warm: the display has been cleared already, not the firmware's copy.
 warm    subroutine
-        clr KBDFLAG
         lds #STACKTOP
-        bsr sysreset
-        jsr scr_cls
+        bsr anew
         bra stopped
+
+; anew: no key waiting (the I/O page holds $FF at power-on), output to
+; the screen, which is cleared. Changes A and X.
+anew    subroutine
+        clr KBDFLAG
+        bsr sysreset
+        jmp scr_cls
 
 ; restart: back to the prompt, below what the screen shows.
 restart subroutine
@@ -53,8 +56,12 @@ sysreset subroutine
 ; below PROGRAM up to the I/O page, where a byte does not keep what is
 ; written (RAM that is not there reads 0). Changes D and X.
 ramsize subroutine
-        ldx #PROGRAM & $FC00
-.probe  ldaa 0,x
+        ldd #PROGRAM & $FC00
+.probe  std RAMTOP
+        ldx RAMTOP
+        cpx #IOPAGE
+        beq .end
+        ldaa 0,x
         ldab #$55           ; then $AA (COMB sets N)
 .test   stab 0,x
         cmpb 0,x
@@ -62,15 +69,10 @@ ramsize subroutine
         comb
         bmi .test
         staa 0,x            ; as it was
-        stx RAMTOP
         ldd RAMTOP
         adda #4
-        std RAMTOP
-        ldx RAMTOP
-        cpx #IOPAGE
-        bne .probe
-.end    stx RAMTOP
-        rts
+        bra .probe
+.end    rts
 
 banner
         if BASIC14K

@@ -452,7 +452,6 @@ valcheck subroutine
 PRF      equ FW                  ; the fraction being turned into digits, 48 bits
 PRD      equ FW+6                ; the digits, 10 bytes, values 0-9
 PRK      equ FPSAVE+5            ; decimal exponent of the first digit
-PRN      equ FW+20               ; significant digits left after trimming
 PRC      equ FW+21               ; carry, scratch
 PRX      equ FPSAVE              ; x itself: exponent and 32-bit mantissa
 
@@ -477,26 +476,21 @@ fstr    subroutine
         ldd FACM+2
         std PRX+3
         clr FACS
-        ; the decimal exponent from above: floor((FACE-128) * log10 2)
+        ; the decimal exponent from above: floor((FACE-128) * log10 2),
+        ; as (FACE * $4D10 - 128 * $4D10) / 2^16, the high byte signed
         ldab PRX
-        subb #128
-        bcc .kpos
-        negb
-.kpos   stab PRC
-        ldaa #$10               ; |E| * $4D10 / 2^16
+        ldaa #$10
         mul
         tab
         clra
         std PRF
-        ldaa PRC
+        ldaa PRX
         ldab #$4D
         mul
         addd PRF
+        subd #$2688
+        staa PRK
         ldab PRX
-        cmpb #128
-        bhs .kset
-        coma                    ; below 1: -floor(|E| log10 2) - 1
-.kset   staa PRK
         ; f = x * 10^-(PRK+1), in [0.05, 1)
         cmpb #$FF
         bne .scale
@@ -613,109 +607,20 @@ fstr    subroutine
         bne .inc
         inc PRD                  ; 999999999 + 1: 100000000, one place up
         inc PRK
-        ; the text
-.format ldx #PRD+8               ; trailing zeros go
-        ldab #9
-.trim   tst 0,x
-        bne .count
-        dex
-        decb
-        bne .trim
-.count  stab PRN
-        ldx #PRD                 ; the digits that count onto the stack,
-        abx                      ; as characters, the last first
+        ; the text: the nine digits as characters on the stack, the first
+        ; on top, under a 0 (numform.asm)
+.format ldx #PRD+9
 .push   dex
         ldaa 0,x
         adda #'0
         psha
-        decb
+        cpx #PRD
         bne .push
-        ldx #FBUF+1              ; X: where the text goes on
-        ldaa PRK
-        cmpa #-2
-        blt .enote
-        cmpa #8
-        bgt .enote
-        tsta
-        bmi .small
-        inca                    ; the digits before the point: PRK+1
-        staa PRC
-.int    ldaa #'0                ; a digit, or 0 past the significant ones
-        dec PRN
-        bmi .int0
-        pula
-.int0   staa 0,x
-        inx
-        dec PRC
-        bne .int
-        ldab PRN
-        ble .end
-        ldaa #'.
-        staa 0,x
-        inx
-.rest   pula                    ; B digits
-        staa 0,x
-        inx
-        decb
-        bne .rest
-        bra .end
-.small  ldaa #'.                ; .0ddd
-        staa 0,x
-        inx
-        ldab PRK
         ldaa #'0
-.zeros  incb
-        beq .all
-        staa 0,x
-        inx
-        bra .zeros
-.all    ldab PRN
-        bra .rest
-.enote  pula                    ; d.dddE+nn
-        staa 0,x
-        inx
-        ldab PRN
-        decb
-        beq .e
-        ldaa #'.
-        staa 0,x
-        inx
-.erest  pula
-        staa 0,x
-        inx
-        decb
-        bne .erest
-.e      ldaa #'E
-        staa 0,x
-        ldab PRK
-        bpl .esign
-        ldaa #'-
-        negb
-        staa 1,x
-        bra .edig
-.esign  ldaa #'+
-        staa 1,x
-.edig   stab PRC                ; the exponent's two digits
-        ldaa #205
-        mul
-        lsra
-        lsra
-        lsra
-        tab
-        adda #'0
-        staa 2,x
-        ldaa #10
-        mul
-        ldaa PRC
-        sba
-        adda #'0
-        staa 3,x
-        ldab #4
-        abx
-.end    clr 0,x
-        ldx #FBUF
-        clc
-        rts
+        psha
+NFK     equ PRK
+NFP     equ PRC
+        include "lib/numform.asm"
 
 ; strcheck: the exact comparison of x*10^(8-PRK) with the 9 digits of PRD
 ; plus a half: the sign in A and the flags (signed branches).

@@ -22,14 +22,6 @@ tape_out subroutine
         pulb
         rts
 
-; tape_in: A = the next byte (0 past the tape's end). Keeps B and X.
-tape_in subroutine
-.ready  ldaa TAPESTAT
-        bita #1
-        beq .ready
-        ldaa TAPEDATA
-        rts
-
 ; tape_save: write a record: TAPENAME (up to 5 characters, ending in CR),
 ; TAPETYPE, TAPEADDR, and TAPELEN bytes from TAPEPTR. Changes D and X.
 tape_save subroutine
@@ -54,30 +46,37 @@ tape_save subroutine
 .named  ldaa #CR
         bsr tape_out
         clr TAPESUM
-        ldx #TAPETYPE       ; the header: type, address, length
-        ldab #5
-.header ldaa 0,x
-        bsr .out
-        inx
-        decb
-        bne .header
+        ldx #TAPETYPE+5     ; the header: type, address, length
+        stx TAPECNT
+        ldx #TAPETYPE
+        bsr .block
         ldd TAPEPTR
         addd TAPELEN
         std TAPECNT         ; the end of the data
         ldx TAPEPTR
-.data   cpx TAPECNT
-        beq .check
-        ldaa 0,x
-        bsr .out
-        inx
-        bra .data
-.check  ldaa TAPESUM
+        bsr .block
+        ldaa TAPESUM
         bra tape_out
-.out    psha
+; .block: the bytes from X up to TAPECNT, summed.
+.block  cpx TAPECNT
+        beq .end
+        ldaa 0,x
+        psha
         adda TAPESUM
         staa TAPESUM
         pula
-        bra tape_out
+        bsr tape_out
+        inx
+        bra .block
+.end    rts
+
+; tape_in: A = the next byte (0 past the tape's end). Keeps B and X.
+tape_in subroutine
+.ready  ldaa TAPESTAT
+        bita #1
+        beq .ready
+        ldaa TAPEDATA
+        rts
 
 ; tape_find: read on to the next record named TAPENAME (a name of no
 ; characters, CR alone, takes the next record), printing "SKIP name" for
@@ -87,8 +86,11 @@ tape_save subroutine
 ;      bytes in a row) or TAPE_BREAK on Escape. Changes B and X.
 tape_find subroutine
 .restart
-        ldx #0
+        clra                ; (not the marker's T)
+.mark   ldx #0
         stx TAPEZERO
+        cmpa #'T
+        beq .t
 .scan   ldaa KBDFLAG
         bpl .next
         ldaa KBDCODE
@@ -109,16 +111,12 @@ tape_find subroutine
         ldaa #TAPE_BREAK
         sec
         rts
-.mark   ldx #0
-        stx TAPEZERO
-        cmpa #'T
-        bne .scan
-        jsr tape_in
+.t      bsr tape_in
         cmpa #'Z
         bne .byte           ; it may start a leader or a marker itself
         ldx #TAPEFOUND
         ldab #6
-.name   jsr tape_in
+.name   bsr tape_in
         staa 0,x
         inx
         cmpa #CR
@@ -142,10 +140,10 @@ tape_find subroutine
         rts
 .skip   ldx #.skipped
         bsr .report
-        jsr tape_in         ; the check byte; then the data, by its length
+        bsr tape_in         ; the check byte; then the data, by its length
         ldx TAPELEN
 .pass   beq .restart
-        jsr tape_in
+        bsr tape_in
         dex
         bra .pass
 

@@ -61,6 +61,18 @@ TEST_F(BasicInput14K, LineInputTakesTheWholeLine) {
     EXPECT_EQ(tail(2), (Lines{"ILLEGAL DIRECT", "OK"}));
 }
 
+// GET, the 14K BASIC's: waits for one key and takes it, shown nowhere;
+// Escape stops the program there and CONT waits again.
+TEST_F(BasicInput14K, GetWaitsForOneKey) {
+    start();
+    EXPECT_EQ(run("10 GET A$:PRINT ASC(A$);A$:GOTO 10\r", "A7,"),
+              (Lines{"OK", "RUN", " 65 A", " 55 7", " 44 ,"}));
+    keys("\\e");
+    EXPECT_EQ(tail(2), (Lines{"BREAK IN 10", "OK"}));
+    keys("CONT\\rB");
+    EXPECT_EQ(tail(2), (Lines{"CONT", " 66 B"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(, BasicInput, testing::ValuesIn(everyConfiguration), configurationName);
 
 }  // namespace

@@ -292,66 +292,6 @@ fstr    subroutine
         psha
         cpx #BCD
         bne .unp
-        ldx #FBUF+1
-        ldab SK                 ; P, the digits before the point: K+1,
-        incb                    ; or 1 in E notation
-        cmpb #-1
-        blt .enot
-        cmpb #9
-        ble .p
-.enot   ldab #1
-.p      stab SP                 ; the places from P (-1: .0ddd, the 0 the
-        bmi .place              ; stack's first) or else from 0, the 0
-        pula                    ; dropped: all nine digits, the point
-        clrb                    ; after the P-th
-.place  cmpb SP
-        bne .dig
-        ldaa #'.
-        bsr .put
-.dig    cmpb #9
-        beq .strip
-        pula
-        bsr .put
-        incb
-        bra .place
-.strip  dex                     ; trailing zeros go, then a point left last
-        ldaa 0,x
-        cmpa #'0
-        beq .strip
-        cmpa #'.
-        beq .exp
-        inx
-.exp    ldab SK                 ; in E notation, the exponent
-        incb
-        cmpb SP
-        beq .end
-        ldaa #'E
-        bsr .put
-        ldaa #'+
-        ldab SK
-        bpl .esign
-        ldaa #'-
-        negb
-.esign  bsr .put
-        clra                    ; |K| in decimal
-.k      adda #1
-        daa
-        decb
-        bne .k
-        tab
-        lsra
-        lsra
-        lsra
-        lsra
-        bsr .putd
-        tba
-        anda #$0F
-        bsr .putd
-.end    clr 0,x                 ; (clears carry)
-        ldx #FBUF
-        rts
-.putd   adda #'0
-; .put: A at X, which moves on
-.put    staa 0,x
-        inx
-        rts
+NFK     equ SK
+NFP     equ SP
+        include "lib/numform.asm"

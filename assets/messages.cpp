@@ -275,6 +275,8 @@ const MessageEntry messageEntries[] = {
     {214, "La cassette de l'état avait un enregistrement non écrit dans son fichier",
         "The state's tape had a recording not written to its file"},
     {215, "La machine n'a pas été modifiée.", "The machine is unchanged."},
+    {216, "Sauvegarder l'état", "Save state"},
+    {217, "Charger un état", "Load state"},
 };
 
 const int messageEntryCount = int(std::size(messageEntries));

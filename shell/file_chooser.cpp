@@ -16,7 +16,12 @@ namespace {
 
 constexpr int createQuestion = 187;
 constexpr int replaceQuestion = 188;
-constexpr int saveScreenshotTitle = 189;
+// The dialogs that say what they are for, and their titles.
+struct DialogTitle {
+    int kind;
+    int textEntry;
+};
+constexpr DialogTitle dialogTitles[] = {{fileKindBitmap, 189}, {fileKindSaveState, 216}, {fileKindLoadState, 217}};
 
 bool exists(const std::string& path) {
     std::error_code error;
@@ -46,7 +51,8 @@ int runChooser(const FileKindInfo& info, const std::string& initialFolder, std::
     request.initialName = target;
     request.defaultExtension = info.defaultExtension;
     request.save = (info.flags & chooserOverwritePrompt) != 0;
-    if (info.kind == fileKindBitmap) request.title = messageText(saveScreenshotTitle);
+    for (const DialogTitle& title : dialogTitles)
+        if (title.kind == info.kind) request.title = messageText(title.textEntry);
     for (;;) {
         std::string chosen;
         if (!platform.chooseFile(platform.context, request, chosen)) return -1;

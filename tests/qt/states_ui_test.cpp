@@ -34,14 +34,14 @@ TEST_F(QtAppTest, SaveStateAndLoadStateBringTheMachineBack) {
 
     // The file dialog answered with the state's name, then the box that follows clicked.
     const std::string statePath = (folder / "mine.zst").string();
-    QString boxCaption;
+    QString boxCaption, dialogTitle;
     auto chooseThenConfirm = [&] {
         if (QMessageBox* box = visibleBox()) {
             boxCaption = box->windowTitle();
             box->button(QMessageBox::Ok)->click();
             return true;
         }
-        answerFileDialog(statePath);
+        if (QFileDialog* files = answerFileDialog(statePath)) dialogTitle = files->windowTitle();
         return false;
     };
     {
@@ -49,6 +49,7 @@ TEST_F(QtAppTest, SaveStateAndLoadStateBringTheMachineBack) {
         menuAction(window, "Save state...")->trigger();
         EXPECT_TRUE(saver.done());
     }
+    EXPECT_EQ(dialogTitle, "Save state");
     EXPECT_EQ(boxCaption, "State saved");
     ASSERT_TRUE(std::filesystem::exists(statePath));
     EXPECT_FALSE(shell.paused);

@@ -1,5 +1,4 @@
 #include "devices/tape.h"
-#include "files/paths.h"
 #include "machine/injector.h"
 #include "shell/file_chooser.h"
 #include "shell/settings.h"
@@ -18,14 +17,15 @@ TEST_F(ShellTest, EachKindSetsUpTheDialogFromItsDescription) {
         const char* folder;
         const char* name;
         bool save;
+        const char* title;  // "": the platform's
     };
     const Case cases[] = {
-        {1, {"*.k7", "*.*"}, "k7", "/tapes/", "", false},
-        {4, {"*.png", "*.bmp"}, "png", "/base/", "vorlane.png", true},
-        {6, {"*.txt", "*.*"}, "txt", "", "/texts/prog.txt", false},
-        {7, {"*.bin", "*.*"}, "bin", "", "", false},
-        {10, {"*.zst", "*.*"}, "zst", "/base/", "", true},
-        {11, {"*.zst", "*.*"}, "zst", "/base/", "", false},
+        {1, {"*.k7", "*.*"}, "k7", "/tapes/", "", false, ""},
+        {4, {"*.png", "*.bmp"}, "png", "/base/", "vorlane.png", true, "Save screenshot"},
+        {6, {"*.txt", "*.*"}, "txt", "", "/texts/prog.txt", false, ""},
+        {7, {"*.bin", "*.*"}, "bin", "", "", false, ""},
+        {10, {"*.zst", "*.*"}, "zst", "/base/", "", true, "Save state"},
+        {11, {"*.zst", "*.*"}, "zst", "/base/", "", false, "Load state"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -40,7 +40,7 @@ TEST_F(ShellTest, EachKindSetsUpTheDialogFromItsDescription) {
         EXPECT_EQ(request.initialFolder, c.folder);
         EXPECT_EQ(request.initialName, c.name);
         EXPECT_EQ(request.save, c.save);
-        EXPECT_EQ(request.title, c.kind == fileKindBitmap ? "Save screenshot" : "");
+        EXPECT_EQ(request.title, c.title) << "a dialog says what it is for";
     }
     EXPECT_EQ(fake.fileDialogs[0].filters[0].description, "ZORBANEX states (*.zst)");
 }

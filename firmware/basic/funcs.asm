@@ -42,7 +42,7 @@ st_poke subroutine
         jsr getint
         pshb
         psha
-        jsr ecomma
+        bsr ecomma
         jsr getbyte
         pulx
         stab 0,x

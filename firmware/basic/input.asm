@@ -22,6 +22,8 @@ inprompt subroutine
         bne .none
         jsr primary
         jsr stroutsacc
+; semicomma: a comma or a semicolon must follow (then it is passed).
+semicomma
         jsr comma
         beq .none
         ldaa #';
@@ -49,6 +51,7 @@ st_lineinput subroutine
         bcs inbad
         ldx #LINEBUF
         jsr setstr          ; the B characters read
+instr_set
         ldx INDEST
         jmp strassign
         endif
@@ -283,6 +286,5 @@ st_get  subroutine
         jmp inesc
 .key    tab
         jsr chrstr
-        ldx INDEST
-        jmp strassign
+        jmp instr_set
         endif

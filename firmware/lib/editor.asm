@@ -98,9 +98,7 @@ getline subroutine
         endif
         ldx #toolong
         jsr prstr
-        ldx CURSOR
-        stx EDSTART
-        bra .shown
+        jmp getline         ; the line begun again
         if BASIC14K
 .refuse deca                ; EDFLAGS $FF: the line refused
         staa EDFLAGS

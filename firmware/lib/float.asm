@@ -319,7 +319,7 @@ fadd1   jsr addalign
         adcb 1,x
         adca 0,x
         std FACM
-        jmp .long
+        bra .long
 ; xadd, xsub: FAC = FAC + or - the extended number at X, unrounded.
 xsub    subroutine
         ldab #$80

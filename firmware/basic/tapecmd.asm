@@ -10,7 +10,7 @@
 ; tokens: a program loads at any address and memory size.
 
 ; tapename: TAPENAME = the string at TXTPTR (five characters at most),
-; or no name at the statement's end; then CR.
+; or no name at the statement's end; then CR. B = the name's length.
 tapename subroutine
         jsr endst
         beq .none
@@ -44,8 +44,7 @@ tapeerr subroutine
 ; SAVE "name".
 st_save subroutine
         bsr tapename
-        ldaa TAPENAME
-        cmpa #CR
+        tstb
         beq .noname
         ldx #PROGRAM
         stx TAPEPTR

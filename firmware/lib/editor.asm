@@ -165,14 +165,12 @@ takeline subroutine
         bne .long           ; not all of the line is there
 .whole  jsr rowcell
         std EDPTR           ; its first cell
-        ldd EDSTART
-        subd EDPTR
+        ldx EDSTART
+        cpx EDPTR
         bcs .from
-        ldd EDSTART
-        subd EDEND
+        cpx EDEND
         bcc .from
-        ldd EDSTART
-        std EDPTR
+        stx EDPTR
 .from   ldd EDPTR           ; the cells as the copy's bytes
         jsr copyptr
         stx EDPTR

@@ -30,6 +30,15 @@ semicomma
         jmp expect
 .none   rts
 
+; nodirect: an illegal direct unless a program runs (INPUT, LINE INPUT,
+; DEF). Changes X.
+nodirect
+        ldx CURLIN
+        inx
+        bne .none
+iderr   ldaa #E_ID
+        jmp error
+
         if BASIC14K
 ; LINE INPUT ["prompt";] a$: the whole line typed, commas, quotes and the
 ; spaces before it kept, no "?" shown.
@@ -38,9 +47,7 @@ st_lineinput subroutine
         stx INSTMT
         ldaa #T_INPUT
         jsr expect
-        ldx CURLIN
-        inx
-        beq iderr
+        bsr nodirect
         bsr inprompt
         jsr varto
         jsr isstr
@@ -58,12 +65,8 @@ instr_set
 
 ; INPUT.
 st_input subroutine
-        ldx CURLIN
-        inx
-        bne .run
-iderr   ldaa #E_ID          ; (DEF's too)
-        jmp error
-.run    ldx TXTPTR          ; the statement after its keyword, for a redo
+        bsr nodirect
+        ldx TXTPTR          ; the statement after its keyword, for a redo
         stx INSTMT
 .again  ldx INSTMT
         stx TXTPTR

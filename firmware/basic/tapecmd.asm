@@ -23,13 +23,12 @@ tapename subroutine
         ldab #5
 .len    ldx #TAPENAME       ; B characters, then the CR
         stx T1
-        ldx SACC+1
-        jsr copyto
-        ldx #TAPENAME
-        ldab T2+1           ; (copyto leaves the count there)
         abx
         ldaa #CR
         staa 0,x
+        ldx SACC+1
+        jsr copyto
+        ldab T2+1           ; (copyto leaves the count there)
         rts
 .none   clrb
         bra .len

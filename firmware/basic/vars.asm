@@ -142,16 +142,13 @@ makeroom subroutine
 ; SUBBASE points at them, NDIMS counts them.
 ; Out: X = the element, VARPTR. Uses T0-T5.
 array   subroutine
-        ldd VARNAME
-        pshb
-        psha
-        ldaa SUBFLAG
-        ldab VALTYPE
-        pshb
-        psha
-        clr SUBFLAG         ; subscripts are read
         inx                 ; past "("
         stx TXTPTR
+        ldx VARNAME
+        pshx
+        ldx SUBFLAG         ; and VALTYPE
+        pshx
+        clr SUBFLAG         ; subscripts are read
         clra                ; the count of subscripts, on top
         psha
 .sub    jsr evalnum
@@ -175,10 +172,8 @@ array   subroutine
         tab
         abx
         abx
-        ldaa 0,x
-        staa SUBFLAG
-        ldaa 1,x
-        staa VALTYPE
+        ldd 0,x
+        std SUBFLAG         ; and VALTYPE
         ldd 2,x
         std VARNAME
         ldx ARYTAB
@@ -194,12 +189,11 @@ array   subroutine
         bra .find
 .have   ldaa SUBFLAG
         cmpa #2
-        beq .dup
+        beq vdderr
         ldaa 4,x
         cmpa NDIMS
         beq .element
 .badsub bra vbserr
-.dup    bra vdderr
 .missing
         bsr makearray
         ldaa SUBFLAG

@@ -216,11 +216,7 @@ crunch  subroutine
         ldx T0
         ldaa 0,x
         cmpa #'0
-        bne .digits
-        inx                 ; 0 is plain, 07 is not
-        cpx T4
-        beq .whole
-        bra .long
+        beq .zero
 .digits cpx T4
         beq .whole
         ldaa 0,x
@@ -229,6 +225,9 @@ crunch  subroutine
         cmpa #10
         bcs .digits
         bra .long
+.zero   inx                 ; 0 is plain, 07 is not
+        cpx T4
+        bne .long
 .whole  jsr fftou
         bcs .long
         std NUMBUF+1

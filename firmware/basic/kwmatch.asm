@@ -18,11 +18,7 @@ kwmatch subroutine
         if BASIC14K
         cmpa #'(            ; TAB ( and SPC (: spaces before the
         bne .cmp            ; parenthesis go with the keyword
-.space  ldaa 0,x
-        inx
-        cmpa #SPACE
-        beq .space
-        dex
+        jsr skipsp          ; (keeps B)
         ldaa #'(
 .cmp
         endif

@@ -255,11 +255,11 @@ array   subroutine
 
 ; The errors met here (v for variables).
 vdderr  ldaa #E_DD
-        bra verror
+        dc.b $8C            ; (CPX #: the next load skipped)
 vomerr  ldaa #E_OM
-        bra verror
+        dc.b $8C
 vbserr  ldaa #E_BS
-verror  jmp error
+        jmp error
 
 ; umulw: D = D * the 16-bit number at X, out of memory when the product
 ; passes 16 bits. Keeps X. Uses T3.

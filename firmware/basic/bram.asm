@@ -145,6 +145,7 @@ ERRNO    ds 1           ;   ERR: the last error's number, from 1
 ERRLN    ds 2           ;   ERL: its line
 ERRPLACE ds 6           ;   its statement, as a frame keeps a place
 UPOS     ds 2           ; PRINT USING: the place in the format
+INTDEST  ds 1           ; varto: bit 7 set, the variable is an integer
         if * > $01E0
         echo "the BASIC's page 1 runs into the number library's"
         err

@@ -192,7 +192,7 @@ putitem subroutine
         bra .next
 .number pshx
         ldx INDEST
-        jsr fst
+        jsr numset
 .next   pulx
         jsr skipsp
         cmpa #',
@@ -201,6 +201,10 @@ putitem subroutine
         clra                ; (Z set)
 .last   clc
         rts
+
+        if !BASIC14K
+numset  equ fst             ; (integer variables: words.asm)
+        endif
 
 ; READ var[, var...].
 st_read subroutine

@@ -26,12 +26,18 @@ getname subroutine
         bsr .namech
         bcc .more
 .end    cmpa #'$
-        bne .done
-        ldaa VARNAME+1
-        oraa #$80
-        staa VARNAME+1
+        bne .int
+        com VARNAME+1       ; bit 7 set: a string
         com VALTYPE         ; $FF: a string
-        inx
+        if BASIC14K
+        bra .past
+.int    cmpa #'%
+        bne .done
+        com VARNAME         ; bit 7 set: an integer (an FN's name has
+        else                ; the letter's code, plus $80)
+.int    equ .done
+        endif
+.past   inx
         bsr .namech         ; past spaces ("A$ (1)" the array A$)
 .done   stx TXTPTR
         rts
@@ -400,7 +406,7 @@ let     subroutine
         pulx
         tsta
         bmi .string
-        jmp fst
+        jmp numset
 .string jmp strassign
 .mismatch
         jmp tmerr
@@ -412,6 +418,10 @@ varto   subroutine
         bsr namenext
         jsr getvar
         clr SUBFLAG
+        if BASIC14K
+        ldaa VARNAME        ; bit 7 set: an integer, for numset
+        staa INTDEST
+        endif
         rts
 
 ; namenext: SUBFLAG = A; a name must come next (else the syntax error),

@@ -65,12 +65,13 @@ DATIN    ds 1           ;   not 0: DATPTR is at an item of a DATA
 OLDTXT   ds 2           ; where CONT resumes; 0: it cannot
 OLDLPTR  ds 2           ;   its line (the three as a frame keeps them)
 OLDLIN   ds 2           ;   and its line number
+SUBFLAG  ds 1           ; 0: reading (nothing made), 1: assigning, 2: DIM
+                        ; (VALTYPE next: array saves the two as a word)
 VALTYPE  ds 1           ; the value just worked out: 0 a number, $FF a string
 SACC     ds 4           ; a string value: length, address, and a GC mark
 TEMPPT   ds 2           ; first free entry of the string temporaries
 VARNAME  ds 2           ; the name being looked up
 VARPTR   ds 2           ; the variable (or element) found
-SUBFLAG  ds 1           ; 0: reading (nothing made), 1: assigning, 2: DIM
 PRNCOL   ds 1           ; the printer's column
 RELOP    ds 1           ; relations being read: 1 <, 2 =, 4 >
 OPPREC   ds 1           ; the operator found: its precedence
@@ -144,6 +145,7 @@ ERRNO    ds 1           ;   ERR: the last error's number, from 1
 ERRLN    ds 2           ;   ERL: its line
 ERRPLACE ds 6           ;   its statement, as a frame keeps a place
 UPOS     ds 2           ; PRINT USING: the place in the format
+INTDEST  ds 1           ; varto: bit 7 set, the variable is an integer
         if * > $01E0
         echo "the BASIC's page 1 runs into the number library's"
         err

@@ -216,11 +216,7 @@ crunch  subroutine
         ldx T0
         ldaa 0,x
         cmpa #'0
-        bne .digits
-        inx                 ; 0 is plain, 07 is not
-        cpx T4
-        beq .whole
-        bra .long
+        beq .zero
 .digits cpx T4
         beq .whole
         ldaa 0,x
@@ -229,21 +225,21 @@ crunch  subroutine
         cmpa #10
         bcs .digits
         bra .long
+.zero   inx                 ; 0 is plain, 07 is not
+        cpx T4
+        bne .long
 .whole  jsr fftou
         bcs .long
         std NUMBUF+1
-        ldab #5
-        ldaa #T_LINE
+        ldd #T_LINE*256+5
         tst LREFMODE
         bne .lineno
-        ldab #3
-        ldaa #T_INT16
+        ldd #T_INT16*256+3
         tst NUMBUF+1
         bne .short
         ldx NUMBUF+1        ; one byte is enough
         stx NUMBUF
-        ldab #2
-        ldaa #T_INT8
+        ldd #T_INT8*256+2
         bra .short
 .lineno ldx #0              ; the line's address, found when it runs
         stx NUMBUF+3
@@ -251,8 +247,7 @@ crunch  subroutine
 .long   ldaa T4+1           ; the value and the text
         suba T0+1
         staa NUMBUF+1
-        ldaa #T_FLOAT
-        ldab #7
+        ldd #T_FLOAT*256+7
 .short  clr LREFMODE
 .form   staa NUMBUF
         ldx T4

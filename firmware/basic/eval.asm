@@ -57,9 +57,6 @@ isstr   ldaa VALTYPE
         bpl tmerr
         rts
 
-tmerr   ldaa #E_TM
-        jmp error
-
 ; eval: the expression at TXTPTR; TXTPTR is left after it.
 eval    clrb
         ; falls through
@@ -69,6 +66,8 @@ evalp   subroutine
         cpx #STACKLOW
         bcc .deep
 cxerr   ldaa #E_CX          ; (the string temporaries' end too)
+        dc.b $8C            ; (CPX #: the next load skipped)
+tmerr   ldaa #E_TM
         jmp error
 .done   pulb
         rts

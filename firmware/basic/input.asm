@@ -198,7 +198,7 @@ putitem subroutine
         bra .next
 .number pshx
         ldx INDEST
-        jsr fst
+        jsr numset
 .next   pulx
         jsr skipsp
         cmpa #',
@@ -207,6 +207,10 @@ putitem subroutine
         clra                ; (Z set)
 .last   clc
         rts
+
+        if !BASIC14K
+numset  equ fst             ; (integer variables: words.asm)
+        endif
 
 ; READ var[, var...].
 st_read subroutine

@@ -6,10 +6,10 @@
 kwmatch subroutine
         ldx #kwtab
         ldab #$80
-.entry  stx T5
-        ldx T0
-        stx T4
-        ldx T5
+.entry  pshb                ; T4: the text, from its start again
+        ldd T0
+        std T4
+        pulb
 .char   ldaa 0,x
         beq .none           ; (only at the table's end: no keyword has a 0)
         anda #$7F
@@ -18,11 +18,7 @@ kwmatch subroutine
         if BASIC14K
         cmpa #'(            ; TAB ( and SPC (: spaces before the
         bne .cmp            ; parenthesis go with the keyword
-.space  ldaa 0,x
-        inx
-        cmpa #SPACE
-        beq .space
-        dex
+        jsr skipsp          ; (keeps B)
         ldaa #'(
 .cmp
         endif

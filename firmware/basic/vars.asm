@@ -26,12 +26,18 @@ getname subroutine
         bsr .namech
         bcc .more
 .end    cmpa #'$
-        bne .done
-        ldaa VARNAME+1
-        oraa #$80
-        staa VARNAME+1
+        bne .int
+        com VARNAME+1       ; bit 7 set: a string
         com VALTYPE         ; $FF: a string
-        inx
+        if BASIC14K
+        bra .past
+.int    cmpa #'%
+        bne .done
+        com VARNAME         ; bit 7 set: an integer (an FN's name has
+        else                ; the letter's code, plus $80)
+.int    equ .done
+        endif
+.past   inx
         bsr .namech         ; past spaces ("A$ (1)" the array A$)
 .done   stx TXTPTR
         rts
@@ -142,16 +148,13 @@ makeroom subroutine
 ; SUBBASE points at them, NDIMS counts them.
 ; Out: X = the element, VARPTR. Uses T0-T5.
 array   subroutine
-        ldd VARNAME
-        pshb
-        psha
-        ldaa SUBFLAG
-        ldab VALTYPE
-        pshb
-        psha
-        clr SUBFLAG         ; subscripts are read
         inx                 ; past "("
         stx TXTPTR
+        ldx VARNAME
+        pshx
+        ldx SUBFLAG         ; and VALTYPE
+        pshx
+        clr SUBFLAG         ; subscripts are read
         clra                ; the count of subscripts, on top
         psha
 .sub    jsr evalnum
@@ -175,10 +178,8 @@ array   subroutine
         tab
         abx
         abx
-        ldaa 0,x
-        staa SUBFLAG
-        ldaa 1,x
-        staa VALTYPE
+        ldd 0,x
+        std SUBFLAG         ; and VALTYPE
         ldd 2,x
         std VARNAME
         ldx ARYTAB
@@ -194,12 +195,11 @@ array   subroutine
         bra .find
 .have   ldaa SUBFLAG
         cmpa #2
-        beq .dup
+        beq vdderr
         ldaa 4,x
         cmpa NDIMS
         beq .element
 .badsub bra vbserr
-.dup    bra vdderr
 .missing
         bsr makearray
         ldaa SUBFLAG
@@ -261,11 +261,11 @@ array   subroutine
 
 ; The errors met here (v for variables).
 vdderr  ldaa #E_DD
-        bra verror
+        dc.b $8C            ; (CPX #: the next load skipped)
 vomerr  ldaa #E_OM
-        bra verror
+        dc.b $8C
 vbserr  ldaa #E_BS
-verror  jmp error
+        jmp error
 
 ; umulw: D = D * the 16-bit number at X, out of memory when the product
 ; passes 16 bits. Keeps X. Uses T3.
@@ -406,7 +406,7 @@ let     subroutine
         pulx
         tsta
         bmi .string
-        jmp fst
+        jmp numset
 .string jmp strassign
 .mismatch
         jmp tmerr
@@ -418,6 +418,10 @@ varto   subroutine
         bsr namenext
         jsr getvar
         clr SUBFLAG
+        if BASIC14K
+        ldaa VARNAME        ; bit 7 set: an integer, for numset
+        staa INTDEST
+        endif
         rts
 
 ; namenext: SUBFLAG = A; a name must come next (else the syntax error),

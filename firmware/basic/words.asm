@@ -62,6 +62,17 @@ fn_instr subroutine
 ; wfcerr: the illegal function call, in reach of the words around it.
 wfcerr  jmp fcerr
 
+; numset: the number at X = FAC; an integer variable's (INTDEST, as
+; varto left it, bit 7 set) takes INT of it, -32768..32767. Keeps X.
+numset  tst INTDEST
+        bpl .store
+        pshx
+        jsr fint
+        jsr fftoi           ; (FAC kept)
+        pulx
+        bcs wfcerr
+.store  jmp fst
+
 ; STRING$(n, c$ or code): n times the character (c$'s first).
 fn_string subroutine
         jsr openp

@@ -40,6 +40,8 @@ TEST_F(Basic8K, BannerErrorsAndWhatItLeavesOut) {
         {"PRINT INKEY$", "SN ERROR"},
         {"PRINT POS(0)", "SN ERROR"},
         {"DEF FNA(X)=X", "SN ERROR"},
+        {"A%=1", "SN ERROR"},  // no integer variables
+        {"PRINT A%", "SN ERROR"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

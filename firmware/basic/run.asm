@@ -192,7 +192,7 @@ stmtx   ldx #st_midset
         ldx #st_get
         cmpa #T_GET
         beq stmtcall
-        jmp synerr
+        bra stmtsyn
         endif
 
 ; The statement loop.
@@ -271,6 +271,7 @@ stmtend
         bne .syntax         ; rest is skipped) or apostrophe, read again
         bra .next           ; as a statement's start
         endif
+stmtsyn                     ; (stmtx's too)
 .syntax jmp synerr
         if FASTPATHS
 .key    jsr chkesc          ; another key stays for INKEY$

@@ -347,7 +347,7 @@ concat  subroutine
         bra strres
 .right  jmp poptemp
 .long   ldaa #E_LS
-        jmp error
+        bra serror
 
 ; strcopy: SACC (not "") becomes a fresh copy of its string, wherever that
 ; lives (the collector follows SACC while the block is made). Uses T0-T3.
@@ -414,7 +414,7 @@ fn_asc  subroutine
         bra retbyte
 
 fcerr   ldaa #E_FC
-        jmp error
+serror  jmp error           ; (concat's too)
 
 fn_chr  subroutine
         jsr parnum

@@ -466,7 +466,7 @@ midmn   subroutine
         ldab #255
         jsr comma
         bne .all
-        jsr getbyte
+        bsr sgetbyte
 .all    jsr closep
         pula
         rts
@@ -527,7 +527,7 @@ strpre  jsr openp
         endif
         jsr pushstr
         jsr ecomma
-        jmp getbyte
+sgetbyte jmp getbyte        ; (midmn's too)
 
 fn_val  subroutine
         jsr parstr

@@ -47,7 +47,7 @@ lineref subroutine
         bcs .undef
         rts
 .undef  ldaa #E_UL
-        jmp error
+        bra flerror
 
 ; GOTO line.
 st_goto
@@ -110,7 +110,7 @@ pushframe subroutine
         std CSP
         rts
 omerr   ldaa #E_OM          ; out of memory, for the other modules too
-        jmp error
+flerror jmp error           ; (in reach of the errors around it)
 
 ; RETURN: back after the last GOSUB; FOR loops opened since are closed.
 st_return subroutine
@@ -138,7 +138,7 @@ resume  ldd 0,x
         std CURLIN
         jmp newstt
 .none   ldaa #E_RG
-        jmp error
+        bra flerror
 
 ; xback: X = X - D (a frame's first byte from its last). Uses T0.
 xback   subroutine

@@ -27,7 +27,7 @@ functab dc.w fn_peek, fn_fre, synerr, fn_len, fn_asc, fn_val, fn_chr
 
 ; ecomma: a comma must follow (then it is passed), as expect.
 ecomma  ldaa #',
-        jmp expect
+fexpect jmp expect          ; (DEF's too)
 
 ; PEEK(address): the byte there.
 fn_peek subroutine
@@ -89,7 +89,7 @@ st_mon  equ mon_enter
 st_def  subroutine
         jsr nodirect
         ldaa #T_FN
-        jsr expect
+        bsr fexpect
         bsr fnname          ; VARNAME: the function
         ldd VARNAME
         pshb
@@ -104,7 +104,7 @@ st_def  subroutine
         stx FNPARAM
         jsr closep
         ldaa #'=
-        jsr expect
+        bsr fexpect
         pula
         pulb
         std VARNAME

@@ -91,9 +91,9 @@ st_input subroutine
         tst 0,x
         beq .ok
         ldx #.extra
-        jmp prstr
+.prstr  jmp prstr
 .redo   ldx #.redomsg
-        jsr prstr
+        bsr .prstr
         bra .again
 ; .read: X printed, a line read into LINEBUF, INPTR at its start.
 .read   jsr prstr
@@ -123,7 +123,7 @@ inesc   ldx INSTMT
         jmp break
         if BASIC14K
 .long   ldx #.redomsg
-        jsr prstr
+        bsr .prstr
         ldx INSTMT
         dex
         stx TXTPTR

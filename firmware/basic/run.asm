@@ -192,7 +192,7 @@ stmtx   ldx #st_midset
         ldx #st_get
         cmpa #T_GET
         beq stmtcall
-        jmp synerr
+        bra stmtsyn
         endif
 
 ; The statement loop.
@@ -271,6 +271,7 @@ stmtend
         bne .syntax         ; rest is skipped) or apostrophe, read again
         bra .next           ; as a statement's start
         endif
+stmtsyn                     ; (stmtx's too)
 .syntax jmp synerr
         if FASTPATHS
 .key    jsr chkesc          ; another key stays for INKEY$
@@ -304,7 +305,7 @@ golinex ldd 0,x
 endprog clra
         clrb
         std OLDTXT
-        jmp ready
+        bra toready
 
 ; The statements' routines, in token order.
 stmttab dc.w st_end, st_for, st_next, st_data, st_input, st_dim, st_read
@@ -322,7 +323,7 @@ st_rem  subroutine
 ; END: the program stops quietly; CONT goes on after it.
 st_end  subroutine
         bsr keepcont
-        jmp ready
+toready jmp ready           ; (NEW's and the program's end too)
 
 ; keepcont: CONT will resume at TXTPTR (not in a direct line).
 keepcont subroutine
@@ -345,7 +346,7 @@ cnerr   ldaa #E_CN          ; (RESUME's too)
 ; NEW: no program, no variables.
 st_new  subroutine
         jsr scratch
-        jmp ready
+        bra toready
 
 ; CLEAR [n]: no variables. The number some programs of the time give (the
 ; string space to reserve) is read and ignored: strings share all the

@@ -347,7 +347,7 @@ concat  subroutine
         bra strres
 .right  jmp poptemp
 .long   ldaa #E_LS
-        jmp error
+        bra serror
 
 ; strcopy: SACC (not "") becomes a fresh copy of its string, wherever that
 ; lives (the collector follows SACC while the block is made). Uses T0-T3.
@@ -414,7 +414,7 @@ fn_asc  subroutine
         bra retbyte
 
 fcerr   ldaa #E_FC
-        jmp error
+serror  jmp error           ; (concat's too)
 
 fn_chr  subroutine
         jsr parnum
@@ -466,7 +466,7 @@ midmn   subroutine
         ldab #255
         jsr comma
         bne .all
-        jsr getbyte
+        bsr sgetbyte
 .all    jsr closep
         pula
         rts
@@ -527,7 +527,7 @@ strpre  jsr openp
         endif
         jsr pushstr
         jsr ecomma
-        jmp getbyte
+sgetbyte jmp getbyte        ; (midmn's too)
 
 fn_val  subroutine
         jsr parstr

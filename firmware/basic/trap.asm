@@ -79,7 +79,7 @@ trap    subroutine
 .found  jsr unwind          ; output to the screen again
         pulx
         lds #STACKTOP
-        jmp golinex
+trapgo  jmp golinex         ; (RESUME's too)
 .stop   clr INERR
 .no     rts
 
@@ -111,7 +111,7 @@ st_resume subroutine
         beq .next
         jsr lineref
         clr INERR
-        jmp golinex
+        bra trapgo
 .next   ldx #$FFFF          ; from its end: the statement loop goes on
         stx T0              ; after it
         ldx ERRPLACE

@@ -20,7 +20,7 @@ cold    subroutine
         jsr basic_free      ; what FRE would say
         jsr pr_dec16
         jsr prstr           ; " BYTES FREE", right after the banner
-        jmp basic_ready
+        bra toprompt
 
 ; warm: the display has been cleared already, not the firmware's copy.
 warm    subroutine
@@ -42,7 +42,7 @@ restart subroutine
         jsr freshline
 stopped jsr basic_stop      ; the program kept, stopped
         cli
-        jmp basic_ready
+toprompt jmp basic_ready    ; (cold's too)
 
 ; sysreset: output to the screen, lines read as commands. Changes A and X.
 sysreset subroutine

@@ -110,12 +110,9 @@ getline subroutine
 ; scrolling on the bottom row. Old text there stays: it may be the next
 ; line to edit. Changes D and X.
 nextrow subroutine
-        jsr lineext
-        ldab EDLAST
-        cmpb #ROWS-1
+        bsr lineend         ; the cell after the line: past the screen when
+        cmpa #>CELLS        ; the line ends on the bottom row
         beq .scroll
-        incb
-        jsr rowcell
         std CURSOR
         jmp redraw
 .scroll ldx #LASTROW

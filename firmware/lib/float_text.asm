@@ -340,7 +340,7 @@ fval    subroutine
         bmi .neg
         subd #39
         blt .mul
-        jmp fe_ov               ; 1E39 and more
+.ovf    jmp fe_ov               ; 1E39 and more
 .mul    ldab TXE+1
         jsr powten
         jsr xmul
@@ -394,7 +394,7 @@ fval    subroutine
         jsr vmtimes
         ldab TXM                ; 32 bits at most, in the low four bytes
         beq .hdig
-        jmp fe_ov
+        bra .ovf
 .hend   jmp .conv
 
 ; valcheck: the exact comparison of TXM*10^TXE with the middle between FAC

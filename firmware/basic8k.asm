@@ -36,6 +36,7 @@ TABLEHERE set 1
         include "basic/tapecmd.asm"
         include "basic/kwmatch.asm"
         include "basic/funcs.asm"
+        include "lib/keyboard.asm"
 
         PLACE KEYREAD
         include "lib/keywait.asm"
@@ -49,7 +50,6 @@ TABLEHERE set 1
         include "basic/lines.asm"
         include "basic/flow.asm"
         include "basic/tokens.asm"
-        include "lib/keyboard.asm"
         include "basic/errors.asm"
         include "basic/crunch.asm"
         include "basic/tapemem.asm"

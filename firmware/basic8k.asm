@@ -1,10 +1,10 @@
 ; The BASIC 8K image, $C000-$DFFF. In the 8K configuration the monitor
 ; image ($F800-$FFFF) holds the vectors and most routines both use
-; (screen, editor, integers, printer); this image calls them through the
-; monitor's jump table and holds the key wait, the starts, the tape
-; routines (the monitor calls them through this image's table), the
-; BASIC's interpreter (the 14K image's sources, BASIC14K = 0) and the
-; number library's compact build.
+; (screen, editor, integers, printer, the Escape hook); this image calls
+; them through the monitor's jump table and holds the key wait, the
+; starts, the tape routines (the monitor calls them through this image's
+; table), the BASIC's interpreter (the 14K image's sources, BASIC14K = 0)
+; and the number library's compact build.
 ;
 ; Fixed addresses: the jump table at $C000 that the monitor calls, the key
 ; wait at $C9C8-$C9D3. The modules are shared between the two regions
@@ -36,7 +36,6 @@ TABLEHERE set 1
         include "basic/tapecmd.asm"
         include "basic/kwmatch.asm"
         include "basic/funcs.asm"
-        include "lib/keyboard.asm"
 
         PLACE KEYREAD
         include "lib/keywait.asm"

@@ -1,6 +1,6 @@
 ; The monitor image, $F800-$FFFF, of the 8K configuration: the vectors and
 ; entries, most routines that the 8K BASIC shares with it (screen, editor,
-; numbers, printer) and the monitor itself. The tape routines live in the
+; numbers, printer, the Escape hook) and the monitor itself. The tape routines live in the
 ; 8K BASIC image; the monitor calls them through its table. RESET goes to
 ; the 8K BASIC's cold start, NMI to its warm start.
 ;
@@ -44,6 +44,7 @@ NMI_ENTRY
         include "lib/regs.asm"
         include "monitor/commands.asm"
         include "monitor/args.asm"
+        include "lib/keyboard.asm"
 
         PLACE $FECC
 RESET_ENTRY

@@ -172,7 +172,7 @@ st_on   subroutine
         stx TXTPTR
 .skip   dec ONCOUNT
         beq .take
-        bsr .pass           ; not this one
+        jsr evalnum         ; not this one: past it, read as any number
         jsr comma
         beq .skip
         rts                 ; the list ran out
@@ -184,12 +184,10 @@ st_on   subroutine
 .gosub  pshx                ; the rest of the list goes first
 .rest   jsr comma
         bne .ret
-        bsr .pass
+        jsr evalnum
         bra .rest
 .ret    pulx
         jmp gosubx
-; .pass: past one line number, read as any number.
-.pass   jmp evalnum
 
 ; IF condition THEN line|statements [ELSE line|statements], or
 ; IF condition GOTO line.

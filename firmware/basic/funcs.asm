@@ -42,7 +42,7 @@ st_poke subroutine
         jsr getint
         pshb
         psha
-        jsr ecomma
+        bsr ecomma
         jsr getbyte
         pulx
         stab 0,x
@@ -87,11 +87,8 @@ st_mon  equ mon_enter
 ; value a call saves, sets and restores.
         if BASIC14K
 st_def  subroutine
-        ldx CURLIN
-        inx
-        bne .run
-        jmp iderr
-.run    ldaa #T_FN
+        jsr nodirect
+        ldaa #T_FN
         jsr expect
         bsr fnname          ; VARNAME: the function
         ldd VARNAME

@@ -22,11 +22,22 @@ inprompt subroutine
         bne .none
         jsr primary
         jsr stroutsacc
+; semicomma: a comma or a semicolon must follow (then it is passed).
+semicomma
         jsr comma
         beq .none
         ldaa #';
         jmp expect
 .none   rts
+
+; nodirect: an illegal direct unless a program runs (INPUT, LINE INPUT,
+; DEF). Changes X.
+nodirect
+        ldx CURLIN
+        inx
+        bne .none
+iderr   ldaa #E_ID
+        jmp error
 
         if BASIC14K
 ; LINE INPUT ["prompt";] a$: the whole line typed, commas, quotes and the
@@ -36,9 +47,7 @@ st_lineinput subroutine
         stx INSTMT
         ldaa #T_INPUT
         jsr expect
-        ldx CURLIN
-        inx
-        beq iderr
+        bsr nodirect
         bsr inprompt
         jsr varto
         jsr isstr
@@ -49,18 +58,15 @@ st_lineinput subroutine
         bcs inbad
         ldx #LINEBUF
         jsr setstr          ; the B characters read
+instr_set
         ldx INDEST
         jmp strassign
         endif
 
 ; INPUT.
 st_input subroutine
-        ldx CURLIN
-        inx
-        bne .run
-iderr   ldaa #E_ID          ; (DEF's too)
-        jmp error
-.run    ldx TXTPTR          ; the statement after its keyword, for a redo
+        bsr nodirect
+        ldx TXTPTR          ; the statement after its keyword, for a redo
         stx INSTMT
 .again  ldx INSTMT
         stx TXTPTR
@@ -287,6 +293,5 @@ st_get  subroutine
         jmp inesc
 .key    tab
         jsr chrstr
-        ldx INDEST
-        jmp strassign
+        jmp instr_set
         endif

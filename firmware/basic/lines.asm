@@ -224,12 +224,9 @@ enterline subroutine
         ldab #4             ; and its tokens
         abx
         stx T1
-        ldx MEMTOP
-        stx T0
+        ldx MEMTOP          ; (KBUF)
         ldab LTOK
-        clra
-        std T2
-        bsr movmem
+        jsr copyto
 .done
         if FASTPATHS
         clr LINKSOK

@@ -216,8 +216,7 @@ collect
         ldd 1,x
         ldx G2
         std 1,x
-        clr 3,x
-        rts
+        bra .tout
 .held   bsr inheap
         bcs .hout
         clr 1,x

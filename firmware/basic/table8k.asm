@@ -3,7 +3,7 @@
         ENTRY cold
         ENTRY warm
         ENTRY restart
-        ENTRY chkesc
+        MOVED chkesc
         ENTRY tape_out
         ENTRY tape_in
         ENTRY tape_save

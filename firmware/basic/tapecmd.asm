@@ -10,7 +10,7 @@
 ; tokens: a program loads at any address and memory size.
 
 ; tapename: TAPENAME = the string at TXTPTR (five characters at most),
-; or no name at the statement's end; then CR.
+; or no name at the statement's end; then CR. B = the name's length.
 tapename subroutine
         jsr endst
         beq .none
@@ -23,13 +23,12 @@ tapename subroutine
         ldab #5
 .len    ldx #TAPENAME       ; B characters, then the CR
         stx T1
-        ldx SACC+1
-        jsr copyto
-        ldx #TAPENAME
-        ldab T2+1           ; (copyto leaves the count there)
         abx
         ldaa #CR
         staa 0,x
+        ldx SACC+1
+        jsr copyto
+        ldab T2+1           ; (copyto leaves the count there)
         rts
 .none   clrb
         bra .len
@@ -44,8 +43,7 @@ tapeerr subroutine
 ; SAVE "name".
 st_save subroutine
         bsr tapename
-        ldaa TAPENAME
-        cmpa #CR
+        tstb
         beq .noname
         ldx #PROGRAM
         stx TAPEPTR

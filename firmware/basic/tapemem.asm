@@ -7,11 +7,11 @@
 ; SAVEM "name", first, last: the memory from first to last.
 st_savem subroutine
         jsr tapename
-        bsr .comma
+        jsr ecomma
         jsr getint
         std TAPEADDR
         std TAPEPTR
-        bsr .comma
+        jsr ecomma
         jsr getint
         subd TAPEADDR
         bcs .fc
@@ -20,8 +20,6 @@ st_savem subroutine
         ldaa #1
         staa TAPETYPE
         jmp tape_save
-.comma  ldaa #',
-        jmp expect
 .fc     jmp fcerr
 
 ; LOADM ["name"[, address]]: a memory block, to the address it was saved

@@ -66,8 +66,7 @@ trap    subroutine
         std ERRPLACE+4
         ldd TXTPTR          ; the statement that TXTPTR is in
         std T0
-        ldx CURLPTR
-        ldab #4
+        ldab #4             ; (X = CURLPTR still)
         abx
 .stmt   stx ERRPLACE
         bsr toend

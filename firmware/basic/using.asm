@@ -45,13 +45,10 @@ using   subroutine
         bcs .field
         jmp fcerr
 .field  bsr unum
-    jsr endst
+        jsr endst
         beq .eol
-        jsr comma           ; , or ; between the values
-        beq .more
-        ldaa #';
-        jsr expect
-.more   jsr endst
+        jsr semicomma       ; between the values
+        jsr endst
         bne .value
         bra ulits           ; ; or , last: the line goes on
 .eol    bsr ulits

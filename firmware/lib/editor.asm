@@ -98,9 +98,7 @@ getline subroutine
         endif
         ldx #toolong
         jsr prstr
-        ldx CURSOR
-        stx EDSTART
-        bra .shown
+        jmp getline         ; the line begun again
         if BASIC14K
 .refuse deca                ; EDFLAGS $FF: the line refused
         staa EDFLAGS
@@ -167,14 +165,12 @@ takeline subroutine
         bne .long           ; not all of the line is there
 .whole  jsr rowcell
         std EDPTR           ; its first cell
-        ldd EDSTART
-        subd EDPTR
+        ldx EDSTART
+        cpx EDPTR
         bcs .from
-        ldd EDSTART
-        subd EDEND
+        cpx EDEND
         bcc .from
-        ldd EDSTART
-        std EDPTR
+        stx EDPTR
 .from   ldd EDPTR           ; the cells as the copy's bytes
         jsr copyptr
         stx EDPTR

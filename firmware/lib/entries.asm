@@ -11,3 +11,15 @@
 {1}     ds 3
         endif
         endm
+
+; MOVED name: the slot of a routine that now lives in the other image. It
+; jumps on to that image's slot, so the address keeps working for
+; programs that call it; in the image that now holds the routine it only
+; holds the place.
+        mac MOVED
+        if TABLEHERE
+        jmp {1}
+        else
+        ds 3
+        endif
+        endm

@@ -163,9 +163,9 @@ fnorm   subroutine
         oraa FACM+2
         oraa FACM+3
         oraa FACM+4
-        beq .zero
+        beq fzero
         subb #8
-        bls .zero
+        bls fzero
         ldx FACM+1
         stx FACM
         ldx FACM+3
@@ -177,7 +177,7 @@ fnorm   subroutine
         bmi .done
 .bits   ldab FACE
 .bit    decb
-        beq .zero
+        beq fzero
         asl FACM+4
         rol FACM+3
         rol FACM+2
@@ -187,7 +187,6 @@ fnorm   subroutine
         staa FACM
         stab FACE
 .done   rts
-.zero   bra fzero
 
 ; fexpset: FAC's exponent from the 16-bit exponent in D; flushes to 0
 ; below 1, FE_OV above 255.
@@ -319,7 +318,7 @@ fadd1   jsr addalign
         adcb 1,x
         adca 0,x
         std FACM
-        jmp .long
+        bra .long
 ; xadd, xsub: FAC = FAC + or - the extended number at X, unrounded.
 xsub    subroutine
         ldab #$80

@@ -168,10 +168,9 @@ rowdown subroutine
         ldd CURSOR
         addd #COLS
         cmpa #>CELLS
-        bcc .scroll
+        bcc scrollcopy
         std CURSOR
         rts
-.scroll bra scrollcopy
 
 ; freshrow: output has moved onto the cursor's row, which starts a line;
 ; old text there is cleared, and the row below no longer continues it.

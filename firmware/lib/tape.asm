@@ -61,11 +61,9 @@ tape_save subroutine
 .block  cpx TAPECNT
         beq .end
         ldaa 0,x
-        psha
+        bsr tape_out        ; (keeps A)
         adda TAPESUM
         staa TAPESUM
-        pula
-        bsr tape_out
         inx
         bra .block
 .end    rts
@@ -127,8 +125,10 @@ tape_find subroutine
 .header clr TAPESUM
         ldx #TAPETYPE       ; type, address, length (tape_in keeps B, X)
         ldab #5
-.field  bsr .sumin
+.field  bsr tape_in
         staa 0,x
+        adda TAPESUM
+        staa TAPESUM
         inx
         decb
         bne .field
@@ -146,13 +146,6 @@ tape_find subroutine
         bsr tape_in
         dex
         bra .pass
-
-.sumin  jsr tape_in
-        psha
-        adda TAPESUM
-        staa TAPESUM
-        pula
-        rts
 
 ; Z set when TAPEFOUND is the name wanted.
 .match  ldx #TAPENAME

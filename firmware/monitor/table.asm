@@ -1,16 +1,5 @@
 ; The monitor image's jump table at $F800: its routines that the 8K BASIC
 ; calls. Append only.
-;
-; MOVED name: the slot of a routine that now lives in the 8K BASIC image.
-; It jumps on to that image's slot, so the address keeps working for
-; programs that call it; in the 8K BASIC image it only holds the place.
-        mac MOVED
-        if TABLEHERE
-        jmp {1}
-        else
-        ds 3
-        endif
-        endm
 
         ENTRY putchar
         ENTRY scr_putc
@@ -28,3 +17,4 @@
         MOVED tape_find
         MOVED tape_read
         ENTRY mon_enter
+        ENTRY chkesc

@@ -3,8 +3,8 @@
 ; remarks and DATA (so "FORI=1TO9" reads as it did on the machines of the
 ; time); numbers become their values once, here, instead of at every run
 ; (see tokens.asm); everything else is kept as typed, spaces included, so
-; that LIST shows the line as it was entered. Only in the 14K BASIC the
-; spaces after GO (GO TO, GO SUB) and a space between two digits go
+; that LIST shows the line as it was entered. The spaces after GO (GO TO,
+; GO SUB) and, only in the 14K BASIC, a space between two digits go
 ; first, as the lines are read without them.
 ;
 ; A number written as plain digits (no leading 0) below 65536 is kept as
@@ -113,10 +113,7 @@ crunch  subroutine
         bra .name0
 
 
-.letter
-        if BASIC14K
-        jsr .go
-        endif
+.letter jsr .go
         jsr kwmatch
         bmi .keyword
         inc NAMECHAR        ; a name: digits after it belong to it
@@ -315,6 +312,7 @@ crunch  subroutine
         bne .nno
         incb
         bra .nyes
+        endif
 
 ; .go: GO TO, GO SUB: the spaces after a GO at X go.
 .go     ldd 0,x
@@ -339,4 +337,3 @@ crunch  subroutine
         pulx
         bra .unsp
 .unspd  rts
-        endif

@@ -133,6 +133,7 @@ fnname  clra
         ldaa VALTYPE
         bmi .syntax
         ldaa VARNAME
+        bmi .syntax         ; an integer's name (FN's would be the same)
         oraa #$80
         staa VARNAME
         rts

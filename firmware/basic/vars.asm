@@ -33,8 +33,8 @@ getname subroutine
         bra .past
 .int    cmpa #'%
         bne .done
-        com VARNAME         ; bit 7 set: an integer (an FN's name has
-        else                ; the letter's code, plus $80)
+        com VARNAME         ; bit 7 set: an integer (no FN's name)
+        else
 .int    equ .done
         endif
 .past   inx

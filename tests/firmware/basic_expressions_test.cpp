@@ -81,7 +81,7 @@ TEST_P(BasicExpressions, Functions) {
 // Spaces go unread inside names and numbers, before an array's
 // parenthesis (a string array's too) and around operators; GO TO and GO
 // SUB in two words. Keywords are still found inside names. The 8K BASIC,
-// short of room, keeps the spaces inside numbers and GO TO.
+// short of room, keeps the spaces inside numbers.
 TEST_P(BasicExpressions, SpacesAsTheDialectSkipsThem) {
     check(*this, {
                      {"DIM X(3):LET X (2) =7:PRINT X (2) ;X(2)", " 7  7"},
@@ -90,18 +90,19 @@ TEST_P(BasicExpressions, SpacesAsTheDialectSkipsThem) {
                      {"PRINT 1 000;2 5.5;1 000 * 2;1  0", " 1000  25.5  2000  1  0", false},
                      {"PRINT 1.5E -2;1 2 . 5;1E 3;1E- 2;7E+ 1;5 -1", " .015  12.5  1000  .01  70  4", false},
                      {"PRINT VAL(\"1 000\");VAL(\" 1 2.5\");VAL(\"1  0\")", " 1000  12.5  1", false},
-                     {"GO SUB 9:PRINT 2", "UNDEFINED LINE", false},
-                     {"GO TO 9", "UNDEFINED LINE", false},
+                     {"GO SUB 9:PRINT 2", "UNDEFINED LINE"},
+                     {"GO TO 9", "UNDEFINED LINE"},
                      {"PRINT TAB (3);\"X\";SPC (2);\"Y\";LEFT$ (\"AB\",1)", "   X  YA", false},
                      {"A = 2 : PRINT A + 1 ; - A * 3 ; A ^ 2 = 4", " 3 -6 -1"},
                      {"TOTAL=3:PRINT TOTAL", "SYNTAX ERROR"},  // TO TAL, as before
                  });
     EXPECT_EQ(run("10 DIM A(3),C$ (2):READ A(1),C$ (2):PRINT A(1);C$ (2)\r20 DATA 5,HI\r"),
               (Lines{"OK", "RUN", " 5 HI", "OK"}));
-    if (!is14K()) return;
     // In a program: the lines found, and listed as one word.
+    type("NEW\r");
     EXPECT_EQ(run("10 GO SUB 30:GO  TO 40\r20 PRINT \"NO\"\r30 PRINT \"SUB\":RETURN\r40 LIST 10\r"),
               (Lines{"OK", "RUN", "SUB", "10 GOSUB 30:GOTO 40", "OK"}));
+    if (!is14K()) return;
     // The spaces inside numbers go from the line; those before a keyword stay.
     type("NEW\r");
     EXPECT_EQ(run("10 IF 0 THEN 20 ELSE 30\r20 PRINT 1E 3\r30 PRINT 2.5E -1;1 2:LIST\r"),

@@ -54,4 +54,16 @@ TEST_F(BasicIntegers, InputAndReadTakeTheIntegerToo) {
     EXPECT_EQ(tail(2), (Lines{"ILLEGAL FUNCTION CALL IN 10", "OK"}));
 }
 
+// FN's names are the variables' own with a mark, as an integer's are: an
+// integer name is no function's, so a function never lands on A%.
+TEST_F(BasicIntegers, NoFunctionHasAnIntegerName) {
+    start();
+    type("10 A%=5:DEF FNA%(X)=X\r20 DEF FNA(X)=X+A%:PRINT FNA(1);A%\rRUN\r");
+    EXPECT_EQ(tail(2), (Lines{"SYNTAX ERROR IN 10", "OK"}));
+    type("PRINT FNA%(1)\r");
+    EXPECT_EQ(tail(2), (Lines{"SYNTAX ERROR", "OK"}));
+    type("GOTO 20\r");
+    EXPECT_EQ(tail(2), (Lines{" 6  5", "OK"}));
+}
+
 }  // namespace

@@ -56,7 +56,7 @@ struct Asked {
 Asked askedFor(const std::vector<std::string>& arguments) {
     const std::vector<std::string> withValue = {"--basic",  "--ram",     "--speed", "--seconds", "--rom-14k",
                                                 "--rom-8k", "--rom-monitor", "--type", "--keys", "--tape",
-                                                "--screenshot"};
+                                                "--screenshot", "--load-state", "--save-state"};
     Asked asked;
     for (size_t i = 0; i + 1 < arguments.size(); ++i) {
         const std::string& option = arguments[i];

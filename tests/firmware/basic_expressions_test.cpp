@@ -58,6 +58,7 @@ TEST_P(BasicExpressions, NumbersAsPrintShowsThem) {
                      {"A=3:B=4:PRINT A*A+B*B;A/B", " 25  .75"},
                      {"ALPHA=1:ALBUM=2:PRINT ALPHA", " 2"},  // two characters tell names apart
                      {"PRINT 923456.7886;VAL(\"923456.7886\")", " 923456.789  923456.789"},  // the tenth digit rounds
+                     {"PRINT 9.99999999;10-5E-8;9.999999999;VAL(\"9.99999999E-3\")", " 9.99999999  9.99999995  10  9.99999999E-03"},
                      {"PRINT (-1)^32768;(-1)^32769;(-2)^3;(-.5)^100000", " 1 -1 -8  0"},  // whole powers of a negative
                  });
 }

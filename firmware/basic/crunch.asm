@@ -184,10 +184,7 @@ crunch  subroutine
         cmpa #SPACE
         bne .nch
         pshx                ; spaces: does what follows them go on?
-.nsp    inx
-        ldaa 0,x
-        cmpa #SPACE
-        beq .nsp
+        jsr skipsp
         pulx
         jsr .nmore
         bcs .nend

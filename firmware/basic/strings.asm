@@ -307,11 +307,11 @@ strcmp  subroutine
 .before ldaa #$FF
         rts
 
-; stroutsacc: SACC's string to the output; strout: B bytes from X to the
-; output. Change A, B, X.
+; stroutsacc: SACC's string to the output; stroutb: its first B bytes;
+; strout: B bytes from X. Change A, B, X.
 stroutsacc
         ldab SACC
-        ldx SACC+1
+stroutb ldx SACC+1
 strout  subroutine
         tstb
         beq .done

@@ -3,12 +3,15 @@
 ; other characters as they stand, the format begun again when its fields
 ; run out; after the last value, its text up to the next field.
 ;
-; The values are numbers (strings have no fields here: the room ran
-; out). Fields: # a digit's place, with . the point among them (#,
-; ##.##, .#); a minus takes one of the places. The number is rounded to
-; the field's decimals, a 0 before the point when it has no digit there
-; and the field has a place for one; when it does not fit, a % comes
-; first and the number takes the places it needs.
+; String fields: ! the first character, & the whole string, \  \ as many
+; characters as the field is wide (the backslashes and the spaces between
+; them), spaces after a shorter string. Number fields: # a digit's place,
+; with . the point among them (#, ##.##, .#); a minus takes one of the
+; places. The number is rounded to the field's decimals, a 0 before the
+; point when it has no digit there and the field has a place for one;
+; when it does not fit, a % comes first and the number takes the places
+; it needs. (The other number fields some BASICs have, , + - $$ ** ^^^^,
+; found no room.)
 ;
 ; The format is copied into LINEBUF, 0 at its end (a CHR$(0) in it ends
 ; it there), where no string lives while a statement runs and the
@@ -18,10 +21,11 @@
 UW       equ T0         ; places before the point
 UD       equ T0+1       ; digits after the point
 UPT      equ T1         ; "." or 0: a point
+UK       equ T1+1       ; 0 a number field; a string's: 1 &, n+1 n characters
 UX       equ T3         ; ufield: where it began
 USG      equ T4+1       ; the number's sign (bit 7)
 UE       equ T5         ; the exponent of the digit at PRD-1, or -100 for 0
-UN       equ T5+1       ; the digits before the point shown
+UN       equ T5+1       ; the digits before the point shown; a string's shown
 
 ; using: the USING token at TXTPTR (PRINT passed).
 using   subroutine
@@ -36,7 +40,7 @@ using   subroutine
         jsr copysacc
         ldaa #';
         jsr expect
-.value  jsr evalnum
+.value  jsr eval
         bsr ulits
         bcs .field
         ldx #LINEBUF        ; the format again (without a field: an error)
@@ -44,8 +48,25 @@ using   subroutine
         bsr ulits
         bcs .field
         jmp fcerr
-.field  bsr unum
-        jsr endst
+.field  ldab UK
+        beq .num
+        jsr isstr           ; a string field: B = its width + 1, 1 for &
+        decb
+        beq .all            ; &: the whole string
+        cmpb SACC
+        bls .cut
+.all    ldab SACC
+.cut    stab UN
+        jsr stroutb         ; its first B characters
+        ldab UK             ; the spaces after them
+        decb
+        subb UN
+        bls .next
+        jsr spaces
+        bra .next
+.num    jsr isnum
+        bsr unum
+.next   jsr endst
         beq .eol
         jsr semicomma       ; between the values
         jsr endst
@@ -76,8 +97,29 @@ ufield  subroutine
         clra
         clrb
         std UW
-        staa UPT
-.count  ldaa 0,x            ; B counts the #s before the point, then after
+        std UPT             ; and UK
+        ldaa 0,x
+        incb                ; B: 1 &, 2 !, the width + 1
+        cmpa #'&
+        beq .str
+        incb
+        cmpa #'!
+        beq .str
+        cmpa #'\
+        bne .num
+.wide   inx
+        incb
+        ldaa 0,x
+        cmpa #SPACE
+        beq .wide
+        cmpa #'\
+        bne .no
+.str    stab UK
+        inx
+        sec
+        rts
+.num    clrb                ; B counts the #s before the point, then after
+.count  ldaa 0,x
         cmpa #'#
         bne .other
         incb

@@ -152,6 +152,24 @@ TEST_F(ShellTest, PendingInjectionTakesTheTickUntilItsTextRunsOut) {
     EXPECT_EQ(machine.cpu.PC, 7800 / 2);
 }
 
+TEST_F(ShellTest, APausedMachineRunsNeitherItsTickNorAPasteUntilItResumes) {
+    ASSERT_EQ(startUp(), StartUp::running);
+    runNops();
+    machine.bus.ram[0x0100] = 0x20;  // BRA to itself: the feeder runs the processor up to it
+    machine.bus.ram[0x0101] = 0xFE;
+    fake.clipboard = "AB";
+    onMainKeyDown(vkInsert, modifierIndex(true, false, false));
+    ASSERT_EQ(injector.state, injectorPending);
+    setPause(true);
+    for (int tick = 0; tick < 3; ++tick) onMainTimer();
+    EXPECT_EQ(machine.cpu.PC, 0) << "the paste ran the processor while paused";
+    EXPECT_EQ(injector.readIndex, 0u);
+    setPause(false);
+    onMainTimer();
+    EXPECT_EQ(machine.cpu.PC, 0x0100);
+    EXPECT_EQ(injector.state, injectorPending) << "the paste goes on once resumed";
+}
+
 TEST_F(ShellTest, PauseTogglesWithItsCheckMarkButNotWhileTheDebuggerIsOpen) {
     ASSERT_EQ(startUp(), StartUp::running);
     onMainKeyDown(vkPause, 0);

@@ -149,6 +149,29 @@ TEST_F(QtAppTest, KeysReachTheKeyQueueWithRightAndLeftControlToldApart) {
     }
 }
 
+TEST_F(QtAppTest, WithBothControlsDownTheOnePressedLastCounts) {
+    start();
+    setPause(true);
+    hostKeyboard = HostKeyboard{HostLayout::frenchAzerty, true};
+    struct Order {
+        quint32 first, firstKeysym, second, secondKeysym;
+        int code;
+    };
+    const Order orders[] = {{37, 0xFFE3, 105, 0xFFE4, 193}, {105, 0xFFE4, 37, 0xFFE3, 1}};
+    for (const Order& order : orders) {
+        clearKeyQueue();
+        key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, order.first, order.firstKeysym);
+        key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, order.second, order.secondKeysym);
+        key(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, 24, 'a', QString(QChar(1)));
+        key(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, order.first, order.firstKeysym);
+        key(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, 24, 'a', QString(QChar(1)));
+        key(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier, order.second, order.secondKeysym);
+        ASSERT_EQ(queuedKeyCount(), 2);
+        EXPECT_EQ(queuedKeyCode(0), order.code) << order.first;
+        EXPECT_EQ(queuedKeyCode(1), order.second == 105 ? 193 : 1) << "the one still down";
+    }
+}
+
 TEST_F(QtAppTest, AUsKeyboardTypesTheCharactersOnItsKeys) {
     start();
     setPause(true);

@@ -277,6 +277,14 @@ const MessageEntry messageEntries[] = {
     {215, "La machine n'a pas été modifiée.", "The machine is unchanged."},
     {216, "Sauvegarder l'état", "Save state"},
     {217, "Charger un état", "Load state"},
+    // The names of the file dialogs' filters.
+    {230, "Fichiers K7", "K7 Files"},
+    {231, "Tous les fichiers", "All Files"},
+    {232, "Fichiers PNG", "PNG Files"},
+    {233, "Fichiers bitmap", "Bitmap Files"},
+    {234, "Textes", "Listings"},
+    {235, "Fichiers binaires", "Binary files"},
+    {236, "États de ZORBANEX", "ZORBANEX states"},
 };
 
 const int messageEntryCount = int(std::size(messageEntries));

@@ -53,6 +53,10 @@ target_link_libraries(zorbanex-screenshot-probe PRIVATE zorbanex_qt)
 # machine whole (tests/qt/typing_test.sh).
 add_executable(zorbanex-typing-probe ${PROJECT_SOURCE_DIR}/tests/qt/probe/typing_probe.cpp)
 target_link_libraries(zorbanex-typing-probe PRIVATE zorbanex_qt)
+# The command line answers without a display (tests/qt/command_line_test.sh).
+add_test(NAME CommandLineWithoutADisplay COMMAND ${PROJECT_SOURCE_DIR}/tests/qt/command_line_test.sh $<TARGET_FILE:zorbanex>)
+set_tests_properties(CommandLineWithoutADisplay PROPERTIES TIMEOUT 60)
+
 find_program(XVFB_RUN xvfb-run)
 find_program(XDOTOOL xdotool)
 if(XVFB_RUN AND XDOTOOL)

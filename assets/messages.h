@@ -4,7 +4,8 @@
 // (UTF-8); numbers that carry no text give "". 0 to 179 are the classic
 // table; the window's newer texts (Edit menu, questions of the file
 // dialogs, turbo, pause) start at 180, the machine's states have 200 to
-// 217, the file dialogs' filter names 230 to 236. `messageTextIn` picks the text of a language (0 French, 1 English);
+// 217, the file dialogs' filter names 230 to 236, the menu items' Alt
+// letters 240 to 256. `messageTextIn` picks the text of a language (0 French, 1 English);
 // the shell's `messageText` (shell/texts.h) asks in the language of its
 // settings.
 //

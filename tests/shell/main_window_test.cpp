@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cctype>
+#include <set>
 
 #include "assets/menu_template.h"
 #include "assets/messages.h"
@@ -63,10 +65,10 @@ TEST_F(ShellTest, TitleAndMenusComeInTheLanguageOfTheSettings) {
         const char* help;
     };
     const Case cases[] = {
-        {0, " ZORBANEX %s - Emulateur des Proteus III", "&Fichier", "&Paramètres", "Pause processeur       Pause",
-         "É&dition", "Copier le texte de l'écran\tCtrl+Inser", "&Mise au point (F9)", "&Aide"},
-        {1, " ZORBANEX %s - Proteus III emulator", "&File", "&Settings", "Processor pause        Pause", "&Edit",
-         "Copy screen text\tCtrl+Insert", "&Debugger (F9)", "&Help"},
+        {0, " ZORBANEX %s - Emulateur des Proteus III", "&Fichier", "&Paramètres", "&Pause processeur       Pause",
+         "É&dition", "&Copier le texte de l'écran\tCtrl+Inser", "&Mise au point (F9)", "&Aide"},
+        {1, " ZORBANEX %s - Proteus III emulator", "&File", "&Settings", "&Processor pause        Pause", "&Edit",
+         "&Copy screen text\tCtrl+Insert", "&Debugger (F9)", "&Help"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -87,6 +89,32 @@ TEST_F(ShellTest, TitleAndMenusComeInTheLanguageOfTheSettings) {
         for (int command = commandRecentTape; command <= commandRecentTapeLast; ++command)
             EXPECT_FALSE(fake.menuShownItems[command]) << "no recent tapes yet";
     }
+}
+
+// Every item has its Alt letter, in both languages, and no two items of a
+// menu share one (the recent tapes have their digits).
+TEST_F(ShellTest, EveryMenuItemHasAnAltLetterOfItsOwnInItsMenu) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        freshProgram();
+        writeSettings(language);
+        ASSERT_EQ(startUp(), StartUp::running);
+        std::set<char> taken;
+        for (int index = 0; index < mainMenu.entryCount; ++index) {
+            const MenuEntry& entry = mainMenu.entries[index];
+            if (entry.kind == MenuEntryKind::popup) taken.clear();
+            if (entry.kind != MenuEntryKind::item || entry.textEntry < 0) continue;
+            const std::string& text = fake.menuTexts[entry.command];
+            std::size_t mark = text.find('&');
+            ASSERT_NE(mark, std::string::npos) << text;
+            EXPECT_EQ(text.find('&', mark + 1), std::string::npos) << text;
+            char letter = char(std::tolower(static_cast<unsigned char>(text[mark + 1])));
+            EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(letter))) << text;
+            EXPECT_TRUE(taken.insert(letter).second) << text << ": its letter is taken";
+        }
+    }
+    EXPECT_EQ(withAltLetter("Démarrage à froid", "F"), "Démarrage à &froid");
+    EXPECT_EQ(withAltLetter("Turbo", ""), "Turbo");
 }
 
 TEST_F(ShellTest, FailuresBeforeThePresenterEndTheProgramWithAFrenchFatalBox) {

@@ -348,7 +348,11 @@ bool chooseFile(void*, const FileDialogRequest& request, std::string& path) {
     return true;
 }
 
+// The locale too: the file chooser's sizes ("75 octets"), dates and file
+// types follow it.
 void setLanguage(void*, int language) {
+    QLocale::setDefault(language == 0 ? QLocale(QLocale::French, QLocale::France)
+                                      : QLocale(QLocale::English, QLocale::UnitedStates));
     if (qtTranslator) {
         QCoreApplication::removeTranslator(qtTranslator);
         delete qtTranslator;

@@ -236,8 +236,10 @@ TEST_F(QtAppTest, QtsOwnDialogsSpeakTheLanguageOfTheSettings) {
     writeSettings(0);
     start();
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "&Nom de fichier :");
+    EXPECT_EQ(QLocale().formattedDataSize(75), "75 octets") << "the chooser's sizes";
     shellSettings.language = 1;
     applyMenuTexts();
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "File &name:");
+    EXPECT_EQ(QLocale().formattedDataSize(75), "75 bytes");
     EXPECT_TRUE(window->windowTitle().endsWith("Proteus III emulator"));
 }

@@ -63,6 +63,10 @@ if(XVFB_RUN AND XDOTOOL)
   add_test(NAME TypingUnderXvfb COMMAND ${PROJECT_SOURCE_DIR}/tests/qt/typing_test.sh $<TARGET_FILE:zorbanex-typing-probe>)
   set_tests_properties(TypingUnderXvfb PROPERTIES TIMEOUT 120
                        ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/qt/lsan.supp")
+  # The right Control and AltGr as XTest types them (tests/qt/layouts_test.sh).
+  add_test(NAME LayoutsUnderXvfb COMMAND ${PROJECT_SOURCE_DIR}/tests/qt/layouts_test.sh $<TARGET_FILE:zorbanex-typing-probe>)
+  set_tests_properties(LayoutsUnderXvfb PROPERTIES TIMEOUT 120
+                       ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/qt/lsan.supp")
   # A box takes the keys without a window manager (tests/qt/box_keys_test.sh).
   add_test(NAME BoxKeysUnderXvfb COMMAND ${PROJECT_SOURCE_DIR}/tests/qt/box_keys_test.sh $<TARGET_FILE:zorbanex>)
   set_tests_properties(BoxKeysUnderXvfb PROPERTIES TIMEOUT 120

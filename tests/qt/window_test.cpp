@@ -179,6 +179,29 @@ TEST_F(QtAppTest, AfterAMenuClosesTheKeysGoToTheMachineAgain) {
     EXPECT_TRUE(shell.paused) << "Pause reached the window";
 }
 
+// Alt pressed and released alone leaves the keys to the machine (no menu
+// bar mode without a menu to show it); F10 opens the File menu.
+TEST_F(QtAppTest, AltAloneKeepsTheKeysAndF10OpensTheFileMenu) {
+    writeSettings(1);
+    start();
+    window->activateWindow();
+    settle();
+    QTest::keyPress(window->screenWidget, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(window->screenWidget, Qt::Key_Alt, Qt::NoModifier);
+    settle(100);
+    EXPECT_EQ(QApplication::focusWidget(), window->screenWidget) << "the menu bar took the keys";
+    EXPECT_FALSE(window->menuBar()->activeAction());
+
+    QTest::keyClick(window->screenWidget, Qt::Key_F10);
+    settle(100);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "F10 opened no menu";
+    EXPECT_EQ(popup, window->menuBar()->actions().first()->menu());
+    QTest::keyClick(popup, Qt::Key_Escape);
+    settle(100);
+    EXPECT_EQ(QApplication::focusWidget(), window->screenWidget);
+}
+
 TEST_F(QtAppTest, PausedShowsInTheTitleAndTheStatusBar) {
     writeSettings(1);
     start();

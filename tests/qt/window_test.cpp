@@ -5,7 +5,10 @@
 // window's place and size kept, Paused shown.
 #include <QClipboard>
 #include <QDropEvent>
+#include <QAbstractItemView>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -15,8 +18,10 @@
 #include "assets/menu_template.h"
 #include "devices/frame_buffer.h"
 #include "devices/tape.h"
+#include "files/paths.h"
 #include "machine/injector.h"
 #include "qt_fixture.h"
+#include "shell/file_chooser.h"
 #include "shell/open_files.h"
 #include "shell/presenter.h"
 #include "shell/settings.h"
@@ -259,10 +264,41 @@ TEST_F(QtAppTest, QtsOwnDialogsSpeakTheLanguageOfTheSettings) {
     writeSettings(0);
     start();
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "&Nom de fichier :");
-    EXPECT_EQ(QLocale().formattedDataSize(75), "75 octets") << "the chooser's sizes";
     shellSettings.language = 1;
     applyMenuTexts();
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "File &name:");
-    EXPECT_EQ(QLocale().formattedDataSize(75), "75 bytes");
     EXPECT_TRUE(window->windowTitle().endsWith("Proteus III emulator"));
+}
+
+// The chooser's columns too: its sizes and dates in the language of the
+// settings, not in the system's.
+TEST_F(QtAppTest, TheChoosersSizesAndDatesSpeakTheLanguageOfTheSettings) {
+    writeSettings(0);
+    start();
+    std::ofstream(folder / "jeu.k7", std::ios::binary) << std::string(75, '\0');
+    tape.folder = folder.string() + "/";
+    QStringList shown;
+    Helper look([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* files = qobject_cast<QFileDialog*>(widget); files && files->isVisible()) {
+                auto* view = files->findChild<QAbstractItemView*>("treeView");
+                if (!view) return false;
+                QAbstractItemModel* model = view->model();
+                for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+                    QModelIndex name = model->index(row, 0, view->rootIndex());
+                    if (name.data().toString() != "jeu.k7") continue;
+                    shown = {model->index(row, 1, view->rootIndex()).data().toString(),
+                             model->index(row, 3, view->rootIndex()).data().toString()};
+                    files->reject();
+                    return true;
+                }
+            }
+        return false;  // the folder is read in the background
+    });
+    chooseFile(fileKindTape);
+    ASSERT_TRUE(look.done());
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], "75 octets");
+    QDateTime written = QFileInfo(QString::fromStdString((folder / "jeu.k7").string())).lastModified();
+    EXPECT_TRUE(shown[1].startsWith(written.toString("dd/MM/yyyy"))) << shown[1].toStdString();
 }

@@ -98,6 +98,43 @@ TEST_F(QtAppTest, ADroppedTapeIsInTheRecorderAndInTheRecentTapes) {
     delete data;
 }
 
+// Several files dropped at once: each to its place, in order, a folder
+// and a file that cannot be read each named in a box, the others taken.
+TEST_F(QtAppTest, SeveralFilesDroppedGoEachToItsPlace) {
+    writeSettings(1);
+    std::ofstream(folder / "game.k7", std::ios::binary) << std::string(50, '\0');
+    std::ofstream(folder / "hello.bas") << "PRINT \"DROPPED\";3*4\n";
+    std::filesystem::create_directory(folder / "things");
+    start();
+    ASSERT_TRUE(atThePrompt());
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    for (const char* name : {"things", "game.k7", "gone.bas", "hello.bas"})
+        urls << QUrl::fromLocalFile(QString::fromStdString((folder / name).string()));
+    data->setUrls(urls);
+    QStringList boxes;
+    Helper answer([&] {
+        if (QMessageBox* box = visibleBox()) {
+            boxes << box->text();
+            box->accept();
+        }
+        return boxes.size() == 2;
+    });
+    QPoint middle = window->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDropEvent drop(middle, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.done(); }, 5000)) << boxes.join("|").toStdString();
+    EXPECT_TRUE(boxes[0].endsWith("things")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[1].startsWith("Cannot read the file:")) << boxes[1].toStdString();
+    EXPECT_EQ(tape.fileName, "game.k7");
+    ASSERT_TRUE(typedAndDone());
+    settle(200);
+    EXPECT_TRUE(screenShows("DROPPED 12"));
+    delete data;
+}
+
 TEST_F(QtAppTest, FullScreenKeepsTheProportionsAtAWholeScale) {
     start();
     setPause(true);

@@ -67,6 +67,10 @@ if(XVFB_RUN AND XDOTOOL)
   add_test(NAME LayoutsUnderXvfb COMMAND ${PROJECT_SOURCE_DIR}/tests/qt/layouts_test.sh $<TARGET_FILE:zorbanex-typing-probe>)
   set_tests_properties(LayoutsUnderXvfb PROPERTIES TIMEOUT 120
                        ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/qt/lsan.supp")
+  # The keys back after a dialog and its box, under a window manager (tests/qt/dialog_focus_test.sh).
+  add_test(NAME DialogFocusUnderXvfb COMMAND ${PROJECT_SOURCE_DIR}/tests/qt/dialog_focus_test.sh $<TARGET_FILE:zorbanex-typing-probe>)
+  set_tests_properties(DialogFocusUnderXvfb PROPERTIES TIMEOUT 120
+                       ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/qt/lsan.supp")
   # A box takes the keys without a window manager (tests/qt/box_keys_test.sh).
   add_test(NAME BoxKeysUnderXvfb COMMAND ${PROJECT_SOURCE_DIR}/tests/qt/box_keys_test.sh $<TARGET_FILE:zorbanex>)
   set_tests_properties(BoxKeysUnderXvfb PROPERTIES TIMEOUT 120

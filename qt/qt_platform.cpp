@@ -288,6 +288,7 @@ int messageBox(void*, const BoxRequest& request) {
     // While a modal dialog is up, Qt would block a box of no window (where
     // the desktop leaves such a box usable): the box then belongs to the
     // dialog, above it and answerable.
+    KeysBackAfterModal keysBack;
     QMessageBox box(icon, fromUtf8(request.caption), fromUtf8(request.text), buttons,
                     QApplication::activeModalWidget());
     box.setObjectName("zorbanexMessageBox");
@@ -350,6 +351,7 @@ public:
 // The shell asks its own questions about the name (create it, replace
 // it), so Qt's are turned off.
 bool chooseFile(void*, const FileDialogRequest& request, std::string& path) {
+    KeysBackAfterModal keysBack;
     QFileDialog dialog;
     dialog.setObjectName("zorbanexFileDialog");
     dialog.setProxyModel(new FileColumnsInLanguage(&dialog));
@@ -430,3 +432,11 @@ void installQtPlatform() {
 }
 
 MainWindow* qtMainWindow() { return qt.window; }
+
+KeysBackAfterModal::KeysBackAfterModal() : before(QApplication::activeWindow()) {}
+
+KeysBackAfterModal::~KeysBackAfterModal() {
+    if (!before || !before->isVisible()) return;
+    before->activateWindow();
+    if (before == qt.window) qt.window->screenWidget->setFocus();
+}

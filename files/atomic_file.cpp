@@ -89,7 +89,11 @@ bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     std::string target = resolveTarget(path);
     struct stat old;
     bool hadOld = stat(target.c_str(), &old) == 0;
-    if (hadOld && S_ISDIR(old.st_mode)) return false;
+    // Only a regular file is replaced: renaming over a device, a fifo or a
+    // folder (or through a loop of links) would take it away from everyone
+    // who uses it ("/dev/null" among them, for root).
+    if (!hadOld && errno != ENOENT) return false;
+    if (hadOld && !S_ISREG(old.st_mode)) return false;
     // A file the user cannot write stays as it is, as an in-place write would.
     if (hadOld && access(target.c_str(), W_OK) != 0) return false;
 

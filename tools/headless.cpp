@@ -342,7 +342,9 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     if (!options.typeFile.empty()) {
         TextLoad load = loadFileText(options.typeFile);
         if (load == textUnreadable || load == textTooLarge) {
-            err << "cannot read text file " << options.typeFile << "\n";
+            err << "cannot read text file " << options.typeFile;
+            if (load == textTooLarge) err << ": it is larger than " << maxInjectorText << " bytes";
+            err << "\n";
             return headlessFailed;
         }
         injector.charsPerCall = 40;
@@ -408,7 +410,10 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     }
     if (options.useSettingsFile) {
         storeMachineConfig(machine.config, shell.settings);
-        saveSettingsFile(baseFolder, shell.settings, tape.folder, tape.fileName);
+        if (!saveSettingsFile(baseFolder, shell.settings, tape.folder, tape.fileName)) {
+            err << "cannot write settings " << baseFolder << settingsFileName << "\n";
+            status = headlessFailed;
+        }
     }
     shell.err = nullptr;  // the caller's stream may go; the machine may run on
     return status;

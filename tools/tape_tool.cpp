@@ -1,6 +1,7 @@
 #include "tools/tape_tool.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "devices/tape.h"
 #include "devices/tape_records.h"
@@ -56,7 +59,10 @@ struct Failure {
 std::optional<Failure> readFile(const std::string& path, const char* what, size_t limit, Bytes& bytes) {
     std::error_code error;
     fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) return Failure{tapeToolFileError, std::string("no ") + what + " " + path};
+    std::error_code ignored;
+    if (status.type() == fs::file_type::not_found && !fs::is_symlink(fs::symlink_status(path, ignored)))
+        return Failure{tapeToolFileError, std::string("no ") + what + " " + path};
+    if (error) return Failure{tapeToolFileError, "cannot read " + path + ": " + error.message()};
     if (!fs::is_regular_file(status)) return Failure{tapeToolFileError, path + " is not a file"};
     std::uintmax_t size = fs::file_size(path, error);
     if (error) return Failure{tapeToolFileError, "cannot read " + path + ": " + error.message()};
@@ -100,6 +106,29 @@ std::string recordLine(const TapeRecord& record) {
     return line;
 }
 
+// Into a device or a fifo that is there ("/dev/stdout", a pipe's end), as
+// a shell's redirection writes: a file in its place would take it away. A
+// fifo that no program reads fails at once rather than waiting for one.
+std::optional<Failure> writeIntoStream(const std::string& path, const std::string& bytes) {
+    int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Failure{tapeToolFileError, "cannot write " + path + ": " +
+                                              (errno == ENXIO ? "no program reads it" : std::strerror(errno))};
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // A reader gone is the write's error, not the end of the tool.
+    void (*previous)(int) = std::signal(SIGPIPE, SIG_IGN);
+    int error = 0;
+    for (size_t done = 0; done < bytes.size() && !error;) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) done += size_t(n);
+        else if (n < 0 && errno != EINTR) error = errno;
+    }
+    close(fd);
+    std::signal(SIGPIPE, previous);
+    if (error) return Failure{tapeToolFileError, "cannot write " + path + ": " + std::strerror(error)};
+    return std::nullopt;
+}
+
 // Output to a file, replaced whole, or to `out` for none or "-".
 std::optional<Failure> writeOutput(const std::string& path, const std::string& bytes, std::ostream& out) {
     if (path.empty() || path == "-") {
@@ -107,6 +136,9 @@ std::optional<Failure> writeOutput(const std::string& path, const std::string& b
         out.flush();
         return out ? std::nullopt : std::optional<Failure>(Failure{tapeToolFileError, "cannot write the output"});
     }
+    std::error_code error;
+    fs::file_status status = fs::status(path, error);
+    if (fs::is_character_file(status) || fs::is_fifo(status)) return writeIntoStream(path, bytes);
     std::span<const uint8_t> span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     if (!writeFileAtomically(path, span)) return Failure{tapeToolFileError, "cannot write " + path};
     return std::nullopt;

@@ -1,5 +1,6 @@
 // Replacing a file as a whole: the new contents, or the old file untouched.
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "files/atomic_file.h"
 #include "reliability/child_process.h"
@@ -69,16 +70,41 @@ TEST(AtomicFile, FailureLeavesTheOldFileWhole) {
              fs::permissions(temp.file("tape.k7"), fs::perms(0444));
          },
          [](const TempFolder& temp) { return temp.file("tape.k7"); }},
+        // Renamed over, each of these would be gone for whoever else uses it.
+        {"target is a fifo", false, [](const TempFolder& temp) { mkfifo(temp.file("tape.k7").c_str(), 0666); },
+         [](const TempFolder& temp) { return temp.file("tape.k7"); }},
+        {"a link to a fifo", false,
+         [](const TempFolder& temp) {
+             mkfifo(temp.file("fifo").c_str(), 0666);
+             fs::create_symlink("fifo", temp.file("tape.k7"));
+         },
+         [](const TempFolder& temp) { return temp.file("tape.k7"); }},
+        {"a loop of links", false,
+         [](const TempFolder& temp) {
+             fs::create_symlink("other.k7", temp.file("tape.k7"));
+             fs::create_symlink("tape.k7", temp.file("other.k7"));
+         },
+         [](const TempFolder& temp) { return temp.file("tape.k7"); }},
+        {"target is a device (the null device's numbers)", false,
+         [](const TempFolder& temp) {
+             // Only root makes a device node; anyone else tries a fifo again.
+             if (mknod(temp.file("tape.k7").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                 mkfifo(temp.file("tape.k7").c_str(), 0666);
+         },
+         [](const TempFolder& temp) { return temp.file("tape.k7"); }},
     };
     for (const FailureCase& c : cases) {
         TempFolder temp;
         auto check = [&] {
             c.prepare(temp);
             std::vector<std::string> before = folderEntries(temp.path);
-            bool hadFile = fs::is_regular_file(temp.file("tape.k7"));
+            std::error_code loop;
+            bool hadFile = fs::is_regular_file(temp.file("tape.k7"), loop);
+            fs::file_type kind = fs::symlink_status(temp.file("tape.k7")).type();
 
             EXPECT_FALSE(writeFileAtomically(c.target(temp), newBytes)) << c.name;
             EXPECT_EQ(folderEntries(temp.path), before) << c.name;
+            EXPECT_EQ(fs::symlink_status(temp.file("tape.k7")).type(), kind) << c.name;
             if (hadFile) {
                 EXPECT_EQ(readBytes(temp.file("tape.k7")), oldBytes) << c.name;
             }

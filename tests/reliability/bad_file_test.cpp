@@ -6,6 +6,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <sstream>
@@ -124,6 +125,41 @@ TEST_F(ReliabilityOfFileKinds, RomImagesOfTheWrongKindAreRefusedWithoutBeingRead
                       return err.str().find(path) == std::string::npos ? "no message" : "ok";
                   }),
                   "ok");
+    }
+}
+
+// Renamed over, a device or a fifo would be gone for everyone who uses it
+// (for root, "/dev/null" itself): a state, a screenshot or the settings
+// meant for one is refused with a message naming it, and it stays as it was.
+TEST(ReliabilityOfOutputs, ADeviceOrAFifoInPlaceOfAnOutputIsRefusedAndLeftAlone) {
+    struct Case {
+        const char* name;
+        void (*option)(HeadlessOptions& options, const std::string& path);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"state.zst", [](HeadlessOptions& o, const std::string& p) { o.saveState = p; }, "cannot write state"},
+        {"shot.png", [](HeadlessOptions& o, const std::string& p) { o.screenshotFile = p; }, "cannot write screenshot"},
+        {settingsFileName, [](HeadlessOptions& o, const std::string&) { o.useSettingsFile = true; },
+         "cannot write settings"},
+    };
+    for (const Case& c : cases) {
+        for (bool device : {false, true}) {
+            WorkingTempFolder temp;
+            const std::string path = temp.file(c.name);
+            // Only root makes a device node (the null device's numbers); anyone else a fifo.
+            if (!device || mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+            const fs::file_type kind = fs::symlink_status(path).type();
+            HeadlessOptions options;
+            options.seconds = 0.01;
+            c.option(options, path);
+            std::ostringstream out, err;
+            EXPECT_EQ(runHeadless(options, out, err), headlessFailed) << c.name;
+            EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+            EXPECT_NE(err.str().find(c.name), std::string::npos) << err.str();
+            EXPECT_EQ(fs::symlink_status(path).type(), kind) << c.name;
+            EXPECT_EQ(folderEntries(temp.path), std::vector<std::string>{c.name}) << c.name;
+        }
     }
 }
 

@@ -88,12 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     checkStoredChoicesAreTaken(data, first.config);
-    // The tape: the bytes after the header up to a NUL, at most 260 of them;
-    // a path with a folder is the tape remembered, anything else none.
+    // The tape: the bytes after the header up to a NUL or the end; a path of
+    // at most 260 bytes with a folder is the tape remembered, anything else
+    // none (cut short, a longer one would name another file).
     std::string stored;
-    for (size_t i = settingsHeaderSize; i < size && data[i] != 0 && stored.size() < size_t(pathCapacity); ++i)
-        stored += char(data[i]);
-    if (stored.find('/') != std::string::npos)
+    for (size_t i = settingsHeaderSize; i < size && data[i] != 0; ++i) stored += char(data[i]);
+    if (stored.size() <= size_t(pathCapacity) && stored.find('/') != std::string::npos)
         FUZZ_CHECK(first.tapeFolder + first.tapeFileName == stored);
     else
         FUZZ_CHECK(first.tapeFolder == base && first.tapeFileName.empty());

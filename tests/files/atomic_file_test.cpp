@@ -1,6 +1,8 @@
 // Replacing a file as a whole: the new contents, or the old file untouched.
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "files/atomic_file.h"
 #include "reliability/child_process.h"
@@ -42,6 +44,28 @@ TEST(AtomicFile, ALinkKeepsPointingAtTheReplacedFile) {
     EXPECT_TRUE(writeFileAtomically(temp.file("link.k7"), newBytes));
     EXPECT_TRUE(fs::is_symlink(temp.file("link.k7")));
     EXPECT_EQ(readBytes(temp.file("real.k7")), newBytes);
+}
+
+// A name of up to 255 bytes leaves no room for ".tmp-PID-N" after it: the
+// temporary file takes the name's first bytes, and what a killed write of it
+// left is still found and removed.
+TEST(AtomicFile, AFileOfTheLongestNamesIsReplacedToo) {
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    for (std::size_t length : {200, 221, 240, 255}) {
+        TempFolder temp;
+        const std::string name = std::string(length - 3, 'n') + ".k7";
+        const std::string path = temp.file(name);
+        writeBytes(path, oldBytes);
+        const std::string leftover = name.substr(0, 220) + ".tmp-" + std::to_string(gone) + "-0";
+        writeBytes(temp.file(leftover), oldBytes);
+
+        EXPECT_TRUE(writeFileAtomically(path, newBytes)) << length;
+        EXPECT_EQ(readBytes(path), newBytes) << length;
+        removeStaleTemporaries(path);
+        EXPECT_EQ(folderEntries(temp.path), std::vector<std::string>{name}) << length;
+    }
 }
 
 // Each way of failing leaves the old file whole and no temporary file behind.

@@ -19,6 +19,7 @@
 #include "files/png.h"
 #include "files/paths.h"
 #include "files/settings_file.h"
+#include "files/whole_file.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
 #include "machine/keys.h"
@@ -225,6 +226,12 @@ void postNotification(int number) {
     *shell.err << "\n";
 }
 
+// ": " and why a file could not be read, when that can be told.
+std::string because(const std::string& path, std::size_t maxSize) {
+    std::string problem = fileProblem(path, maxSize);
+    return problem.empty() ? "" : ": " + problem;
+}
+
 // Only a regular file, its size known before anything is read: a device
 // or a fifo could block or never end, a huge file would fill the memory.
 bool loadRomFile(const std::string& path, uint8_t* image, size_t size, std::ostream& err) {
@@ -234,7 +241,7 @@ bool loadRomFile(const std::string& path, uint8_t* image, size_t size, std::ostr
     std::ifstream file;
     if (regular && !error) file.open(path, std::ios::binary);
     if (!regular || error || !file) {
-        err << "cannot read ROM image " << path << "\n";
+        err << "cannot read ROM image " << path << because(path, size) << "\n";
         return false;
     }
     std::vector<char> bytes(size + 1);  // one more, to see a file that grew meanwhile
@@ -323,7 +330,9 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     if (!options.loadState.empty()) {
         SnapshotStatus loaded = loadSnapshotFile(options.loadState);
         if (loaded != snapshotDone) {
-            err << "cannot load state " << options.loadState << ": " << messageTextIn(loaded, languageEnglish) << "\n";
+            err << "cannot load state " << options.loadState << ": " << messageTextIn(loaded, languageEnglish);
+            if (loaded == snapshotUnreadable) err << " (" << fileProblem(options.loadState, snapshotMaxSize) << ")";
+            err << "\n";
             return headlessFailed;
         }
         if (!options.tapeFile.empty()) {
@@ -334,7 +343,7 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
         }
     }
     if (!options.tapeFile.empty() && !tape.loaded) {
-        err << "cannot open tape " << options.tapeFile << "\n";
+        err << "cannot open tape " << options.tapeFile << because(options.tapeFile, maxTapeSize) << "\n";
         return headlessFailed;
     }
 
@@ -342,9 +351,7 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     if (!options.typeFile.empty()) {
         TextLoad load = loadFileText(options.typeFile);
         if (load == textUnreadable || load == textTooLarge) {
-            err << "cannot read text file " << options.typeFile;
-            if (load == textTooLarge) err << ": it is larger than " << maxInjectorText << " bytes";
-            err << "\n";
+            err << "cannot read text file " << options.typeFile << because(options.typeFile, maxInjectorText) << "\n";
             return headlessFailed;
         }
         injector.charsPerCall = 40;

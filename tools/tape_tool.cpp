@@ -305,7 +305,9 @@ std::optional<Failure> saveListing(const std::string& path, const std::string& n
     Bytes file;
     if (auto failure = readFile(path, "listing", maxInjectorText, file)) return failure;
     std::vector<ListingLine> lines;
-    if (auto failure = readListing(path, std::string(file.begin(), file.end()), lines)) return failure;
+    std::string text(file.begin(), file.end());
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a UTF-8 mark, as typing drops it
+    if (auto failure = readListing(path, text, lines)) return failure;
     std::string typed;
     for (const ListingLine& line : lines) typed += line.text + "\r";
 

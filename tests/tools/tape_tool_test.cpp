@@ -88,8 +88,9 @@ TEST_F(TapeTool, ListingPutLoadedRunAndGotBack) {
 }
 
 TEST_F(TapeTool, TypedAsTheBasicTakesIt) {
-    // Lower-case keywords, CR LF ends, blank lines, a replaced and a deleted line.
-    writeText("typed.bas", "20 print \"Hi\"\r\n\r\n10 goto 20\r\n30 END\r\n30\r\n20 PRINT \"HO\"\r\n");
+    // A UTF-8 mark first, lower-case keywords, CR LF ends, blank lines, a
+    // replaced and a deleted line.
+    writeText("typed.bas", "\xEF\xBB\xBF" "20 print \"Hi\"\r\n\r\n10 goto 20\r\n30 END\r\n30\r\n20 PRINT \"HO\"\r\n");
     ASSERT_EQ(run({"put", "t.k7", "typed.bas", "T"}), tapeToolDone) << err;
     ASSERT_EQ(run({"get", "t.k7", "T"}), tapeToolDone) << err;
     EXPECT_EQ(out, "10 GOTO 20\n20 PRINT \"HO\"\n");

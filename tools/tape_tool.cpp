@@ -192,6 +192,10 @@ std::optional<Failure> getRecord(const std::string& tapePath, const std::string&
                                  std::ostream& out) {
     Bytes image;
     if (auto failure = readTape(tapePath, image)) return failure;
+    // Written over, the tape would be gone, every record on it with it.
+    std::error_code error;
+    if (!outPath.empty() && outPath != "-" && fs::equivalent(tapePath, outPath, error))
+        return Failure{tapeToolBadArguments, outPath + " is the tape itself; it is left as it was"};
     std::vector<TapeRecord> records = tapeRecords(image);
     const TapeRecord* found = nullptr;
     for (const TapeRecord& record : records)

@@ -181,6 +181,7 @@ TEST_F(TapeTool, ErrorsHaveTheirStatusAndLeaveTheTapeAsItWas) {
         {{"rewind", "t.k7"}, tapeToolBadArguments, "unknown command rewind"},
         {{"list", "--verbose", "t.k7"}, tapeToolBadArguments, "unknown option --verbose"},
         {{"get", "--", "t.k7", "--address"}, tapeToolNotFound, "no record named --address"},
+        {{"get", "t.k7", "OK", "./t.k7"}, tapeToolBadArguments, "./t.k7 is the tape itself; it is left as it was"},
         {{}, tapeToolBadArguments, "no command"},
     };
     const Bytes before = readBytes("t.k7");

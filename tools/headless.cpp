@@ -286,9 +286,33 @@ bool typeTextFile() {
 
 }  // namespace
 
+namespace {
+
+// An output written over one of the run's own files (a state saved over
+// the tape, say) would lose it: such a command line is refused.
+bool outputsSpareTheInputs(const HeadlessOptions& options, std::ostream& err) {
+    const std::pair<const char*, const std::string*> outputs[] = {{"--save-state", &options.saveState},
+                                                                  {"--screenshot", &options.screenshotFile}};
+    const std::pair<const char*, const std::string*> inputs[] = {
+        {"--tape", &options.tapeFile}, {"--type", &options.typeFile}, {"--rom-14k", &options.rom14k},
+        {"--rom-8k", &options.rom8k},  {"--rom-monitor", &options.romMonitor}};
+    for (const auto& [outputOption, output] : outputs)
+        for (const auto& [inputOption, input] : inputs) {
+            std::error_code error;
+            if (output->empty() || input->empty() || !std::filesystem::equivalent(*output, *input, error)) continue;
+            err << outputOption << " " << *output << " is the file of " << inputOption
+                << "; it is left as it was\n";
+            return false;
+        }
+    return true;
+}
+
+}  // namespace
+
 HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
     shell = HeadlessShell{};
     shell.err = &err;
+    if (!outputsSpareTheInputs(options, err)) return headlessBadArguments;
     auto roms = std::make_unique<RomImages>();
     if (!loadRoms(options, *roms, err)) return headlessBadArguments;
 

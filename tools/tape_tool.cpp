@@ -162,7 +162,10 @@ std::optional<Failure> appendRecord(const std::string& tapePath, Bytes image, co
 std::optional<Failure> listTape(const std::string& tapePath, std::ostream& out) {
     Bytes image;
     if (auto failure = readTape(tapePath, image)) return failure;
-    for (const TapeRecord& record : tapeRecords(image)) out << recordLine(record) << "\n";
+    walkTapeRecords(image, [&](const TapeRecord& record) {
+        out << recordLine(record) << "\n";
+        return true;
+    });
     return std::nullopt;
 }
 
@@ -196,14 +199,13 @@ std::optional<Failure> getRecord(const std::string& tapePath, const std::string&
     std::error_code error;
     if (!outPath.empty() && outPath != "-" && fs::equivalent(tapePath, outPath, error))
         return Failure{tapeToolBadArguments, outPath + " is the tape itself; it is left as it was"};
-    std::vector<TapeRecord> records = tapeRecords(image);
-    const TapeRecord* found = nullptr;
-    for (const TapeRecord& record : records)
-        if (tapeRecordNameText(record.name) == name) {
-            found = &record;
-            break;
-        }
-    if (!found) return Failure{tapeToolNotFound, "no record named " + name + " on " + tapePath};
+    std::optional<TapeRecord> first;
+    walkTapeRecords(image, [&](const TapeRecord& record) {
+        if (tapeRecordNameText(record.name) == name) first = record;
+        return !first;
+    });
+    if (!first) return Failure{tapeToolNotFound, "no record named " + name + " on " + tapePath};
+    const TapeRecord* found = &*first;
     if (!found->sumRight)
         return Failure{tapeToolDamaged, "the record " + name + " at " + catalogueNumber(*found) + " is damaged: " +
                                             (found->complete ? "its check sum is wrong" : "the tape ends inside it")};

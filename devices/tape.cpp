@@ -237,7 +237,7 @@ std::vector<std::string> tapeCatalogue(const TapeImage& image) {
     std::vector<std::string> lines;
     if (!image.data || image.length < tapeCatalogueMinLength) return lines;
     const uint8_t* bytes = image.data.get();
-    for (int i = 0; i + 1 < image.length; ++i) {
+    for (int i = 0; i + 1 < image.length && int(lines.size()) < tapeCatalogueLimit; ++i) {
         if (bytes[i] != 'T' || bytes[i + 1] != 'Z') continue;
         std::string name;
         // Up to five characters; the name ends early at a carriage return (or

@@ -44,6 +44,7 @@ constexpr int tapeSlack = 4096;            // room allocated beyond a loaded fil
 constexpr int tapeCounterBlock = 512;      // bytes per step of the counter
 constexpr int tapeCatalogueBlock = 500;    // bytes per step of the catalogue's numbers
 constexpr int tapeCatalogueMinLength = 45; // shorter images show no catalogue
+constexpr int tapeCatalogueLimit = 1000;   // markers listed at most: a file of nothing but "TZ" stays a short list
 constexpr int tapeQuietMilliseconds = 1000; // no byte written for this long: the recording goes to its file
 
 enum TapeNotification : int { tapeOpenError = 28, tapeWriteError = 29, tapeEndOfTape = 40, tapeWriteProtected = 42 };
@@ -117,7 +118,7 @@ void syncProtectBox();
 
 // Texts of the dialog and of the status bar.
 std::string tapeCounterText(const TapeImage& image);            // "%04d", position / 512
-std::vector<std::string> tapeCatalogue(const TapeImage& image);  // "%04d : %s" per "TZ" marker
+std::vector<std::string> tapeCatalogue(const TapeImage& image);  // "%04d : %s" per "TZ" marker, the first 1000
 std::string tapeStatusCounter(const TapeImage& image);          // "%04d/%04d", or "" without a tape
 std::string tapeStatusName(const TapeImage& image, bool writeProtect);  // "(R) name", or ""
 

@@ -19,6 +19,7 @@
 #include "files/png.h"
 #include "files/paths.h"
 #include "files/settings_file.h"
+#include "files/whole_file.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
 #include "machine/keys.h"
@@ -225,6 +226,12 @@ void postNotification(int number) {
     *shell.err << "\n";
 }
 
+// ": " and why a file could not be read, when that can be told.
+std::string because(const std::string& path, std::size_t maxSize) {
+    std::string problem = fileProblem(path, maxSize);
+    return problem.empty() ? "" : ": " + problem;
+}
+
 // Only a regular file, its size known before anything is read: a device
 // or a fifo could block or never end, a huge file would fill the memory.
 bool loadRomFile(const std::string& path, uint8_t* image, size_t size, std::ostream& err) {
@@ -234,7 +241,7 @@ bool loadRomFile(const std::string& path, uint8_t* image, size_t size, std::ostr
     std::ifstream file;
     if (regular && !error) file.open(path, std::ios::binary);
     if (!regular || error || !file) {
-        err << "cannot read ROM image " << path << "\n";
+        err << "cannot read ROM image " << path << because(path, size) << "\n";
         return false;
     }
     std::vector<char> bytes(size + 1);  // one more, to see a file that grew meanwhile
@@ -279,9 +286,33 @@ bool typeTextFile() {
 
 }  // namespace
 
+namespace {
+
+// An output written over one of the run's own files (a state saved over
+// the tape, say) would lose it: such a command line is refused.
+bool outputsSpareTheInputs(const HeadlessOptions& options, std::ostream& err) {
+    const std::pair<const char*, const std::string*> outputs[] = {{"--save-state", &options.saveState},
+                                                                  {"--screenshot", &options.screenshotFile}};
+    const std::pair<const char*, const std::string*> inputs[] = {
+        {"--tape", &options.tapeFile}, {"--type", &options.typeFile}, {"--rom-14k", &options.rom14k},
+        {"--rom-8k", &options.rom8k},  {"--rom-monitor", &options.romMonitor}};
+    for (const auto& [outputOption, output] : outputs)
+        for (const auto& [inputOption, input] : inputs) {
+            std::error_code error;
+            if (output->empty() || input->empty() || !std::filesystem::equivalent(*output, *input, error)) continue;
+            err << outputOption << " " << *output << " is the file of " << inputOption
+                << "; it is left as it was\n";
+            return false;
+        }
+    return true;
+}
+
+}  // namespace
+
 HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
     shell = HeadlessShell{};
     shell.err = &err;
+    if (!outputsSpareTheInputs(options, err)) return headlessBadArguments;
     auto roms = std::make_unique<RomImages>();
     if (!loadRoms(options, *roms, err)) return headlessBadArguments;
 
@@ -323,7 +354,9 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     if (!options.loadState.empty()) {
         SnapshotStatus loaded = loadSnapshotFile(options.loadState);
         if (loaded != snapshotDone) {
-            err << "cannot load state " << options.loadState << ": " << messageTextIn(loaded, languageEnglish) << "\n";
+            err << "cannot load state " << options.loadState << ": " << messageTextIn(loaded, languageEnglish);
+            if (loaded == snapshotUnreadable) err << " (" << fileProblem(options.loadState, snapshotMaxSize) << ")";
+            err << "\n";
             return headlessFailed;
         }
         if (!options.tapeFile.empty()) {
@@ -334,7 +367,7 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
         }
     }
     if (!options.tapeFile.empty() && !tape.loaded) {
-        err << "cannot open tape " << options.tapeFile << "\n";
+        err << "cannot open tape " << options.tapeFile << because(options.tapeFile, maxTapeSize) << "\n";
         return headlessFailed;
     }
 
@@ -342,7 +375,7 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     if (!options.typeFile.empty()) {
         TextLoad load = loadFileText(options.typeFile);
         if (load == textUnreadable || load == textTooLarge) {
-            err << "cannot read text file " << options.typeFile << "\n";
+            err << "cannot read text file " << options.typeFile << because(options.typeFile, maxInjectorText) << "\n";
             return headlessFailed;
         }
         injector.charsPerCall = 40;
@@ -408,7 +441,10 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     }
     if (options.useSettingsFile) {
         storeMachineConfig(machine.config, shell.settings);
-        saveSettingsFile(baseFolder, shell.settings, tape.folder, tape.fileName);
+        if (!saveSettingsFile(baseFolder, shell.settings, tape.folder, tape.fileName)) {
+            err << "cannot write settings " << baseFolder << settingsFileName << "\n";
+            status = headlessFailed;
+        }
     }
     shell.err = nullptr;  // the caller's stream may go; the machine may run on
     return status;

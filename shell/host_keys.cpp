@@ -64,11 +64,13 @@ int positionKey(int scanCode) {
 MachineKey translateHostKey(const HostKey& key, HostLayout layout) {
     int modifier = modifierIndex(key.shift, key.rightControl, key.leftControl);
     bool printable = key.character >= 32 && key.character <= 126;
-    bool byPosition = (layout == HostLayout::frenchAzerty && !key.altGr) || key.rightControl || key.leftControl;
-    if (byPosition || !printable) {
-        int positioned = positionKey(key.scanCode);
-        return {positioned ? positioned : key.virtualKey, modifier};
-    }
+    bool control = key.rightControl || key.leftControl;
+    bool byPosition = (layout == HostLayout::frenchAzerty && !key.altGr) || control;
+    int positioned = positionKey(key.scanCode);
+    // A key outside the main block (the keypad's + - * / .) has no AZERTY
+    // position: it goes by what it types, as on any layout.
+    if (printable && !control && !positioned) byPosition = false;
+    if (byPosition || !printable) return {positioned ? positioned : key.virtualKey, modifier};
     return keyForCharacter(key.character);
 }
 

@@ -3,8 +3,9 @@
 // The key map (devices/keyboard.h) is laid out for a French AZERTY
 // keyboard by key position. On that layout every key goes by its position,
 // exactly as the map says (the number row gives digits unshifted), except
-// a character typed with AltGr ("@", "#", "[" on AZERTY), which goes by
-// the character as below, since its position means another key. On any
+// a character typed with AltGr ("@", "#", "[" on AZERTY) and one typed by
+// a key outside the main block (the keypad's "+"), which go by the
+// character as below: the position means another key, or none. On any
 // other layout a key that types a printable character gives the machine's
 // code of that character, where the map has one (":" typed on a US
 // keyboard gives 58); letters give capitals, as the machine's own keyboard

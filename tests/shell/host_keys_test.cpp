@@ -35,6 +35,8 @@ TEST(HostKeys, OnAzertyEveryKeyGoesByItsPosition) {
         {typed(keyOne, '&'), vk0 + 1, 0},  // digits unshifted, as the map says
         {shiftedOne, vk0 + 1, 1},         {typed(keyM, ','), vkOemComma, 0}, {typed(keyPeriod, ':'), vkOem2, 0},
         {rightControlQ, 'Q', 2},          {typed(0, 0, 0x70), 0x70, 0},  // F1, no position known
+        {typed(86, '+'), vkOemPlus, 1},  // the keypad's + goes by what it types
+        {typed(82, '-'), vkOem5, 1},      {typed(87, '1', vk0 + 1), vk0 + 1, 0},
     };
     for (const Case& c : cases) {
         MachineKey key = translateHostKey(c.key, HostLayout::frenchAzerty);

@@ -57,6 +57,7 @@ TEST(HostKeys, OnAzertyAltGrGoesByTheCharacterTyped) {
         {12, '#', 35},  {14, '[', 91}, {17, '\\', 92},
         {25, '<', 60},  // where some layouts put a second "<"
         {13, '{', 0},   // no such character on the machine: nothing, not the key's own
+        {26, 0x20AC, 0},  // AltGr + E, the euro sign
     };
     for (const Case& c : cases) {
         HostKey key = typed(c.scanCode, c.character);
@@ -90,6 +91,8 @@ TEST(HostKeys, OtherLayoutsGoByTheCharacterTypedAndControlByPosition) {
         {typed(19, ')'), 41},
         {typed(11, '@'), 64},
         {typed(keyBracketLeft, '{'), 0},  // no such character on the machine
+        {typed(keyOne, 0xE9), 0},         // nor "é", whatever its key
+        {typed(0, 0, 0x25), 8},           // an arrow types nothing: by its meaning
         {typed(keyReturn, '\r', vkReturn), 13},
         {rightControlQ, 193},    // right Control + the AZERTY A position
         {leftControlShiftM, 0},  // left Control + the AZERTY "," position, no code

@@ -70,6 +70,7 @@ Sauvegarde rapide, Chargement rapide
     Comme les touches F5 et F8.
 Pause processeur
     Arrête le processeur, ou le relance ; l'article est coché pendant l'arrêt.
+    Un texte collé ou déposé attend la reprise pour continuer.
 Initialisation prog.
     Comme la touche Arrêt Défil.
 Démarrage à froid
@@ -220,7 +221,7 @@ Quick save, Quick load
     As the F5 and F8 keys.
 Processor pause
     Stops the processor, or lets it go on; the item is checked while it
-    stands.
+    stands. A pasted or dropped text waits for it to go on.
 Reset program
     Same as the Scroll Lock key.
 Hard reset

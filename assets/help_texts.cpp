@@ -39,7 +39,9 @@ Maj+Inser, Ctrl+Inser
     Coller, Copier le texte de l'écran (menu Edition).
 Alt
     Les combinaisons avec Alt ouvrent les menus (Alt+F : Fichier, Alt+D :
-    Edition, Alt+P : Paramètres, Alt+M : Mise au point, Alt+A : Aide).
+    Edition, Alt+P : Paramètres, Alt+M : Mise au point, Alt+A : Aide) ; dans
+    un menu, la lettre soulignée d'un article le choisit. F10 ouvre le menu
+    Fichier.
 Toutes les autres touches vont à l'ordinateur émulé : voir "Clavier de
 ZORBANEX..." dans le menu Aide.
 
@@ -192,7 +194,8 @@ Shift+Insert, Ctrl+Insert
     Paste, Copy screen text (Edit menu).
 Alt
     Alt combinations open the menus (Alt+F: File, Alt+E: Edit, Alt+S:
-    Settings, Alt+D: Debugger, Alt+H: Help).
+    Settings, Alt+D: Debugger, Alt+H: Help); in a menu, an item's underlined
+    letter chooses it. F10 opens the File menu.
 Every other key goes to the emulated computer: see "ZORBANEX keyboard..." in
 the Help menu.
 

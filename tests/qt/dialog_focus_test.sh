@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The keys come back to the machine once a modal window closes, even after
-# a box inside it: under Xvfb and a window manager (openbox: without one
-# the fault does not show), the real program's Settings (Alt+P) get the
-# other BASIC, OK asks to confirm the hard reset, Return answers, and the
-# line xdotool types next must reach the machine.
+# a box inside it: under Xvfb and a window manager (openbox), the real
+# program's Settings (Alt+P) get the other RAM, a click on OK asks to
+# confirm the hard reset, Return answers, and the line xdotool types next
+# must reach the machine.
 #   tests/qt/dialog_focus_test.sh PROBE
 # PROBE is build/qt/zorbanex-typing-probe.
 set -euo pipefail
@@ -25,10 +25,12 @@ xdotool windowfocus --sync "$window"
 xdotool key alt+p
 settings=$(timeout 10 xdotool search --sync --onlyvisible --name 'Paramètres' | head -1)
 sleep 0.5
-# The 8K BASIC, then OK (the dialog's own places, from its template).
-xdotool mousemove --window "$settings" 28 199 click 1
-sleep 0.3
-xdotool mousemove --window "$settings" 347 310 click 1
+# From the language to the RAM's 16K (the eighth Tab), then a click on
+# OK, where the template puts it in a dialog of any size (with Return
+# instead, or with no window manager, the keys did come back).
+xdotool key --delay 100 Tab Tab Tab Tab Tab Tab Tab Tab space
+eval "$(xdotool getwindowgeometry --shell "$settings")"
+xdotool mousemove --window "$settings" $((WIDTH * 347 / 420)) $((HEIGHT * 310 / 333)) click 1
 timeout 10 xdotool search --sync --onlyvisible --name 'Confirmation' >/dev/null
 sleep 0.5
 xdotool key Return
@@ -41,7 +43,7 @@ SESSION
 chmod +x "$scratch/session.sh"
 (cd "$scratch" && PROBE="$probe" LSAN_OPTIONS=suppressions="$here/lsan.supp" \
   xvfb-run -a -s "-screen 0 1024x768x24" ./session.sh)
-if ! grep -qx 'ZORBANEX BASIC 8K' "$scratch/screen.txt" || ! grep -qx ' 42' "$scratch/screen.txt"; then
+if ! grep -q '^1[0-9]* BYTES FREE' "$scratch/screen.txt" || ! grep -qx ' 42' "$scratch/screen.txt"; then
   echo "the keys did not come back to the machine after the dialog; the screen shows:"
   cat "$scratch/screen.txt"
   exit 1

@@ -1,6 +1,7 @@
 #include "devices/tape.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -138,6 +139,7 @@ bool tapeWriteBack() {
     if (!tape.loaded || !tape.modified) return true;
     std::span<const uint8_t> bytes(tape.data.get(), size_t(tape.length));
     if (!writeFileAtomically(tape.folder + tape.fileName, bytes)) {
+        tape.writeBackError = errno;
         tape.writeBackFailed = true;
         notify(tapeWriteError);
         return false;

@@ -64,6 +64,7 @@ struct TapeImage {
     bool writtenSinceLook = false;
     int64_t lastWriteTime = 0;
     bool writeBackFailed = false;
+    int writeBackError = 0;  // errno of the last write-back that failed (files/atomic_file.h)
 };
 
 // How the recorder reaches the program around it. Unset hooks do nothing.

@@ -150,7 +150,8 @@ std::optional<Failure> writeOutput(const std::string& path, const std::string& b
     fs::file_status status = fs::status(path, error);
     if (fs::is_character_file(status) || fs::is_fifo(status)) return writeIntoStream(path, bytes);
     std::span<const uint8_t> span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    if (!writeFileAtomically(path, span)) return Failure{tapeToolFileError, "cannot write " + path};
+    if (!writeFileAtomically(path, span))
+        return Failure{tapeToolFileError, "cannot write " + path + ": " + writeProblem(errno)};
     return std::nullopt;
 }
 
@@ -160,7 +161,7 @@ std::optional<Failure> appendRecord(const std::string& tapePath, Bytes image, co
         return Failure{tapeToolFileError, tapePath + " would pass " + std::to_string(maxTapeSize) + " bytes"};
     image.insert(image.end(), record.begin(), record.end());
     if (!writeFileAtomically(tapePath, image))
-        return Failure{tapeToolFileError, "cannot write " + tapePath + "; it is as it was"};
+        return Failure{tapeToolFileError, "cannot write " + tapePath + " (" + writeProblem(errno) + "); it is as it was"};
     TapeRecord added = tapeRecords(record).front();
     added.offset += int(image.size() - record.size());
     out << recordLine(added) << "\n";

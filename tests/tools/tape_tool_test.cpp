@@ -202,9 +202,9 @@ TEST_F(TapeTool, ATapeThatCannotBeWrittenStaysAsItWas) {
     checkAsOrdinaryUser(temp.path, [&] {
         ASSERT_EQ(chmod("ro", 0555), 0);
         EXPECT_EQ(run({"put", "--address", "$4000", "ro/t.k7", "code.bin", "D"}), tapeToolFileError);
-        EXPECT_NE(err.find("cannot write ro/t.k7; it is as it was"), std::string::npos) << err;
+        EXPECT_NE(err.find("cannot write ro/t.k7 (Permission denied); it is as it was"), std::string::npos) << err;
         EXPECT_EQ(run({"get", "ro/t.k7", "C", "ro/c.bin"}), tapeToolFileError);
-        EXPECT_NE(err.find("cannot write ro/c.bin"), std::string::npos) << err;
+        EXPECT_NE(err.find("cannot write ro/c.bin: Permission denied"), std::string::npos) << err;
         EXPECT_EQ(readBytes("ro/t.k7"), before);
         EXPECT_EQ(folderEntries("ro"), std::vector<std::string>{"t.k7"});
         chmod("ro", 0755);

@@ -313,7 +313,9 @@ Les colonnes donnent le caractère obtenu :
 Le signe © suivi d'un nombre marque un caractère graphique, donné par son
 code. ^A à ^Z sont les codes de commande 1 à 26 : ^H recule le curseur, ^I
 l'avance, ^J le descend, ^K le monte, ^M est RETURN, ^Z efface la ligne.
-Une case vide ne donne aucune touche.
+Une case vide ne donne aucune touche. Avec les deux touches Ctrl enfoncées,
+la dernière enfoncée compte. AltGr donne le caractère qu'il tape quand le
+Proteus III l'a : AltGr+à donne @, AltGr+( donne [.
 
 )";
 
@@ -331,7 +333,9 @@ The columns give the character typed:
 The sign © followed by a number marks a graphic character, given by its
 code. ^A to ^Z are the control codes 1 to 26: ^H moves the cursor back, ^I
 forward, ^J down, ^K up, ^M is RETURN, ^Z erases the line.
-An empty cell gives no key.
+An empty cell gives no key. With both Ctrl keys down, the one pressed last
+counts. AltGr gives the character it types when the Proteus III has it:
+AltGr+à gives @, AltGr+( gives [.
 
 )";
 // clang-format on

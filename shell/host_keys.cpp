@@ -64,9 +64,10 @@ int positionKey(int scanCode) {
 MachineKey translateHostKey(const HostKey& key, HostLayout layout) {
     int modifier = modifierIndex(key.shift, key.rightControl, key.leftControl);
     bool printable = key.character >= 32 && key.character <= 126;
-    if (layout == HostLayout::frenchAzerty || key.rightControl || key.leftControl || !printable) {
-        int byPosition = positionKey(key.scanCode);
-        return {byPosition ? byPosition : key.virtualKey, modifier};
+    bool byPosition = (layout == HostLayout::frenchAzerty && !key.altGr) || key.rightControl || key.leftControl;
+    if (byPosition || !printable) {
+        int positioned = positionKey(key.scanCode);
+        return {positioned ? positioned : key.virtualKey, modifier};
     }
     return keyForCharacter(key.character);
 }

@@ -176,14 +176,16 @@ crunch  subroutine
 ; In the 14K BASIC a space inside it goes first: before a digit or the
 ; point ("1 000" is 1000, "1 2 . 5" 12.5), after E and after the
 ; exponent's sign ("1.5E -2" is .015); not before E, where a name or a
-; keyword may stand ("10 ELSE"), nor two in a row.
+; keyword may stand ("10 ELSE"). Any number of spaces count as one.
 .number
         if BASIC14K
         clrb                ; 0: the digits, 1: just after E, 2: the exponent
 .nscan  ldaa 0,x
         cmpa #SPACE
         bne .nch
-        ldaa 1,x            ; a space: does what follows it go on?
+        pshx                ; spaces: does what follows them go on?
+        jsr skipsp
+        pulx
         jsr .nmore
         bcs .nend
         jsr .unsp

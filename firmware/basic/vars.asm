@@ -377,15 +377,17 @@ umul    subroutine
         pulx
         rts
 
-; DIM name(bounds)[, ...]: arrays made with the bounds given.
+; DIM name(bounds)[, ...]: arrays made with the bounds given. A name
+; without bounds (DIM A,B(3), as some listings write) is a simple
+; variable, which needs nothing made.
 st_dim  subroutine
 .next   ldaa #2
         bsr namenext
         jsr getname
         cmpa #'(
-        bne namesyn
+        bne .simple
         jsr array
-        clr SUBFLAG
+.simple clr SUBFLAG
         jsr comma
         beq .next
         rts

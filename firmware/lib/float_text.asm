@@ -271,12 +271,19 @@ fval    subroutine
 .epart  ldaa 0,x
         cmpa #$20               ; a blank
         bne .enosp
-        ldab 1,x                ; a blank between two digits is passed
-        subb #'0                ; ("1 000" is 1000)
+        pshx                    ; blanks between two digits are passed
+.eblank inx                     ; ("1 000" is 1000)
+        ldab 0,x
+        cmpb #$20
+        beq .eblank
+        subb #'0
         cmpb #9
-        bhi .conv
-        inx
+        bhi .enum
+        ins
+        ins
         bra .digit
+.enum   pulx                    ; the number ends at the first blank
+        bra .conv
 .enosp  cmpa #'E
         beq .e
         cmpa #'e

@@ -40,6 +40,14 @@ TEST_P(BasicArrays, SubscriptsAreChecked) {
     EXPECT_EQ(tail(2), (Lines{" 7 -1", "OK"}));
 }
 
+// DIM of a name without bounds, as some listings write it among their
+// arrays: a simple variable, no error; the arrays beside it are made.
+TEST_P(BasicArrays, DimTakesANameWithoutBounds) {
+    start();
+    EXPECT_EQ(run("10 DIM N,B(3),C$:N=2:B(3)=4:C$=\"X\":PRINT N;B(3);C$\r20 DIM B(3)\r"),
+              (Lines{"OK", "RUN", " 2  4 X", error("DUPLICATE DEFINITION IN 20"), "OK"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(, BasicArrays, testing::ValuesIn(everyConfiguration), configurationName);
 
 }  // namespace

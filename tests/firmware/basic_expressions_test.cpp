@@ -58,6 +58,7 @@ TEST_P(BasicExpressions, NumbersAsPrintShowsThem) {
                      {"A=3:B=4:PRINT A*A+B*B;A/B", " 25  .75"},
                      {"ALPHA=1:ALBUM=2:PRINT ALPHA", " 2"},  // two characters tell names apart
                      {"PRINT 923456.7886;VAL(\"923456.7886\")", " 923456.789  923456.789"},  // the tenth digit rounds
+                     {"PRINT 9.99999999;10-5E-8;9.999999999;VAL(\"9.99999999E-3\")", " 9.99999999  9.99999995  10  9.99999999E-03"},
                      {"PRINT (-1)^32768;(-1)^32769;(-2)^3;(-.5)^100000", " 1 -1 -8  0"},  // whole powers of a negative
                  });
 }
@@ -87,9 +88,9 @@ TEST_P(BasicExpressions, SpacesAsTheDialectSkipsThem) {
                      {"DIM X(3):LET X (2) =7:PRINT X (2) ;X(2)", " 7  7"},
                      {"AB=5:A1=6:PRINT A B;A 1;AB", " 5  6  5"},
                      {"DIM B$ (3):B$ (3)=\"Q\":X$=B$ (3)+\"!\":PRINT B$ (3);\"|\";X$;LEN(B$ (3))", "Q|Q! 1"},
-                     {"PRINT 1 000;2 5.5;1 000 * 2;1  0", " 1000  25.5  2000  1  0", false},
+                     {"PRINT 1 000;2 5.5;1 000 * 2;1  0;1 2   3", " 1000  25.5  2000  10  123", false},
                      {"PRINT 1.5E -2;1 2 . 5;1E 3;1E- 2;7E+ 1;5 -1", " .015  12.5  1000  .01  70  4", false},
-                     {"PRINT VAL(\"1 000\");VAL(\" 1 2.5\");VAL(\"1  0\")", " 1000  12.5  1", false},
+                     {"PRINT VAL(\"1 000\");VAL(\" 1 2.5\");VAL(\"1  0\");VAL(\"7  X\")", " 1000  12.5  10  7", false},
                      {"GO SUB 9:PRINT 2", "UNDEFINED LINE"},
                      {"GO TO 9", "UNDEFINED LINE"},
                      {"PRINT TAB (3);\"X\";SPC (2);\"Y\";LEFT$ (\"AB\",1)", "   X  YA", false},

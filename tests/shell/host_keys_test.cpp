@@ -43,6 +43,27 @@ TEST(HostKeys, OnAzertyEveryKeyGoesByItsPosition) {
     }
 }
 
+TEST(HostKeys, OnAzertyAltGrGoesByTheCharacterTyped) {
+    buildKeyLookup();
+    struct Case {
+        int scanCode;
+        uint32_t character;
+        int code;  // what the latch receives
+    };
+    const Case cases[] = {
+        {19, '@', 64},  // AltGr + à, not the machine's 0
+        {12, '#', 35},  {14, '[', 91}, {17, '\\', 92},
+        {25, '<', 60},  // where some layouts put a second "<"
+        {13, '{', 0},   // no such character on the machine: nothing, not the key's own
+    };
+    for (const Case& c : cases) {
+        HostKey key = typed(c.scanCode, c.character);
+        key.altGr = true;
+        MachineKey machineKey = translateHostKey(key, HostLayout::frenchAzerty);
+        EXPECT_EQ(keyCode(machineKey.virtualKey, machineKey.modifier), c.code) << char(c.character);
+    }
+}
+
 TEST(HostKeys, OtherLayoutsGoByTheCharacterTypedAndControlByPosition) {
     buildKeyLookup();
     struct Case {

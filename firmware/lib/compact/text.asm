@@ -204,10 +204,13 @@ fval    subroutine
 ; ---------------------------------------------------------------------
 ; Number to text
 ; ---------------------------------------------------------------------
-; With K the decimal exponent of x's first digit, y = x * 10^(8-K) rounded
-; to an integer (2^31 added: the units are then the mantissa's lowest bit)
-; has nine digits; K is estimated from the binary exponent and moved
-; until it does. y goes to decimal bit by bit with DAA.
+; With K the decimal exponent of x's first digit, y = x * 10^(8-K) has
+; nine digits before its point (2^31 added: the units are then the
+; mantissa's lowest bit, the fraction its guard byte); K is estimated from
+; the binary exponent and moved until y has them.
+; y's integer goes to decimal bit by bit with DAA, and is then rounded by
+; its fraction, to even on a half: so 9.99999999 is not taken for 10
+; (99999999.9 rounded before its digits are counted).
 SK      equ FT1                 ; K
 SP      equ FT1+1               ; the digits before the point
 BCD     equ FW+12               ; y in decimal, 5 bytes, 10 digits
@@ -242,7 +245,6 @@ fstr    subroutine
         jsr scale10
         ldx #c2p31
         jsr xadd
-        jsr fround
         ldaa FACM               ; the 2^31 added goes
         anda #$7F
         staa FACM
@@ -254,7 +256,7 @@ fstr    subroutine
         ldaa #32
         staa FCNT
 .bcd    jsr facshl              ; BCD = 2 BCD + the bit shifted out (the
-                                ; guard byte is 0 after fround)
+                                ; guard byte ends in FACM)
         ldx #BCD+4
         ldab #5
 .dd     ldaa 0,x
@@ -271,12 +273,33 @@ fstr    subroutine
         cmpa #$10
         bhs .up
         tsta                    ; eight: one down
-        bne .nine
+        bne .round
         decb
         decb
 .up     incb
         stab SK
         bra .try
+.round  ldaa FACM               ; the fraction: below a half, kept
+        bpl .nine
+        lsla
+        bne .rup                ; above
+        ldaa BCD+4              ; a half: to even
+        lsra
+        bcc .nine
+.rup    ldx #BCD+4
+        sec
+.inc    ldaa 0,x
+        adca #0
+        daa
+        staa 0,x
+        dex
+        bcs .inc
+        ldaa BCD                ; 999999999 up: 100000000, K one up
+        cmpa #$10
+        blo .nine
+        ldaa #1
+        staa BCD
+        inc SK
 .nine   ldx #BCD+5          ; the ten digits on the stack, the first on
 .unp    dex                     ; top: a 0, then the nine
         ldaa 0,x

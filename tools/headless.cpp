@@ -73,7 +73,8 @@ const char* const headlessHelp =
     "\n"
     "Notifications go to standard error. Exit status: 0 done, 1 a file could\n"
     "not be read or written, 2 bad arguments (a ROM image that cannot be\n"
-    "taken among them), 3 the time ran out before idle.\n";
+    "taken, or a state or screenshot named as one of the run's own files,\n"
+    "among them), 3 the time ran out before idle.\n";
 
 namespace {
 

@@ -427,10 +427,14 @@ TapeToolStatus runTapeTool(const std::vector<std::string>& arguments, std::ostre
         if (argument == "--") break;
         if (argument == "--help") {
             out << tapeToolHelp;
-            return tapeToolDone;
+            if (out.flush()) return tapeToolDone;
+            err << "zorbanex-tape: cannot write the output\n";
+            return tapeToolFileError;
         }
     }
     std::optional<Failure> failure = runCommand(arguments, out);
+    // A listing written to a full disk is a failure, not a command that went well.
+    if (!failure && !out.flush()) failure = Failure{tapeToolFileError, "cannot write the output"};
     if (!failure) return tapeToolDone;
     err << "zorbanex-tape: " << failure->message << "\n";
     return failure->status;

@@ -248,6 +248,13 @@ TEST_F(TapeTool, TheProgramsExitStatusAndHelp) {
     const Bytes help = readBytes("help.txt");
     EXPECT_NE(std::string(help.begin(), help.end()).find("Usage: zorbanex-tape"), std::string::npos);
     EXPECT_EQ(WEXITSTATUS(std::system((tool + " list none.k7 2> /dev/null").c_str())), int(tapeToolFileError));
+    // A list or the help printed to a full disk is lost: a failure.
+    writeBytes("one.bin", {1});
+    ASSERT_EQ(run({"put", "--address", "$4000", "t.k7", "one.bin", "ONE"}), tapeToolDone) << err;
+    for (const char* arguments : {" list t.k7", " --help"})
+        EXPECT_EQ(WEXITSTATUS(std::system((tool + arguments + " > /dev/full 2> /dev/null").c_str())),
+                  int(tapeToolFileError))
+            << arguments;
 }
 
 }  // namespace

@@ -25,8 +25,9 @@
 //     `tapeStatusCounter` and `tapeStatusName`.
 // Problems the user must see are posted as notifications (`tapeHost.notify`):
 // 28 a tape that cannot be opened (interactive load), 29 a write-back that
-// failed, 40 the end of the tape, 42 a write to a write-protected tape
-// (`machine.config.tapeWriteProtect`).
+// failed, 40 the end of the tape (read past its end, or written past the
+// limit below: once until a byte is written again or the tape is wound),
+// 42 a write to a write-protected tape (`machine.config.tapeWriteProtect`).
 //
 // Limits: an image holds at most `maxTapeSize` bytes (64 MB, some thousand
 // times a full 32 KB memory). A larger file, or one that is no regular file
@@ -64,6 +65,8 @@ struct TapeImage {
     bool writtenSinceLook = false;
     int64_t lastWriteTime = 0;
     bool writeBackFailed = false;
+    int writeBackError = 0;  // errno of the last write-back that failed (files/atomic_file.h)
+    bool droppingBytes = false;  // the user was told that written bytes find no room
 };
 
 // How the recorder reaches the program around it. Unset hooks do nothing.

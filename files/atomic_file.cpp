@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -62,6 +63,7 @@ int createTemporary(const std::string& target, std::string& tempPath) {
         int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
+    errno = EBUSY;  // no free name: not to be told as the target's kind
     return -1;
 }
 
@@ -95,8 +97,17 @@ void removeStaleTemporaries(const std::string& path) {
     closedir(entries);
 }
 
+std::string writeProblem(int error) {
+    if (error == EISDIR) return "a folder";
+    if (error == EEXIST) return "not a regular file, left as it is";
+    return std::strerror(error);
+}
+
 bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
-    if (path.empty()) return false;
+    if (path.empty()) {
+        errno = ENOENT;
+        return false;
+    }
     std::string target = resolveTarget(path);
     struct stat old;
     bool hadOld = stat(target.c_str(), &old) == 0;
@@ -104,9 +115,12 @@ bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     // folder (or through a loop of links) would take it away from everyone
     // who uses it ("/dev/null" among them, for root).
     if (!hadOld && errno != ENOENT) return false;
-    if (hadOld && !S_ISREG(old.st_mode)) return false;
+    if (hadOld && !S_ISREG(old.st_mode)) {
+        errno = S_ISDIR(old.st_mode) ? EISDIR : EEXIST;
+        return false;
+    }
     // A file the user cannot write stays as it is, as an in-place write would.
-    if (hadOld && access(target.c_str(), W_OK) != 0) return false;
+    if (hadOld && access(target.c_str(), W_OK) != 0) return false;  // errno from access
 
     std::string tempPath;
     int fd = createTemporary(target, tempPath);
@@ -117,7 +131,9 @@ bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     if (close(fd) != 0) ok = false;
     if (ok) ok = rename(tempPath.c_str(), target.c_str()) == 0;
     if (!ok) {
+        int error = errno;
         unlink(tempPath.c_str());
+        errno = error;
         return false;
     }
     // The rename itself is made durable too; a failure here changes nothing.

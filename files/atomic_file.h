@@ -21,6 +21,12 @@
 #include <span>
 #include <string>
 
+// On failure `errno` says why: EISDIR for a folder, EEXIST for anything
+// else that is no regular file, or the error of the step that failed.
 bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+
+// That reason in words for a message: "a folder", "not a regular file,
+// left as it is", "No space left on device", ...
+std::string writeProblem(int error);
 
 void removeStaleTemporaries(const std::string& path);

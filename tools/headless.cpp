@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "devices/printer.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"
+#include "files/atomic_file.h"
 #include "files/png.h"
 #include "files/paths.h"
 #include "files/settings_file.h"
@@ -71,7 +73,8 @@ const char* const headlessHelp =
     "\n"
     "Notifications go to standard error. Exit status: 0 done, 1 a file could\n"
     "not be read or written, 2 bad arguments (a ROM image that cannot be\n"
-    "taken among them), 3 the time ran out before idle.\n";
+    "taken, or a state or screenshot named as one of the run's own files,\n"
+    "among them), 3 the time ran out before idle.\n";
 
 namespace {
 
@@ -420,7 +423,7 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     }
 
     if (!options.saveState.empty() && saveSnapshotFile(options.saveState) != snapshotDone) {
-        err << "cannot write state " << options.saveState << "\n";
+        err << "cannot write state " << options.saveState << ": " << writeProblem(errno) << "\n";
         status = headlessFailed;
     }
     if (options.printScreen)
@@ -431,18 +434,19 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
         }
     if (options.printCycles) out << "cycles: " << machine.clock.totalCycles - cyclesBefore << "\n";
     if (!options.screenshotFile.empty() && !writePictureForName(options.screenshotFile, frameBuffer.pixels.data())) {
-        err << "cannot write screenshot " << options.screenshotFile << "\n";
+        err << "cannot write screenshot " << options.screenshotFile << ": " << writeProblem(errno) << "\n";
         status = headlessFailed;
     }
     printerClose();
     if (tape.modified && !tapeWriteBack()) {
-        err << "cannot write tape " << tape.folder << tape.fileName << " back\n";
+        err << "cannot write tape " << tape.folder << tape.fileName << " back: " << writeProblem(tape.writeBackError)
+            << "\n";
         status = headlessFailed;
     }
     if (options.useSettingsFile) {
         storeMachineConfig(machine.config, shell.settings);
         if (!saveSettingsFile(baseFolder, shell.settings, tape.folder, tape.fileName)) {
-            err << "cannot write settings " << baseFolder << settingsFileName << "\n";
+            err << "cannot write settings " << baseFolder << settingsFileName << ": " << writeProblem(errno) << "\n";
             status = headlessFailed;
         }
     }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include "devices/tape.h"
@@ -106,26 +107,35 @@ std::string recordLine(const TapeRecord& record) {
     return line;
 }
 
+// How long a reader may take nothing before the output is given up.
+constexpr int streamPatienceMilliseconds = 10000;
+
 // Into a device or a fifo that is there ("/dev/stdout", a pipe's end), as
 // a shell's redirection writes: a file in its place would take it away. A
-// fifo that no program reads fails at once rather than waiting for one.
+// fifo that no program reads fails at once rather than waiting for one,
+// and one whose reader takes nothing for ten seconds fails then.
 std::optional<Failure> writeIntoStream(const std::string& path, const std::string& bytes) {
     int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return Failure{tapeToolFileError, "cannot write " + path + ": " +
                                               (errno == ENXIO ? "no program reads it" : std::strerror(errno))};
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     // A reader gone is the write's error, not the end of the tool.
     void (*previous)(int) = std::signal(SIGPIPE, SIG_IGN);
-    int error = 0;
-    for (size_t done = 0; done < bytes.size() && !error;) {
+    std::string error;
+    for (size_t done = 0; done < bytes.size() && error.empty();) {
         ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n > 0) done += size_t(n);
-        else if (n < 0 && errno != EINTR) error = errno;
+        if (n > 0) {
+            done += size_t(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{fd, POLLOUT, 0};
+            if (poll(&ready, 1, streamPatienceMilliseconds) == 0) error = "its reader takes nothing";
+        } else if (n < 0 && errno != EINTR) {
+            error = std::strerror(errno);
+        }
     }
     close(fd);
     std::signal(SIGPIPE, previous);
-    if (error) return Failure{tapeToolFileError, "cannot write " + path + ": " + std::strerror(error)};
+    if (!error.empty()) return Failure{tapeToolFileError, "cannot write " + path + ": " + error};
     return std::nullopt;
 }
 
@@ -140,7 +150,8 @@ std::optional<Failure> writeOutput(const std::string& path, const std::string& b
     fs::file_status status = fs::status(path, error);
     if (fs::is_character_file(status) || fs::is_fifo(status)) return writeIntoStream(path, bytes);
     std::span<const uint8_t> span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    if (!writeFileAtomically(path, span)) return Failure{tapeToolFileError, "cannot write " + path};
+    if (!writeFileAtomically(path, span))
+        return Failure{tapeToolFileError, "cannot write " + path + ": " + writeProblem(errno)};
     return std::nullopt;
 }
 
@@ -150,7 +161,7 @@ std::optional<Failure> appendRecord(const std::string& tapePath, Bytes image, co
         return Failure{tapeToolFileError, tapePath + " would pass " + std::to_string(maxTapeSize) + " bytes"};
     image.insert(image.end(), record.begin(), record.end());
     if (!writeFileAtomically(tapePath, image))
-        return Failure{tapeToolFileError, "cannot write " + tapePath + "; it is as it was"};
+        return Failure{tapeToolFileError, "cannot write " + tapePath + " (" + writeProblem(errno) + "); it is as it was"};
     TapeRecord added = tapeRecords(record).front();
     added.offset += int(image.size() - record.size());
     out << recordLine(added) << "\n";
@@ -416,10 +427,14 @@ TapeToolStatus runTapeTool(const std::vector<std::string>& arguments, std::ostre
         if (argument == "--") break;
         if (argument == "--help") {
             out << tapeToolHelp;
-            return tapeToolDone;
+            if (out.flush()) return tapeToolDone;
+            err << "zorbanex-tape: cannot write the output\n";
+            return tapeToolFileError;
         }
     }
     std::optional<Failure> failure = runCommand(arguments, out);
+    // A listing written to a full disk is a failure, not a command that went well.
+    if (!failure && !out.flush()) failure = Failure{tapeToolFileError, "cannot write the output"};
     if (!failure) return tapeToolDone;
     err << "zorbanex-tape: " << failure->message << "\n";
     return failure->status;

@@ -209,7 +209,8 @@ TEST(ReliabilityOfOutputs, ADeviceOrAFifoInPlaceOfAnOutputIsRefusedAndLeftAlone)
             std::ostringstream out, err;
             EXPECT_EQ(runHeadless(options, out, err), headlessFailed) << c.name;
             EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
-            EXPECT_NE(err.str().find(c.name), std::string::npos) << err.str();
+            EXPECT_NE(err.str().find(c.name + std::string(": not a regular file, left as it is")), std::string::npos)
+                << err.str();
             EXPECT_EQ(fs::symlink_status(path).type(), kind) << c.name;
             EXPECT_EQ(folderEntries(temp.path), std::vector<std::string>{c.name}) << c.name;
         }

@@ -234,6 +234,11 @@ TEST(HeadlessProgram, HelpAndBadArgumentsFromTheCommandLine) {
     command = std::string(ZORBANEX_RUN) + " --basic 12k 2> /dev/null";
     int status = std::system(command.c_str());
     EXPECT_EQ(WEXITSTATUS(status), 2);
+    // What is printed to a full disk is lost: a failure, not a run that went well.
+    for (const char* arguments : {" --help", " --seconds 0 --screen"}) {
+        command = std::string(ZORBANEX_RUN) + arguments + " > /dev/full 2> /dev/null";
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), int(headlessFailed)) << arguments;
+    }
 }
 
 }  // namespace

@@ -202,9 +202,9 @@ TEST_F(TapeTool, ATapeThatCannotBeWrittenStaysAsItWas) {
     checkAsOrdinaryUser(temp.path, [&] {
         ASSERT_EQ(chmod("ro", 0555), 0);
         EXPECT_EQ(run({"put", "--address", "$4000", "ro/t.k7", "code.bin", "D"}), tapeToolFileError);
-        EXPECT_NE(err.find("cannot write ro/t.k7; it is as it was"), std::string::npos) << err;
+        EXPECT_NE(err.find("cannot write ro/t.k7 (Permission denied); it is as it was"), std::string::npos) << err;
         EXPECT_EQ(run({"get", "ro/t.k7", "C", "ro/c.bin"}), tapeToolFileError);
-        EXPECT_NE(err.find("cannot write ro/c.bin"), std::string::npos) << err;
+        EXPECT_NE(err.find("cannot write ro/c.bin: Permission denied"), std::string::npos) << err;
         EXPECT_EQ(readBytes("ro/t.k7"), before);
         EXPECT_EQ(folderEntries("ro"), std::vector<std::string>{"t.k7"});
         chmod("ro", 0755);
@@ -248,6 +248,13 @@ TEST_F(TapeTool, TheProgramsExitStatusAndHelp) {
     const Bytes help = readBytes("help.txt");
     EXPECT_NE(std::string(help.begin(), help.end()).find("Usage: zorbanex-tape"), std::string::npos);
     EXPECT_EQ(WEXITSTATUS(std::system((tool + " list none.k7 2> /dev/null").c_str())), int(tapeToolFileError));
+    // A list or the help printed to a full disk is lost: a failure.
+    writeBytes("one.bin", {1});
+    ASSERT_EQ(run({"put", "--address", "$4000", "t.k7", "one.bin", "ONE"}), tapeToolDone) << err;
+    for (const char* arguments : {" list t.k7", " --help"})
+        EXPECT_EQ(WEXITSTATUS(std::system((tool + arguments + " > /dev/full 2> /dev/null").c_str())),
+                  int(tapeToolFileError))
+            << arguments;
 }
 
 }  // namespace

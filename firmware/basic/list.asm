@@ -60,8 +60,7 @@ st_list subroutine
 listline subroutine
         ldd 2,x
         jsr pr_dec16
-        ldaa #SPACE
-        bsr outch
+        jsr outsp
         ldab #4             ; past the link and the number
         abx
 .item   ldaa 0,x

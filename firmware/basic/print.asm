@@ -68,7 +68,7 @@ print   subroutine
         bsr outch           ; (outch keeps the printer's column)
         inx
         bra .digits
-.numend bsr .sp
+.numend bsr outsp
         bra .items
 .string jsr stroutsacc
         bra .items
@@ -101,11 +101,11 @@ print   subroutine
 .pad    jsr getcol
         cmpb T0
         bcc .padded
-        bsr .sp
+        bsr outsp
         bra .pad
 .padded rts
-; .sp: a space out.
-.sp     ldaa #SPACE
+; outsp: a space out.
+outsp   ldaa #SPACE
         jmp outch
 
         if BASIC14K
@@ -115,7 +115,7 @@ print   subroutine
 ; spaces: B spaces out.
 spaces  tstb
         beq .done
-        bsr .sp
+        bsr outsp
         decb
         bra spaces
 .done   rts

@@ -502,8 +502,7 @@ prerror subroutine
         jsr prstr
         ldd CURLIN
         jsr pr_dec16
-.cr     ldaa #CR
-        jmp outch
+.cr     jmp crlf
 .in     dc.b " IN ", 0
 
 ; prnth: print text A (from 0) of the texts at X, each ending with bit 7
@@ -528,10 +527,10 @@ prbit7  subroutine
         pshx
         ldx #errwords
         deca
-        cmpa #7
+        cmpa #W_KW-1
         bcs .word
         ldx #kwtab          ; a keyword's
-        suba #7
+        suba #W_KW-1
 .word   bsr prnth           ; (a word may hold a keyword: this again)
         pulx
         bra .last

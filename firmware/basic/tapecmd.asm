@@ -12,10 +12,11 @@
 ; tapename: TAPENAME = the string at TXTPTR (five characters at most),
 ; or no name at the statement's end; then CR. B = the name's length.
 tapename subroutine
+        clrb                ; none: no name (endst keeps B)
         jsr endst
-        beq .none
+        beq .len
         cmpa #',
-        beq .none
+        beq .len
         jsr evalstr
         ldab SACC
         cmpb #5
@@ -30,8 +31,6 @@ tapename subroutine
         jsr copyto
         ldab T2+1           ; (copyto leaves the count there)
         rts
-.none   clrb
-        bra .len
 
 ; tapeerr: the error of tape_find or tape_read, A = its result (fperr's
 ; table holds them after the number library's errors).

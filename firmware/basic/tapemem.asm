@@ -73,8 +73,7 @@ st_dir
         beq .len
         ldd TAPEADDR        ; a block: its address
         jsr pr_hex16
-        ldaa #SPACE
-        jsr outch
+        jsr outsp
 .len    ldd TAPELEN
         jsr pr_dec16
         jsr crlf

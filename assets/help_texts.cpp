@@ -39,7 +39,9 @@ Maj+Inser, Ctrl+Inser
     Coller, Copier le texte de l'écran (menu Edition).
 Alt
     Les combinaisons avec Alt ouvrent les menus (Alt+F : Fichier, Alt+D :
-    Edition, Alt+P : Paramètres, Alt+M : Mise au point, Alt+A : Aide).
+    Edition, Alt+P : Paramètres, Alt+M : Mise au point, Alt+A : Aide) ; dans
+    un menu, la lettre soulignée d'un article le choisit. F10 ouvre le menu
+    Fichier.
 Toutes les autres touches vont à l'ordinateur émulé : voir "Clavier de
 ZORBANEX..." dans le menu Aide.
 
@@ -70,6 +72,7 @@ Sauvegarde rapide, Chargement rapide
     Comme les touches F5 et F8.
 Pause processeur
     Arrête le processeur, ou le relance ; l'article est coché pendant l'arrêt.
+    Un texte collé ou déposé attend la reprise pour continuer.
 Initialisation prog.
     Comme la touche Arrêt Défil.
 Démarrage à froid
@@ -191,7 +194,8 @@ Shift+Insert, Ctrl+Insert
     Paste, Copy screen text (Edit menu).
 Alt
     Alt combinations open the menus (Alt+F: File, Alt+E: Edit, Alt+S:
-    Settings, Alt+D: Debugger, Alt+H: Help).
+    Settings, Alt+D: Debugger, Alt+H: Help); in a menu, an item's underlined
+    letter chooses it. F10 opens the File menu.
 Every other key goes to the emulated computer: see "ZORBANEX keyboard..." in
 the Help menu.
 
@@ -220,7 +224,7 @@ Quick save, Quick load
     As the F5 and F8 keys.
 Processor pause
     Stops the processor, or lets it go on; the item is checked while it
-    stands.
+    stands. A pasted or dropped text waits for it to go on.
 Reset program
     Same as the Scroll Lock key.
 Hard reset
@@ -313,7 +317,9 @@ Les colonnes donnent le caractère obtenu :
 Le signe © suivi d'un nombre marque un caractère graphique, donné par son
 code. ^A à ^Z sont les codes de commande 1 à 26 : ^H recule le curseur, ^I
 l'avance, ^J le descend, ^K le monte, ^M est RETURN, ^Z efface la ligne.
-Une case vide ne donne aucune touche.
+Une case vide ne donne aucune touche. Avec les deux touches Ctrl enfoncées,
+la dernière enfoncée compte. AltGr donne le caractère qu'il tape quand le
+Proteus III l'a : AltGr+à donne @, AltGr+( donne [.
 
 )";
 
@@ -331,7 +337,9 @@ The columns give the character typed:
 The sign © followed by a number marks a graphic character, given by its
 code. ^A to ^Z are the control codes 1 to 26: ^H moves the cursor back, ^I
 forward, ^J down, ^K up, ^M is RETURN, ^Z erases the line.
-An empty cell gives no key.
+An empty cell gives no key. With both Ctrl keys down, the one pressed last
+counts. AltGr gives the character it types when the Proteus III has it:
+AltGr+à gives @, AltGr+( gives [.
 
 )";
 // clang-format on

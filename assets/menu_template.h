@@ -6,7 +6,8 @@
 // its command number and the message-table entry of its text. The texts
 // are applied after the settings are read (a single blank until then).
 // Items with no text entry (-1) get their texts from the program: the
-// recent tapes, shown only while they name a tape.
+// recent tapes, shown only while they name a tape, with their digits as
+// Alt letters.
 #pragma once
 
 enum class MenuEntryKind { popup, popupEnd, item, separator, barCommand };
@@ -15,6 +16,9 @@ struct MenuEntry {
     MenuEntryKind kind;
     int command;    // 0 for pop-ups and separators
     int textEntry;  // message-table entry; -1 for separators and ends
+    // An item's Alt letter, in the message table beside its text (which
+    // has none); -1 for the bar's entries, whose texts carry theirs.
+    int letterEntry = -1;
 };
 
 struct MenuTemplate {

@@ -277,6 +277,33 @@ const MessageEntry messageEntries[] = {
     {215, "La machine n'a pas été modifiée.", "The machine is unchanged."},
     {216, "Sauvegarder l'état", "Save state"},
     {217, "Charger un état", "Load state"},
+    // The names of the file dialogs' filters.
+    {230, "Fichiers K7", "K7 Files"},
+    {231, "Tous les fichiers", "All Files"},
+    {232, "Fichiers PNG", "PNG Files"},
+    {233, "Fichiers bitmap", "Bitmap Files"},
+    {234, "Textes", "Listings"},
+    {235, "Fichiers binaires", "Binary files"},
+    {236, "États de ZORBANEX", "ZORBANEX states"},
+    // The Alt letter of each menu item (assets/menu_template.cpp), one per
+    // menu, shown under the first such letter of the item's text.
+    {240, "C", "T"},  // Cassette..., Tape...
+    {241, "O", "C"},  // Copier l' écran..., Save screenshot...
+    {242, "S", "K"},  // Simuler le clavier..., Simulate keyboard...
+    {243, "V", "S"},  // Sauvegarder l'état..., Save state...
+    {244, "H", "L"},  // Charger un état..., Load state...
+    {245, "R", "Q"},  // Sauvegarde rapide, Quick save
+    {246, "G", "O"},  // Chargement rapide, Quick load
+    {247, "P", "P"},  // Pause processeur, Processor pause
+    {248, "I", "R"},  // Initialisation prog., Reset program
+    {249, "F", "H"},  // Démarrage à froid, Hard reset
+    {250, "T", "U"},  // Turbo
+    {251, "Q", "X"},  // Quitter, Exit
+    {252, "C", "C"},  // Copier le texte de l'écran, Copy screen text
+    {253, "O", "P"},  // Coller, Paste
+    {254, "A", "A"},  // A propos de ZORBANEX..., About ZORBANEX...
+    {255, "I", "H"},  // Aide de ZORBANEX..., ZORBANEX help...
+    {256, "C", "K"},  // Clavier de ZORBANEX..., ZORBANEX keyboard...
 };
 
 const int messageEntryCount = int(std::size(messageEntries));

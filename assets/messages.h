@@ -1,10 +1,11 @@
 // The program's texts: the bilingual message table.
 //
-// 220 numbered entries, 0 to 219, each with a French and an English text
+// 260 numbered entries, 0 to 259, each with a French and an English text
 // (UTF-8); numbers that carry no text give "". 0 to 179 are the classic
 // table; the window's newer texts (Edit menu, questions of the file
 // dialogs, turbo, pause) start at 180, the machine's states have 200 to
-// 217. `messageTextIn` picks the text of a language (0 French, 1 English);
+// 217, the file dialogs' filter names 230 to 236, the menu items' Alt
+// letters 240 to 256. `messageTextIn` picks the text of a language (0 French, 1 English);
 // the shell's `messageText` (shell/texts.h) asks in the language of its
 // settings.
 //
@@ -13,7 +14,7 @@
 // begin with "% de" / "% of": they are plain texts, never printf formats.
 #pragma once
 
-constexpr int messageCount = 220;
+constexpr int messageCount = 260;
 
 enum Language : int { languageFrench = 0, languageEnglish = 1 };
 

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int confirmCopyEntry = 26;
 constexpr int confirmationCaptionEntry = 12;
+constexpr int warningCaptionEntry = 10;
+constexpr int unreadableFileEntry = 193;  // "Cannot read the file:\n%s"
 // The clipboard's own failure has no entry in the message table.
 constexpr const char* clipboardFailedText = "OpenClipboard failed";
 constexpr const char* clipboardFailedCaption = "Error";
@@ -94,7 +96,18 @@ void modifyCommand(DialogHandle dialog) {
 }
 
 void loadCommand(DialogHandle dialog) {
-    loadBinaryFile();
+    std::string path;
+    if (chooseBinaryFile(path) && loadBinaryPath(path) < 0) {
+        // Chosen but not read: the user is told which file, nothing changed.
+        std::string text = messageTextIn(unreadableFileEntry, debugger.language);
+        text.replace(text.find("%s"), 2, path);
+        BoxRequest box;
+        box.text = text;
+        box.caption = messageTextIn(warningCaptionEntry, debugger.language);
+        box.icon = BoxIcon::warning;
+        box.topmost = true;
+        platform.messageBox(platform.context, box);
+    }
     showDumpPanel(dialog);
 }
 

@@ -1,6 +1,7 @@
 #include "devices/tape.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -35,7 +36,7 @@ void afterMove() {
 void emptyImage() {
     tape.data.reset();
     tape.capacity = tape.length = tape.position = 0;
-    tape.loaded = tape.modified = tape.writtenSinceLook = tape.writeBackFailed = false;
+    tape.loaded = tape.modified = tape.writtenSinceLook = tape.writeBackFailed = tape.droppingBytes = false;
 }
 
 // Room for byte `position`; false (and nothing changed) when there is none.
@@ -108,7 +109,13 @@ void tapeWriteByte(uint8_t value) {
         notify(tapeWriteProtected);
         return;
     }
-    if (!makeRoom(tape.position)) return;
+    if (!makeRoom(tape.position)) {
+        // A SAVE that finds no room must not look like one that worked.
+        if (!tape.droppingBytes) notify(tapeEndOfTape);
+        tape.droppingBytes = true;
+        return;
+    }
+    tape.droppingBytes = false;
     // Past the end-of-tape notice the byte at `length` was never written: it is a zero.
     for (int i = tape.length; i < tape.position; ++i) tape.data[i] = 0;
     tape.data[tape.position++] = value;
@@ -130,6 +137,7 @@ uint8_t tapeReadByte() {
 }
 
 void tapeSeek(int target) {
+    tape.droppingBytes = false;
     tape.position = target < 0 ? 0 : target > tape.length ? tape.length : target;
     afterMove();
 }
@@ -138,6 +146,7 @@ bool tapeWriteBack() {
     if (!tape.loaded || !tape.modified) return true;
     std::span<const uint8_t> bytes(tape.data.get(), size_t(tape.length));
     if (!writeFileAtomically(tape.folder + tape.fileName, bytes)) {
+        tape.writeBackError = errno;
         tape.writeBackFailed = true;
         notify(tapeWriteError);
         return false;
@@ -237,7 +246,7 @@ std::vector<std::string> tapeCatalogue(const TapeImage& image) {
     std::vector<std::string> lines;
     if (!image.data || image.length < tapeCatalogueMinLength) return lines;
     const uint8_t* bytes = image.data.get();
-    for (int i = 0; i + 1 < image.length; ++i) {
+    for (int i = 0; i + 1 < image.length && int(lines.size()) < tapeCatalogueLimit; ++i) {
         if (bytes[i] != 'T' || bytes[i + 1] != 'Z') continue;
         std::string name;
         // Up to five characters; the name ends early at a carriage return (or

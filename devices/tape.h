@@ -25,8 +25,9 @@
 //     `tapeStatusCounter` and `tapeStatusName`.
 // Problems the user must see are posted as notifications (`tapeHost.notify`):
 // 28 a tape that cannot be opened (interactive load), 29 a write-back that
-// failed, 40 the end of the tape, 42 a write to a write-protected tape
-// (`machine.config.tapeWriteProtect`).
+// failed, 40 the end of the tape (read past its end, or written past the
+// limit below: once until a byte is written again or the tape is wound),
+// 42 a write to a write-protected tape (`machine.config.tapeWriteProtect`).
 //
 // Limits: an image holds at most `maxTapeSize` bytes (64 MB, some thousand
 // times a full 32 KB memory). A larger file, or one that is no regular file
@@ -44,6 +45,7 @@ constexpr int tapeSlack = 4096;            // room allocated beyond a loaded fil
 constexpr int tapeCounterBlock = 512;      // bytes per step of the counter
 constexpr int tapeCatalogueBlock = 500;    // bytes per step of the catalogue's numbers
 constexpr int tapeCatalogueMinLength = 45; // shorter images show no catalogue
+constexpr int tapeCatalogueLimit = 1000;   // markers listed at most: a file of nothing but "TZ" stays a short list
 constexpr int tapeQuietMilliseconds = 1000; // no byte written for this long: the recording goes to its file
 
 enum TapeNotification : int { tapeOpenError = 28, tapeWriteError = 29, tapeEndOfTape = 40, tapeWriteProtected = 42 };
@@ -63,6 +65,8 @@ struct TapeImage {
     bool writtenSinceLook = false;
     int64_t lastWriteTime = 0;
     bool writeBackFailed = false;
+    int writeBackError = 0;  // errno of the last write-back that failed (files/atomic_file.h)
+    bool droppingBytes = false;  // the user was told that written bytes find no room
 };
 
 // How the recorder reaches the program around it. Unset hooks do nothing.
@@ -117,7 +121,7 @@ void syncProtectBox();
 
 // Texts of the dialog and of the status bar.
 std::string tapeCounterText(const TapeImage& image);            // "%04d", position / 512
-std::vector<std::string> tapeCatalogue(const TapeImage& image);  // "%04d : %s" per "TZ" marker
+std::vector<std::string> tapeCatalogue(const TapeImage& image);  // "%04d : %s" per "TZ" marker, the first 1000
 std::string tapeStatusCounter(const TapeImage& image);          // "%04d/%04d", or "" without a tape
 std::string tapeStatusName(const TapeImage& image, bool writeProtect);  // "(R) name", or ""
 

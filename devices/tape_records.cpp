@@ -12,10 +12,18 @@ constexpr int headerLength = 5;  // type, address, length
 }  // namespace
 
 std::vector<TapeRecord> tapeRecords(std::span<const uint8_t> image) {
+    std::vector<TapeRecord> records;
+    walkTapeRecords(image, [&](const TapeRecord& record) {
+        records.push_back(record);
+        return true;
+    });
+    return records;
+}
+
+void walkTapeRecords(std::span<const uint8_t> image, const std::function<bool(const TapeRecord&)>& visit) {
     const int size = int(image.size());
     // Past the tape's end the firmware reads zeros.
     auto at = [&](int i) { return i < size ? image[size_t(i)] : uint8_t(0); };
-    std::vector<TapeRecord> records;
     int i = 0;
     while (i + 1 < size) {
         if (image[size_t(i)] != 'T' || image[size_t(i) + 1] != 'Z') {
@@ -43,10 +51,9 @@ std::vector<TapeRecord> tapeRecords(std::span<const uint8_t> image) {
             for (int j = header; j < check; ++j) sum += image[size_t(j)];
             record.sumRight = uint8_t(sum) == image[size_t(check)];
         }
-        records.push_back(record);
+        if (!visit(record)) return;
         i = check + 1;
     }
-    return records;
 }
 
 std::vector<uint8_t> tapeRecordBytes(const std::string& name, int type, uint16_t address,

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ struct TapeRecord {
 };
 
 std::vector<TapeRecord> tapeRecords(std::span<const uint8_t> image);
+
+// The same records one at a time, without keeping them (a 64 MB tape may
+// hold millions); a `visit` that returns false ends the walk.
+void walkTapeRecords(std::span<const uint8_t> image, const std::function<bool(const TapeRecord&)>& visit);
 
 // A whole record, leader to check byte, as the firmware writes it. The
 // name is the stored bytes (at most 5, no CR); at most 65535 data bytes.

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -41,16 +42,28 @@ bool writeAll(int fd, std::span<const uint8_t> bytes) {
     return true;
 }
 
+// The start of the temporary files' names for a file name: the name
+// itself, cut where a name of 255 bytes would leave no room for the
+// longest ".tmp-PID-N", so that a file of a long name can be replaced too.
+std::string temporaryStem(const std::string& name) {
+    constexpr std::size_t longestName = 255, longestSuffix = 35;
+    return name.substr(0, longestName - longestSuffix);
+}
+
 // A fresh name beside the target; O_EXCL makes sure no other file is reused.
 int createTemporary(const std::string& target, std::string& tempPath) {
     static unsigned counter = 0;
+    const std::size_t slash = target.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string stem = temporaryStem(target.substr(slash == std::string::npos ? 0 : slash + 1));
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[64];
         std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%u", long(getpid()), counter++);
-        tempPath = target + suffix;
+        tempPath = folder + stem + suffix;
         int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
+    errno = EBUSY;  // no free name: not to be told as the target's kind
     return -1;
 }
 
@@ -74,7 +87,7 @@ void removeStaleTemporaries(const std::string& path) {
     if (path.empty()) return;
     std::string target = resolveTarget(path);
     std::string folder = folderOf(target);
-    std::string name = target.substr(target.find_last_of('/') + 1);
+    std::string name = temporaryStem(target.substr(target.find_last_of('/') + 1));
     DIR* entries = opendir(folder.c_str());
     if (!entries) return;
     while (dirent* entry = readdir(entries)) {
@@ -84,14 +97,30 @@ void removeStaleTemporaries(const std::string& path) {
     closedir(entries);
 }
 
+std::string writeProblem(int error) {
+    if (error == EISDIR) return "a folder";
+    if (error == EEXIST) return "not a regular file, left as it is";
+    return std::strerror(error);
+}
+
 bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
-    if (path.empty()) return false;
+    if (path.empty()) {
+        errno = ENOENT;
+        return false;
+    }
     std::string target = resolveTarget(path);
     struct stat old;
     bool hadOld = stat(target.c_str(), &old) == 0;
-    if (hadOld && S_ISDIR(old.st_mode)) return false;
+    // Only a regular file is replaced: renaming over a device, a fifo or a
+    // folder (or through a loop of links) would take it away from everyone
+    // who uses it ("/dev/null" among them, for root).
+    if (!hadOld && errno != ENOENT) return false;
+    if (hadOld && !S_ISREG(old.st_mode)) {
+        errno = S_ISDIR(old.st_mode) ? EISDIR : EEXIST;
+        return false;
+    }
     // A file the user cannot write stays as it is, as an in-place write would.
-    if (hadOld && access(target.c_str(), W_OK) != 0) return false;
+    if (hadOld && access(target.c_str(), W_OK) != 0) return false;  // errno from access
 
     std::string tempPath;
     int fd = createTemporary(target, tempPath);
@@ -102,7 +131,9 @@ bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     if (close(fd) != 0) ok = false;
     if (ok) ok = rename(tempPath.c_str(), target.c_str()) == 0;
     if (!ok) {
+        int error = errno;
         unlink(tempPath.c_str());
+        errno = error;
         return false;
     }
     // The rename itself is made durable too; a failure here changes nothing.

@@ -34,15 +34,16 @@ void takeHeader(const uint8_t* h, StoredSettings& config) {
     config.dumpAddress = word(h + 13);
 }
 
-// A stored path ends at a NUL, at the end of the file, or after pathCapacity bytes.
+// A stored path ends at a NUL or at the end of the file. One longer than
+// pathCapacity bytes is none: cut short, it would name another file.
 std::string readPath(std::FILE* file) {
     std::string path;
-    while (int(path.size()) < pathCapacity) {
+    for (;;) {
         int c = std::fgetc(file);
-        if (c == EOF || c == 0) break;
+        if (c == EOF || c == 0) return path;
+        if (int(path.size()) == pathCapacity) return "";
         path += char(c);
     }
-    return path;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "files/whole_file.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,4 +32,16 @@ WholeFile readWholeFile(const std::string& path, std::size_t maxSize, std::vecto
     }
     std::fclose(file);
     return result;
+}
+
+std::string fileProblem(const std::string& path, std::size_t maxSize) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) return std::strerror(errno);
+    if (S_ISDIR(info.st_mode)) return "a folder";
+    if (!S_ISREG(info.st_mode)) return "not a regular file";
+    if (std::uintmax_t(info.st_size) > maxSize) return "larger than " + std::to_string(maxSize) + " bytes";
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    close(fd);
+    return "";
 }

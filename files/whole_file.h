@@ -15,3 +15,9 @@
 enum WholeFile : int { wholeFileRead = 0, wholeFileUnreadable = 1, wholeFileTooLarge = 2 };
 
 WholeFile readWholeFile(const std::string& path, std::size_t maxSize, std::vector<uint8_t>& bytes);
+
+// Why `path` cannot be read as a file of at most `maxSize` bytes, in words
+// for a message ("No such file or directory", "a folder", "larger than N
+// bytes", ...); "" when nothing is seen wrong. Opens without waiting and
+// reads nothing.
+std::string fileProblem(const std::string& path, std::size_t maxSize);

@@ -1,9 +1,10 @@
 // The headless runner's command line, which scripts and tests write: any
-// list of arguments is either refused with a message or taken as the user
-// wrote it (the last --basic, --ram and --speed given are the machine that
-// runs, whose BASIC is mapped and whose time limit and ticks can be
-// counted), and `--keys` text is taken exactly when each escape is one the
-// help lists (\x with two hexadecimal digits).
+// list of arguments is taken exactly when the help says it is (every option
+// known, each value there and of its kind), and then as the user wrote it
+// (for each option the last value given; the machine that runs has its
+// BASIC mapped and a time limit and ticks that can be counted); `--keys`
+// text is taken exactly when each escape is one the help lists (\x with
+// two hexadecimal digits).
 //
 // An input is the arguments separated by NUL bytes; the whole input is
 // also tried as a `--keys` text.
@@ -48,24 +49,53 @@ long expectedCodes(const std::string& text) {
     return codes;
 }
 
-// The machine options as the help describes them, read independently.
+// The whole command line as the help describes it, read independently:
+// whether it is taken, and then every option's value.
 struct Asked {
-    int basicOption = 1, ramOption = 1, speedKHz = 1000;
+    bool taken = true;
+    HeadlessOptions options;
 };
 
+bool numberIn(const std::string& text, double low, double high, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && value >= low && value <= high;
+}
+
 Asked askedFor(const std::vector<std::string>& arguments) {
-    const std::vector<std::string> withValue = {"--basic",  "--ram",     "--speed", "--seconds", "--rom-14k",
-                                                "--rom-8k", "--rom-monitor", "--type", "--keys", "--tape",
-                                                "--screenshot", "--load-state", "--save-state"};
     Asked asked;
-    for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+    HeadlessOptions& o = asked.options;
+    const std::vector<std::pair<std::string, bool*>> flags = {
+        {"--help", &o.help},         {"--tape-writable", &o.tapeWritable}, {"--until-idle", &o.untilIdle},
+        {"--settings", &o.useSettingsFile}, {"--screen", &o.printScreen}, {"--cycles", &o.printCycles}};
+    const std::vector<std::pair<std::string, std::string*>> files = {
+        {"--rom-14k", &o.rom14k},   {"--rom-8k", &o.rom8k},     {"--rom-monitor", &o.romMonitor},
+        {"--type", &o.typeFile},    {"--keys", &o.keys},        {"--tape", &o.tapeFile},
+        {"--screenshot", &o.screenshotFile}, {"--load-state", &o.loadState}, {"--save-state", &o.saveState}};
+    for (size_t i = 0; i < arguments.size() && asked.taken; ++i) {
         const std::string& option = arguments[i];
-        if (std::find(withValue.begin(), withValue.end(), option) == withValue.end()) continue;
+        auto flag = std::find_if(flags.begin(), flags.end(), [&](const auto& f) { return f.first == option; });
+        if (flag != flags.end()) {
+            *flag->second = true;
+            continue;
+        }
+        auto file = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == option; });
+        bool machineOption = option == "--basic" || option == "--ram" || option == "--speed" || option == "--seconds";
+        if ((file == files.end() && !machineOption) || i + 1 == arguments.size()) {
+            asked.taken = false;
+            break;
+        }
         const std::string& value = arguments[++i];
-        if (option == "--basic") asked.basicOption = value == "8k" ? 0 : 1;
-        if (option == "--ram") asked.ramOption = value == "16k" ? 0 : 1;
-        if (option == "--speed") asked.speedKHz = int(std::strtod(value.c_str(), nullptr));  // "4e2" is 400
+        double number = 0;
+        if (file != files.end()) *file->second = value;
+        else if (option == "--basic" && (value == "14k" || value == "8k")) o.basicOption = value == "14k";
+        else if (option == "--ram" && (value == "32k" || value == "16k")) o.ramOption = value == "32k";
+        else if (option == "--speed" && numberIn(value, 100, 9999, number) && number == double(long(number)))
+            o.speedKHz = int(number);  // "4e2" is 400
+        else if (option == "--seconds" && numberIn(value, 0, 1e6, number)) o.seconds = number;
+        else asked.taken = false;
     }
+    if (expectedCodes(o.keys) < 0) asked.taken = false;
     return asked;
 }
 
@@ -90,17 +120,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     HeadlessOptions options;
     error.clear();
-    if (parseHeadlessArguments(arguments, options, error)) {
-        Asked asked = askedFor(arguments);
-        FUZZ_CHECK(options.basicOption == asked.basicOption);
-        FUZZ_CHECK(options.ramOption == asked.ramOption);
-        FUZZ_CHECK(options.speedKHz == asked.speedKHz);
+    const Asked asked = askedFor(arguments);
+    const bool parsed = parseHeadlessArguments(arguments, options, error);
+    FUZZ_CHECK(parsed == asked.taken);
+    if (parsed) {
+        const HeadlessOptions& a = asked.options;
+        FUZZ_CHECK(options.basicOption == a.basicOption && options.ramOption == a.ramOption &&
+                   options.speedKHz == a.speedKHz && options.seconds == a.seconds);
+        FUZZ_CHECK(options.rom14k == a.rom14k && options.rom8k == a.rom8k && options.romMonitor == a.romMonitor);
+        FUZZ_CHECK(options.typeFile == a.typeFile && options.keys == a.keys && options.tapeFile == a.tapeFile);
+        FUZZ_CHECK(options.screenshotFile == a.screenshotFile && options.loadState == a.loadState &&
+                   options.saveState == a.saveState);
+        FUZZ_CHECK(options.help == a.help && options.tapeWritable == a.tapeWritable &&
+                   options.untilIdle == a.untilIdle && options.useSettingsFile == a.useSettingsFile &&
+                   options.printScreen == a.printScreen && options.printCycles == a.printCycles);
         // The machine so configured has its BASIC's reset vector in ROM.
         machine.config.basicOption = options.basicOption;
         machine.config.ramOption = options.ramOption;
         configureMemory();
         FUZZ_CHECK(machine.bus.readPage[0xFF] != nullptr && machine.bus.readPage[0xFF] != machine.bus.zeroPage.data());
-        FUZZ_CHECK(machine.bus.ramLimit == (asked.ramOption == 0 ? 0x4000 : 0x8000));
+        FUZZ_CHECK(machine.bus.ramLimit == (options.ramOption == 0 ? 0x4000 : 0x8000));
         // A tick's budget and the run's limit in cycles are counted without overflow.
         FUZZ_CHECK(options.speedKHz > 0 && int64_t(options.speedKHz) * cyclesPerKHzTick <= INT32_MAX);
         FUZZ_CHECK(options.seconds >= 0 && options.seconds * options.speedKHz * 1000.0 < 9.2e18);

@@ -7,6 +7,7 @@
 // The first byte of an input picks the source (bit 0: clipboard), the
 // characters per call (bit 1: one, else 40) and a stop after that many
 // feeder calls (bits 2-7, 0 for none); the rest is the text.
+#include <algorithm>
 #include <sstream>
 
 #include "booted_firmware.h"
@@ -53,10 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         writeScratchFile(path, text, length);
         load = loadFileText(path);
     }
-    size_t expected = fromClipboard ? std::min(clipboard.find('\0'), clipboard.size()) : length;
-    FUZZ_CHECK(load == (expected ? textLoaded : textNone));
-    FUZZ_CHECK(injector.length == expected);
+    // The text kept: the clipboard's up to its first 0 byte; a file's whole,
+    // but for a UTF-8 byte order mark first, with each 0 byte a space.
+    std::string expected(reinterpret_cast<const char*>(text), length);
+    if (fromClipboard) expected.resize(std::min(expected.find('\0'), expected.size()));
+    else if (expected.rfind("\xEF\xBB\xBF", 0) == 0) expected.erase(0, 3);
+    if (!fromClipboard) std::replace(expected.begin(), expected.end(), '\0', ' ');
+    FUZZ_CHECK(load == (expected.empty() ? textNone : textLoaded));
     if (load != textLoaded) return 0;
+    FUZZ_CHECK(injector.length == expected.size() &&
+               std::equal(expected.begin(), expected.end(), reinterpret_cast<const char*>(injector.text.get())));
     injector.charsPerCall = data[0] & 2 ? 1 : 40;
     injector.state = injectorPending;
 

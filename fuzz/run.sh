@@ -12,7 +12,7 @@ build=${1:?build folder}
 seconds=${2:?seconds per target}
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(settings tape basic_tape injector disassembler machine binary arguments tape_tool snapshot)
+[ ${#targets[@]} -gt 0 ] || targets=(settings window_file tape basic_tape injector disassembler machine binary arguments tape_tool snapshot)
 
 # Inputs longer than libFuzzer's default where the target needs them: whole
 # ROM images for the machine, files past 64 KB for the binary loader, whole

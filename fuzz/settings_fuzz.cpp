@@ -54,6 +54,24 @@ void checkWhatTheUserGets(const StoredSettings& c) {
     FUZZ_CHECK(c.dumpAddress >= 0 && c.dumpAddress <= 0xFFFF);
 }
 
+// Read on its own from the file's layout (files/settings_file.h): every
+// field holding a value the user can set (a button of its group, a speed
+// of 100 to 9999 kHz, a zoom of 1 to 999 percent, any address, each flag)
+// comes back as stored, so a setting made is never silently dropped.
+void checkStoredChoicesAreTaken(const uint8_t* h, const StoredSettings& c) {
+    auto word = [h](int at) { return h[at] << 8 | h[at + 1]; };
+    auto settable = [](int value, int low, int high) { return value >= low && value <= high; };
+    if (inGroup(settingsFrench, h[1], settingsEnglish)) FUZZ_CHECK(c.language == h[1]);
+    if (inGroup(settingsRam16, h[2], settingsRam48)) FUZZ_CHECK(c.ramOption == h[2]);
+    if (inGroup(settingsBasic8, h[6], settingsBasic14)) FUZZ_CHECK(c.basicOption == h[6]);
+    if (settable(word(4), 100, 9999)) FUZZ_CHECK(c.speedKHz == word(4));
+    if (settable(word(7), 1, 999)) FUZZ_CHECK(c.zoomWidth == word(7));
+    if (settable(word(9), 1, 999)) FUZZ_CHECK(c.zoomHeight == word(9));
+    FUZZ_CHECK(c.breakAddress == word(11) && c.dumpAddress == word(13));
+    FUZZ_CHECK(c.tapeWriteProtect == bool(h[3] & 0x01) && c.stopOnInvalidOpcode == bool(h[3] & 0x08) &&
+               c.spareFlag == bool(h[3] & 0x10));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -69,6 +87,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(first.tapeFileName.empty());
         return 0;
     }
+    checkStoredChoicesAreTaken(data, first.config);
+    // The tape: the bytes after the header up to a NUL or the end; a path of
+    // at most 260 bytes with a folder is the tape remembered, anything else
+    // none (cut short, a longer one would name another file).
+    std::string stored;
+    for (size_t i = settingsHeaderSize; i < size && data[i] != 0; ++i) stored += char(data[i]);
+    if (stored.size() <= size_t(pathCapacity) && stored.find('/') != std::string::npos)
+        FUZZ_CHECK(first.tapeFolder + first.tapeFileName == stored);
+    else
+        FUZZ_CHECK(first.tapeFolder == base && first.tapeFileName.empty());
     FUZZ_CHECK(!first.tapeFolder.empty() && first.tapeFolder.back() == '/');
     FUZZ_CHECK(first.tapeFileName.find('/') == std::string::npos);
     FUZZ_CHECK(first.tapeFolder.size() + first.tapeFileName.size() <= std::max(size_t(pathCapacity), base.size()));

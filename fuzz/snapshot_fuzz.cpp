@@ -7,6 +7,7 @@
 // reads back and puts back the same machine. The state's ROM sums, tape and
 // printer folder are pointed at this machine and the scratch folder, so
 // that a state reaches its tape and printer code and never a file elsewhere.
+#include <algorithm>
 #include <vector>
 
 #include "core/machine.h"
@@ -45,6 +46,23 @@ void checkRanges() {
     FUZZ_CHECK(clock.sliceCount >= 0 && clock.sliceCount < slicesPerPeriod);
 }
 
+// The fields read on their own from the body's layout (docs/snapshots.md):
+// the machine a state was taken in is the machine that runs.
+void checkFieldsTaken(const Bytes& file) {
+    const uint8_t* body = file.data() + snapshotHeaderSize;
+    auto u16 = [body](int at) { return body[at] | body[at + 1] << 8; };
+    const int ramSize = body[12] == 0 ? 0x4000 : 0x8000;
+    FUZZ_CHECK(machine.config.ramOption == body[12] && machine.bus.ramLimit == ramSize);
+    FUZZ_CHECK(machine.config.basicOption == body[13] && machine.config.speedKHz == u16(14));
+    FUZZ_CHECK(machine.config.tapeWriteProtect == (body[16] == 1));
+    const CpuRegisters& cpu = machine.cpu;
+    FUZZ_CHECK(cpu.A == body[17] && cpu.B == body[18] && cpu.X == u16(19) && cpu.SP == u16(21) &&
+               cpu.PC == u16(23) && cpu.CC == body[25] && cpu.EA == u16(26));
+    FUZZ_CHECK(std::equal(body + 57, body + 57 + ramSize, machine.bus.ram.begin()));
+    FUZZ_CHECK(std::equal(body + 57 + ramSize, body + 89 + ramSize, machine.bus.io.begin()));
+    FUZZ_CHECK(textDisplay.position == u16(89 + ramSize) && textDisplay.blinkPhase == body[91 + ramSize]);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -67,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(checkSnapshot(snapshot) == snapshotDone);
     applySnapshot(snapshot);
     checkRanges();
+    checkFieldsTaken(file);
     FUZZ_CHECK(tape.loaded == !snapshot.tapePath.empty());
 
     const Bytes taken = snapshotBytes();

@@ -30,7 +30,9 @@ void checkPosition() {
 
 void checkCatalogue() {
     int previous = 0;
-    for (const std::string& line : tapeCatalogue(tape)) {
+    const std::vector<std::string> lines = tapeCatalogue(tape);
+    FUZZ_CHECK(lines.size() <= size_t(tapeCatalogueLimit));
+    for (const std::string& line : lines) {
         FUZZ_CHECK(line.size() >= 7 && line.size() <= 12);
         for (int i = 0; i < 4; ++i) FUZZ_CHECK(std::isdigit(static_cast<unsigned char>(line[i])));
         FUZZ_CHECK(line.compare(4, 3, " : ") == 0);

@@ -6,6 +6,7 @@
 // The first byte of an input picks the command; the rest is the tape
 // (list, get), the listing (put) or the block's address and bytes
 // (put --address).
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -39,9 +40,31 @@ void listAndGet(const std::string& tapePath, const Bytes& tape, bool get) {
     std::string out;
     if (!get) {
         FUZZ_CHECK(run({"list", tapePath}, out) == tapeToolDone);
-        size_t lines = 0;
-        for (char c : out) lines += c == '\n';
-        FUZZ_CHECK(lines == records.size());
+        // Each line read back by the documented columns: the catalogue's
+        // number, the name, the kind, the address, the length, the state.
+        std::istringstream lines(out);
+        size_t count = 0;
+        for (std::string line; std::getline(lines, line); ++count) {
+            FUZZ_CHECK(count < records.size());
+            const TapeRecord& r = records[count];
+            char number[16], kind[16];
+            std::snprintf(number, sizeof number, "%04d  ", r.offset / 500);
+            std::snprintf(kind, sizeof kind, r.type == 0 ? "program" : r.type == 1 ? "block" : "type $%02X", r.type);
+            const std::string name = tapeRecordNameText(r.name);
+            FUZZ_CHECK(line.rfind(number + name, 0) == 0);
+            std::istringstream rest(line.substr(6 + name.size()));
+            std::string kindWord, address, state;
+            unsigned length = 0;
+            rest >> kindWord;
+            if (r.type > 1) rest >> kindWord;  // "type $XX"
+            rest >> address >> length;
+            std::getline(rest >> std::ws, state);
+            FUZZ_CHECK(std::string(kind).find(kindWord) != std::string::npos);
+            FUZZ_CHECK(address.size() == 5 && address[0] == '$' && std::stoul(address.substr(1), nullptr, 16) == r.address);
+            FUZZ_CHECK(length == r.length);
+            FUZZ_CHECK(state == (!r.complete ? "cut short" : r.sumRight ? "sum right" : "sum wrong"));
+        }
+        FUZZ_CHECK(count == records.size());
         return;
     }
     if (records.empty()) return;
@@ -84,7 +107,10 @@ void put(const std::string& folder, const Bytes& payload, bool block) {
     const std::vector<TapeRecord> records = tapeRecords(after);
     FUZZ_CHECK(records.size() == 2 && records[1].sumRight && records[1].name == "NEW");
     FUZZ_CHECK(records[1].type == (block ? tapeBlock : tapeProgram));
-    if (block) FUZZ_CHECK(Bytes(after.begin() + records[1].dataOffset, after.end() - 1) == Bytes(payload.begin() + 2, payload.end()));
+    if (block) {
+        FUZZ_CHECK(records[1].address == (payload[0] << 8 | payload[1]) && records[1].length == payload.size() - 2);
+        FUZZ_CHECK(Bytes(after.begin() + records[1].dataOffset, after.end() - 1) == Bytes(payload.begin() + 2, payload.end()));
+    }
 }
 
 }  // namespace

@@ -85,6 +85,13 @@ TextLoad loadFileText(const std::string& path) {
     // A file that shrank since its size was taken gives what is left.
     std::size_t length = std::fread(text.get(), 1, std::size_t(size), file);
     std::fclose(file);
+    // The mark some editors put first in a UTF-8 file is no text: typed, its
+    // three bytes would spoil the first line (and lose it, for a listing).
+    const uint8_t byteOrderMark[3] = {0xEF, 0xBB, 0xBF};
+    if (length >= 3 && std::equal(byteOrderMark, byteOrderMark + 3, text.get())) {
+        std::copy(text.get() + 3, text.get() + length, text.get());
+        length -= 3;
+    }
     if (length == 0) return textNone;
     std::replace(text.get(), text.get() + length, uint8_t(0), uint8_t(' '));
     setText(std::move(text), length);

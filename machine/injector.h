@@ -25,7 +25,8 @@
 //     (the host's line end) is typed as a CR.
 //   - Every other control byte (1-9, 11, 12, 14-31: tabs among them) is
 //     dropped. A 0 byte in a file is typed as a space; clipboard text ends
-//     at its first 0 byte.
+//     at its first 0 byte. A UTF-8 byte order mark (EF BB BF) opening a
+//     file is not typed.
 //
 // The wait for the key loop is bounded: after `injectorWaitBound`
 // instructions in one call the feeder presents the screen and returns

@@ -265,6 +265,7 @@ TemplateDialog* buildDialog(const DialogTemplate& dialogTemplate, DialogProcedur
 }
 
 int runModalDialog(void*, const DialogTemplate& dialogTemplate, DialogProcedure procedure) {
+    KeysBackAfterModal keysBack;
     TemplateDialog* dialog = buildDialog(dialogTemplate, procedure);
     dialog->modalRun = true;
     QPointer<TemplateDialog> guard(dialog);

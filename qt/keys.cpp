@@ -10,10 +10,16 @@
 
 namespace {
 
+// The modifiers as the key events come. With both Controls down the one
+// pressed last counts: typed through X's XTest (xdotool), a right Control
+// comes with a left one pressed just before it for the Control state.
 struct HeldKeys {
     bool shift = false;
-    bool rightControl = false;
-    bool leftControl = false;
+    bool rightControlDown = false;
+    bool leftControlDown = false;
+    bool rightControlLast = false;
+    bool rightControl() const { return rightControlDown && (!leftControlDown || rightControlLast); }
+    bool leftControl() const { return leftControlDown && !rightControl(); }
 };
 
 HeldKeys held;
@@ -32,15 +38,17 @@ void trackHeld(const QKeyEvent* event, bool down) {
         return;
     }
     if (event->key() == Qt::Key_Control) {
-        (isRightControl(event) ? held.rightControl : held.leftControl) = down;
+        bool right = isRightControl(event);
+        (right ? held.rightControlDown : held.leftControlDown) = down;
+        if (down) held.rightControlLast = right;
         return;
     }
     Qt::KeyboardModifiers modifiers = event->modifiers();
     held.shift = modifiers.testFlag(Qt::ShiftModifier);
     if (!modifiers.testFlag(Qt::ControlModifier))
-        held.rightControl = held.leftControl = false;
-    else if (!held.rightControl && !held.leftControl)
-        held.leftControl = true;  // pressed before the window had the focus
+        held.rightControlDown = held.leftControlDown = false;
+    else if (!held.rightControlDown && !held.leftControlDown)
+        held.leftControlDown = true;  // pressed before the window had the focus
 }
 
 struct KeyRow {
@@ -81,8 +89,9 @@ bool handleKeyPress(QKeyEvent* event) {
     QList<uint> typed = event->text().toUcs4();
     key.character = typed.size() == 1 ? typed[0] : 0;
     key.shift = held.shift;
-    key.rightControl = held.rightControl;
-    key.leftControl = held.leftControl;
+    key.rightControl = held.rightControl();
+    key.leftControl = held.leftControl();
+    key.altGr = event->modifiers().testFlag(Qt::GroupSwitchModifier);
     MachineKey machineKey = hostKeyDown(key);
     onMainKeyDown(machineKey.virtualKey, machineKey.modifier, event->isAutoRepeat());
     return true;

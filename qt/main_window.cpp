@@ -5,7 +5,9 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -46,11 +48,18 @@ void ScreenWidget::paintEvent(QPaintEvent*) {
     painter.drawImage(area, picture);
 }
 
-// Every key is the machine's, Tab included; Alt combinations and F10 go
-// on to the menu.
+// Every key is the machine's, Tab included; Alt combinations go on to the
+// menu bar, and F10 opens its first menu.
 bool ScreenWidget::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        if (handleKeyPress(static_cast<QKeyEvent*>(event))) return true;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
+            QMenuBar* bar = static_cast<QMainWindow*>(window())->menuBar();
+            if (!key->isAutoRepeat() && bar->isVisible() && !bar->actions().isEmpty())
+                bar->setActiveAction(bar->actions().first());
+            return true;
+        }
+        if (handleKeyPress(key)) return true;
     } else if (event->type() == QEvent::KeyRelease) {
         handleKeyRelease(static_cast<QKeyEvent*>(event));
         return true;
@@ -114,7 +123,26 @@ void StatusParts::paintEvent(QPaintEvent*) {
     }
 }
 
+namespace {
+
+// Alt pressed and released alone would put the menu bar in a keyboard mode
+// that shows nothing and takes every key until a second Alt; Alt with a
+// letter still opens its menu.
+class NoAltAloneStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+}  // namespace
+
 MainWindow::MainWindow() {
+    auto* menuStyle = new NoAltAloneStyle;
+    menuStyle->setParent(menuBar());
+    menuBar()->setStyle(menuStyle);
     screenWidget = new ScreenWidget(this);
     setCentralWidget(screenWidget);
     screenWidget->setFocus();

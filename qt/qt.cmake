@@ -53,11 +53,23 @@ target_link_libraries(zorbanex-screenshot-probe PRIVATE zorbanex_qt)
 # machine whole (tests/qt/typing_test.sh).
 add_executable(zorbanex-typing-probe ${PROJECT_SOURCE_DIR}/tests/qt/probe/typing_probe.cpp)
 target_link_libraries(zorbanex-typing-probe PRIVATE zorbanex_qt)
+# The command line answers without a display (tests/qt/command_line_test.sh).
+add_test(NAME CommandLineWithoutADisplay COMMAND ${PROJECT_SOURCE_DIR}/tests/qt/command_line_test.sh $<TARGET_FILE:zorbanex>)
+set_tests_properties(CommandLineWithoutADisplay PROPERTIES TIMEOUT 60)
+
 find_program(XVFB_RUN xvfb-run)
 find_program(XDOTOOL xdotool)
 if(XVFB_RUN AND XDOTOOL)
   add_test(NAME TypingUnderXvfb COMMAND ${PROJECT_SOURCE_DIR}/tests/qt/typing_test.sh $<TARGET_FILE:zorbanex-typing-probe>)
   set_tests_properties(TypingUnderXvfb PROPERTIES TIMEOUT 120
+                       ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/qt/lsan.supp")
+  # The right Control and AltGr as XTest types them (tests/qt/layouts_test.sh).
+  add_test(NAME LayoutsUnderXvfb COMMAND ${PROJECT_SOURCE_DIR}/tests/qt/layouts_test.sh $<TARGET_FILE:zorbanex-typing-probe>)
+  set_tests_properties(LayoutsUnderXvfb PROPERTIES TIMEOUT 120
+                       ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/qt/lsan.supp")
+  # The keys back after a dialog and its box, under a window manager (tests/qt/dialog_focus_test.sh).
+  add_test(NAME DialogFocusUnderXvfb COMMAND ${PROJECT_SOURCE_DIR}/tests/qt/dialog_focus_test.sh $<TARGET_FILE:zorbanex-typing-probe>)
+  set_tests_properties(DialogFocusUnderXvfb PROPERTIES TIMEOUT 120
                        ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/qt/lsan.supp")
   # A box takes the keys without a window manager (tests/qt/box_keys_test.sh).
   add_test(NAME BoxKeysUnderXvfb COMMAND ${PROJECT_SOURCE_DIR}/tests/qt/box_keys_test.sh $<TARGET_FILE:zorbanex>)

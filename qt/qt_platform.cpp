@@ -7,7 +7,9 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -286,6 +288,7 @@ int messageBox(void*, const BoxRequest& request) {
     // While a modal dialog is up, Qt would block a box of no window (where
     // the desktop leaves such a box usable): the box then belongs to the
     // dialog, above it and answerable.
+    KeysBackAfterModal keysBack;
     QMessageBox box(icon, fromUtf8(request.caption), fromUtf8(request.text), buttons,
                     QApplication::activeModalWidget());
     box.setObjectName("zorbanexMessageBox");
@@ -330,11 +333,28 @@ QStringList nameFilters(const FileDialogRequest& request) {
     return filters;
 }
 
+// Qt's file model writes sizes and dates in the system's locale; the
+// chooser shows them in the language of the settings (QLocale's default).
+class FileColumnsInLanguage : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        QModelIndex source = mapToSource(index);
+        if (index.column() == 3) return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        return files->isDir(source) ? QString() : QLocale().formattedDataSize(files->size(source));
+    }
+};
+
 // The shell asks its own questions about the name (create it, replace
 // it), so Qt's are turned off.
 bool chooseFile(void*, const FileDialogRequest& request, std::string& path) {
+    KeysBackAfterModal keysBack;
     QFileDialog dialog;
     dialog.setObjectName("zorbanexFileDialog");
+    dialog.setProxyModel(new FileColumnsInLanguage(&dialog));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -348,7 +368,11 @@ bool chooseFile(void*, const FileDialogRequest& request, std::string& path) {
     return true;
 }
 
+// The locale too: the file chooser's sizes ("75 octets"), dates and file
+// types follow it (FileColumnsInLanguage).
 void setLanguage(void*, int language) {
+    QLocale::setDefault(language == 0 ? QLocale(QLocale::French, QLocale::France)
+                                      : QLocale(QLocale::English, QLocale::UnitedStates));
     if (qtTranslator) {
         QCoreApplication::removeTranslator(qtTranslator);
         delete qtTranslator;
@@ -408,3 +432,11 @@ void installQtPlatform() {
 }
 
 MainWindow* qtMainWindow() { return qt.window; }
+
+KeysBackAfterModal::KeysBackAfterModal() : before(QApplication::activeWindow()) {}
+
+KeysBackAfterModal::~KeysBackAfterModal() {
+    if (!before || !before->isVisible()) return;
+    before->activateWindow();
+    if (before == qt.window) qt.window->screenWidget->setFocus();
+}

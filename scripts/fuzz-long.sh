@@ -36,7 +36,7 @@ FUZZ_FORKS=$forks fuzz/run.sh "$build" "$seconds" "$@" || status=$?
 
 if [ "$merge" = 1 ]; then
   targets=("$@")
-  [ ${#targets[@]} -gt 0 ] || targets=(settings tape basic_tape injector disassembler machine binary arguments)
+  [ ${#targets[@]} -gt 0 ] || targets=(settings window_file tape basic_tape injector disassembler machine binary arguments tape_tool snapshot)
   for target in "${targets[@]}"; do
     "$build/${target}_fuzz" -merge=1 "fuzz/corpus/$target" "$build/corpus/$target" >/dev/null 2>&1
     echo "corpus $target: $(ls "fuzz/corpus/$target" | wc -l) inputs"

@@ -1,5 +1,7 @@
 #include "shell/file_chooser.h"
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "assets/messages.h"
@@ -22,6 +24,24 @@ struct DialogTitle {
     int textEntry;
 };
 constexpr DialogTitle dialogTitles[] = {{fileKindBitmap, 189}, {fileKindSaveState, 216}, {fileKindLoadState, 217}};
+
+// The file kinds name their filters in English ("K7 Files (*.k7)"); the
+// dialog shows each name in the language of the settings, its pattern kept.
+struct FilterName {
+    const char* english;
+    int textEntry;
+};
+constexpr FilterName filterNames[] = {{"K7 Files", 230},     {"All Files", 231},    {"PNG Files", 232},
+                                      {"Bitmap Files", 233}, {"Listings", 234},     {"Binary files", 235},
+                                      {"ZORBANEX states", 236}};
+
+std::string filterDescription(const std::string& description) {
+    std::size_t pattern = std::min(description.find(" ("), description.size());
+    for (const FilterName& name : filterNames)
+        if (description.compare(0, pattern, name.english) == 0 && pattern == std::strlen(name.english))
+            return messageText(name.textEntry) + description.substr(pattern);
+    return description;
+}
 
 bool exists(const std::string& path) {
     std::error_code error;
@@ -46,7 +66,7 @@ int runChooser(const FileKindInfo& info, const std::string& initialFolder, std::
     }
     FileDialogRequest request;
     for (const FileFilter& filter : filterPairs(info.filter))
-        request.filters.push_back({filter.description, filter.pattern});
+        request.filters.push_back({filterDescription(filter.description), filter.pattern});
     request.initialFolder = initialFolder;
     request.initialName = target;
     request.defaultExtension = info.defaultExtension;

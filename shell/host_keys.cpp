@@ -64,11 +64,14 @@ int positionKey(int scanCode) {
 MachineKey translateHostKey(const HostKey& key, HostLayout layout) {
     int modifier = modifierIndex(key.shift, key.rightControl, key.leftControl);
     bool printable = key.character >= 32 && key.character <= 126;
-    if (layout == HostLayout::frenchAzerty || key.rightControl || key.leftControl || !printable) {
-        int byPosition = positionKey(key.scanCode);
-        return {byPosition ? byPosition : key.virtualKey, modifier};
-    }
-    return keyForCharacter(key.character);
+    bool control = key.rightControl || key.leftControl;
+    int positioned = positionKey(key.scanCode);
+    // A key outside the main block (the keypad's + - * / .) has no AZERTY
+    // position: it goes by what it types, as on any layout.
+    bool byPosition = control || (layout == HostLayout::frenchAzerty && !key.altGr && positioned);
+    if (byPosition || key.character < 32 || key.character == 127)
+        return {positioned ? positioned : key.virtualKey, modifier};
+    return printable ? keyForCharacter(key.character) : MachineKey{};  // "é", "€": not the machine's
 }
 
 LayoutEvidence layoutEvidence(int scanCode, uint32_t character) {

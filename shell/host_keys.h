@@ -2,7 +2,10 @@
 //
 // The key map (devices/keyboard.h) is laid out for a French AZERTY
 // keyboard by key position. On that layout every key goes by its position,
-// exactly as the map says (the number row gives digits unshifted). On any
+// exactly as the map says (the number row gives digits unshifted), except
+// a character typed with AltGr ("@", "#", "[" on AZERTY) and one typed by
+// a key outside the main block (the keypad's "+"), which go by the
+// character as below: the position means another key, or none. On any
 // other layout a key that types a printable character gives the machine's
 // code of that character, where the map has one (":" typed on a US
 // keyboard gives 58); letters give capitals, as the machine's own keyboard
@@ -26,6 +29,7 @@ struct HostKey {
     bool shift = false;
     bool rightControl = false;
     bool leftControl = false;
+    bool altGr = false;  // typed with AltGr (the third level of the key)
 };
 
 struct MachineKey {

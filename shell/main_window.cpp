@@ -94,14 +94,18 @@ void postNotification(int number) {
 
 HostCallbacks shellCallbacks() { return {present, refreshStatusBar, postNotification, setPause, isPaused}; }
 
+// A paused machine runs nothing: a pasted or dropped text waits for the
+// resume as the typed keys do (the feeder runs the processor itself).
 void onMainTimer() {
     tapeWriteBackWhenQuiet();
+    if (shell.paused) {
+        present();
+        return;
+    }
     if (injector.state == injectorPending)
         for (int call = 0; call < 10; ++call) injectorFeed();
     if (injector.state != injectorIdle) return;
-    if (shell.paused)
-        present();
-    else if (isTurbo())
+    if (isTurbo())
         runTurboTick();
     else
         runCycles(machine.config.speedKHz * cyclesPerKHzTick);

@@ -1,5 +1,6 @@
 #include "shell/texts.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -59,6 +60,14 @@ void refreshTitle() {
     platform.setWindowTitle(platform.context, title);
 }
 
+std::string withAltLetter(const std::string& text, const std::string& letter) {
+    if (letter.size() != 1) return text;
+    char wanted = char(std::tolower(static_cast<unsigned char>(letter[0])));
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (std::tolower(static_cast<unsigned char>(text[at])) == wanted) return text.substr(0, at) + "&" + text.substr(at);
+    return text;
+}
+
 void applyMenuTexts() {
     platform.setLanguage(platform.context, shellSettings.language);
     refreshTitle();
@@ -75,7 +84,8 @@ void applyMenuTexts() {
                 break;
             case MenuEntryKind::item:
                 if (entry.textEntry >= 0)
-                    platform.setMenuItemText(platform.context, entry.command, messageText(entry.textEntry));
+                    platform.setMenuItemText(platform.context, entry.command,
+                                             withAltLetter(messageText(entry.textEntry), messageText(entry.letterEntry)));
                 break;
             default: break;
         }

@@ -21,6 +21,10 @@ void buildVersionString();
 // A message's text with its "%s" replaced by `value`.
 std::string messageWith(int number, const std::string& value);
 
+// `text` with "&" before the first character that is `letter` in either
+// case: the Alt letter of a menu item. Unchanged without such a letter.
+std::string withAltLetter(const std::string& text, const std::string& letter);
+
 // The window title (entry 0 with the version, and "Paused" while the
 // machine is), every menu text and the platform's own dialogs, in the
 // current language: at start-up and whenever the language changes.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,9 +17,11 @@
 #include "devices/printer.h"
 #include "devices/screen_text.h"
 #include "devices/tape.h"
+#include "files/atomic_file.h"
 #include "files/png.h"
 #include "files/paths.h"
 #include "files/settings_file.h"
+#include "files/whole_file.h"
 #include "machine/clock.h"
 #include "machine/injector.h"
 #include "machine/keys.h"
@@ -70,7 +73,8 @@ const char* const headlessHelp =
     "\n"
     "Notifications go to standard error. Exit status: 0 done, 1 a file could\n"
     "not be read or written, 2 bad arguments (a ROM image that cannot be\n"
-    "taken among them), 3 the time ran out before idle.\n";
+    "taken, or a state or screenshot named as one of the run's own files,\n"
+    "among them), 3 the time ran out before idle.\n";
 
 namespace {
 
@@ -225,6 +229,12 @@ void postNotification(int number) {
     *shell.err << "\n";
 }
 
+// ": " and why a file could not be read, when that can be told.
+std::string because(const std::string& path, std::size_t maxSize) {
+    std::string problem = fileProblem(path, maxSize);
+    return problem.empty() ? "" : ": " + problem;
+}
+
 // Only a regular file, its size known before anything is read: a device
 // or a fifo could block or never end, a huge file would fill the memory.
 bool loadRomFile(const std::string& path, uint8_t* image, size_t size, std::ostream& err) {
@@ -234,7 +244,7 @@ bool loadRomFile(const std::string& path, uint8_t* image, size_t size, std::ostr
     std::ifstream file;
     if (regular && !error) file.open(path, std::ios::binary);
     if (!regular || error || !file) {
-        err << "cannot read ROM image " << path << "\n";
+        err << "cannot read ROM image " << path << because(path, size) << "\n";
         return false;
     }
     std::vector<char> bytes(size + 1);  // one more, to see a file that grew meanwhile
@@ -279,9 +289,33 @@ bool typeTextFile() {
 
 }  // namespace
 
+namespace {
+
+// An output written over one of the run's own files (a state saved over
+// the tape, say) would lose it: such a command line is refused.
+bool outputsSpareTheInputs(const HeadlessOptions& options, std::ostream& err) {
+    const std::pair<const char*, const std::string*> outputs[] = {{"--save-state", &options.saveState},
+                                                                  {"--screenshot", &options.screenshotFile}};
+    const std::pair<const char*, const std::string*> inputs[] = {
+        {"--tape", &options.tapeFile}, {"--type", &options.typeFile}, {"--rom-14k", &options.rom14k},
+        {"--rom-8k", &options.rom8k},  {"--rom-monitor", &options.romMonitor}};
+    for (const auto& [outputOption, output] : outputs)
+        for (const auto& [inputOption, input] : inputs) {
+            std::error_code error;
+            if (output->empty() || input->empty() || !std::filesystem::equivalent(*output, *input, error)) continue;
+            err << outputOption << " " << *output << " is the file of " << inputOption
+                << "; it is left as it was\n";
+            return false;
+        }
+    return true;
+}
+
+}  // namespace
+
 HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
     shell = HeadlessShell{};
     shell.err = &err;
+    if (!outputsSpareTheInputs(options, err)) return headlessBadArguments;
     auto roms = std::make_unique<RomImages>();
     if (!loadRoms(options, *roms, err)) return headlessBadArguments;
 
@@ -323,7 +357,9 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     if (!options.loadState.empty()) {
         SnapshotStatus loaded = loadSnapshotFile(options.loadState);
         if (loaded != snapshotDone) {
-            err << "cannot load state " << options.loadState << ": " << messageTextIn(loaded, languageEnglish) << "\n";
+            err << "cannot load state " << options.loadState << ": " << messageTextIn(loaded, languageEnglish);
+            if (loaded == snapshotUnreadable) err << " (" << fileProblem(options.loadState, snapshotMaxSize) << ")";
+            err << "\n";
             return headlessFailed;
         }
         if (!options.tapeFile.empty()) {
@@ -334,7 +370,7 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
         }
     }
     if (!options.tapeFile.empty() && !tape.loaded) {
-        err << "cannot open tape " << options.tapeFile << "\n";
+        err << "cannot open tape " << options.tapeFile << because(options.tapeFile, maxTapeSize) << "\n";
         return headlessFailed;
     }
 
@@ -342,7 +378,7 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     if (!options.typeFile.empty()) {
         TextLoad load = loadFileText(options.typeFile);
         if (load == textUnreadable || load == textTooLarge) {
-            err << "cannot read text file " << options.typeFile << "\n";
+            err << "cannot read text file " << options.typeFile << because(options.typeFile, maxInjectorText) << "\n";
             return headlessFailed;
         }
         injector.charsPerCall = 40;
@@ -387,7 +423,7 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
     }
 
     if (!options.saveState.empty() && saveSnapshotFile(options.saveState) != snapshotDone) {
-        err << "cannot write state " << options.saveState << "\n";
+        err << "cannot write state " << options.saveState << ": " << writeProblem(errno) << "\n";
         status = headlessFailed;
     }
     if (options.printScreen)
@@ -398,17 +434,21 @@ HeadlessStatus runHeadless(const HeadlessOptions& options, std::ostream& out, st
         }
     if (options.printCycles) out << "cycles: " << machine.clock.totalCycles - cyclesBefore << "\n";
     if (!options.screenshotFile.empty() && !writePictureForName(options.screenshotFile, frameBuffer.pixels.data())) {
-        err << "cannot write screenshot " << options.screenshotFile << "\n";
+        err << "cannot write screenshot " << options.screenshotFile << ": " << writeProblem(errno) << "\n";
         status = headlessFailed;
     }
     printerClose();
     if (tape.modified && !tapeWriteBack()) {
-        err << "cannot write tape " << tape.folder << tape.fileName << " back\n";
+        err << "cannot write tape " << tape.folder << tape.fileName << " back: " << writeProblem(tape.writeBackError)
+            << "\n";
         status = headlessFailed;
     }
     if (options.useSettingsFile) {
         storeMachineConfig(machine.config, shell.settings);
-        saveSettingsFile(baseFolder, shell.settings, tape.folder, tape.fileName);
+        if (!saveSettingsFile(baseFolder, shell.settings, tape.folder, tape.fileName)) {
+            err << "cannot write settings " << baseFolder << settingsFileName << ": " << writeProblem(errno) << "\n";
+            status = headlessFailed;
+        }
     }
     shell.err = nullptr;  // the caller's stream may go; the machine may run on
     return status;

@@ -5,8 +5,9 @@ set -euo pipefail
 
 # fonts-noto-mono: a monospaced family that fontconfig leaves unmarked, on
 # every desktop that has ghostscript; the UI tests' fixed fonts meet it.
+# openbox: a window manager for the UI tests whose faults only show under one.
 
-packages=(cmake ninja-build g++ dasm libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n fonts-noto-mono zlib1g-dev xvfb xauth xdotool clang libclang-rt-14-dev)
+packages=(cmake ninja-build g++ dasm libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n fonts-noto-mono zlib1g-dev xvfb xauth xdotool openbox clang libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do

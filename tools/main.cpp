@@ -13,9 +13,15 @@ int main(int argc, char** argv) {
         std::cerr << "zorbanex-run: " << error << "\n";
         return headlessBadArguments;
     }
-    if (options.help) {
+    HeadlessStatus status = headlessDone;
+    if (options.help)
         std::cout << headlessHelp;
-        return headlessDone;
+    else
+        status = runHeadless(options, std::cout, std::cerr);
+    // A screen printed to a full disk is a failure, not a run that went well.
+    if (!std::cout.flush() && status == headlessDone) {
+        std::cerr << "zorbanex-run: cannot write the output\n";
+        status = headlessFailed;
     }
-    return runHeadless(options, std::cout, std::cerr);
+    return status;
 }

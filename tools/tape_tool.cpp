@@ -1,6 +1,7 @@
 #include "tools/tape_tool.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include "devices/tape.h"
 #include "devices/tape_records.h"
@@ -56,7 +60,10 @@ struct Failure {
 std::optional<Failure> readFile(const std::string& path, const char* what, size_t limit, Bytes& bytes) {
     std::error_code error;
     fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) return Failure{tapeToolFileError, std::string("no ") + what + " " + path};
+    std::error_code ignored;
+    if (status.type() == fs::file_type::not_found && !fs::is_symlink(fs::symlink_status(path, ignored)))
+        return Failure{tapeToolFileError, std::string("no ") + what + " " + path};
+    if (error) return Failure{tapeToolFileError, "cannot read " + path + ": " + error.message()};
     if (!fs::is_regular_file(status)) return Failure{tapeToolFileError, path + " is not a file"};
     std::uintmax_t size = fs::file_size(path, error);
     if (error) return Failure{tapeToolFileError, "cannot read " + path + ": " + error.message()};
@@ -100,6 +107,38 @@ std::string recordLine(const TapeRecord& record) {
     return line;
 }
 
+// How long a reader may take nothing before the output is given up.
+constexpr int streamPatienceMilliseconds = 10000;
+
+// Into a device or a fifo that is there ("/dev/stdout", a pipe's end), as
+// a shell's redirection writes: a file in its place would take it away. A
+// fifo that no program reads fails at once rather than waiting for one,
+// and one whose reader takes nothing for ten seconds fails then.
+std::optional<Failure> writeIntoStream(const std::string& path, const std::string& bytes) {
+    int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Failure{tapeToolFileError, "cannot write " + path + ": " +
+                                              (errno == ENXIO ? "no program reads it" : std::strerror(errno))};
+    // A reader gone is the write's error, not the end of the tool.
+    void (*previous)(int) = std::signal(SIGPIPE, SIG_IGN);
+    std::string error;
+    for (size_t done = 0; done < bytes.size() && error.empty();) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += size_t(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{fd, POLLOUT, 0};
+            if (poll(&ready, 1, streamPatienceMilliseconds) == 0) error = "its reader takes nothing";
+        } else if (n < 0 && errno != EINTR) {
+            error = std::strerror(errno);
+        }
+    }
+    close(fd);
+    std::signal(SIGPIPE, previous);
+    if (!error.empty()) return Failure{tapeToolFileError, "cannot write " + path + ": " + error};
+    return std::nullopt;
+}
+
 // Output to a file, replaced whole, or to `out` for none or "-".
 std::optional<Failure> writeOutput(const std::string& path, const std::string& bytes, std::ostream& out) {
     if (path.empty() || path == "-") {
@@ -107,8 +146,12 @@ std::optional<Failure> writeOutput(const std::string& path, const std::string& b
         out.flush();
         return out ? std::nullopt : std::optional<Failure>(Failure{tapeToolFileError, "cannot write the output"});
     }
+    std::error_code error;
+    fs::file_status status = fs::status(path, error);
+    if (fs::is_character_file(status) || fs::is_fifo(status)) return writeIntoStream(path, bytes);
     std::span<const uint8_t> span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    if (!writeFileAtomically(path, span)) return Failure{tapeToolFileError, "cannot write " + path};
+    if (!writeFileAtomically(path, span))
+        return Failure{tapeToolFileError, "cannot write " + path + ": " + writeProblem(errno)};
     return std::nullopt;
 }
 
@@ -118,7 +161,7 @@ std::optional<Failure> appendRecord(const std::string& tapePath, Bytes image, co
         return Failure{tapeToolFileError, tapePath + " would pass " + std::to_string(maxTapeSize) + " bytes"};
     image.insert(image.end(), record.begin(), record.end());
     if (!writeFileAtomically(tapePath, image))
-        return Failure{tapeToolFileError, "cannot write " + tapePath + "; it is as it was"};
+        return Failure{tapeToolFileError, "cannot write " + tapePath + " (" + writeProblem(errno) + "); it is as it was"};
     TapeRecord added = tapeRecords(record).front();
     added.offset += int(image.size() - record.size());
     out << recordLine(added) << "\n";
@@ -130,7 +173,10 @@ std::optional<Failure> appendRecord(const std::string& tapePath, Bytes image, co
 std::optional<Failure> listTape(const std::string& tapePath, std::ostream& out) {
     Bytes image;
     if (auto failure = readTape(tapePath, image)) return failure;
-    for (const TapeRecord& record : tapeRecords(image)) out << recordLine(record) << "\n";
+    walkTapeRecords(image, [&](const TapeRecord& record) {
+        out << recordLine(record) << "\n";
+        return true;
+    });
     return std::nullopt;
 }
 
@@ -160,14 +206,17 @@ std::optional<Failure> getRecord(const std::string& tapePath, const std::string&
                                  std::ostream& out) {
     Bytes image;
     if (auto failure = readTape(tapePath, image)) return failure;
-    std::vector<TapeRecord> records = tapeRecords(image);
-    const TapeRecord* found = nullptr;
-    for (const TapeRecord& record : records)
-        if (tapeRecordNameText(record.name) == name) {
-            found = &record;
-            break;
-        }
-    if (!found) return Failure{tapeToolNotFound, "no record named " + name + " on " + tapePath};
+    // Written over, the tape would be gone, every record on it with it.
+    std::error_code error;
+    if (!outPath.empty() && outPath != "-" && fs::equivalent(tapePath, outPath, error))
+        return Failure{tapeToolBadArguments, outPath + " is the tape itself; it is left as it was"};
+    std::optional<TapeRecord> first;
+    walkTapeRecords(image, [&](const TapeRecord& record) {
+        if (tapeRecordNameText(record.name) == name) first = record;
+        return !first;
+    });
+    if (!first) return Failure{tapeToolNotFound, "no record named " + name + " on " + tapePath};
+    const TapeRecord* found = &*first;
     if (!found->sumRight)
         return Failure{tapeToolDamaged, "the record " + name + " at " + catalogueNumber(*found) + " is damaged: " +
                                             (found->complete ? "its check sum is wrong" : "the tape ends inside it")};
@@ -273,7 +322,9 @@ std::optional<Failure> saveListing(const std::string& path, const std::string& n
     Bytes file;
     if (auto failure = readFile(path, "listing", maxInjectorText, file)) return failure;
     std::vector<ListingLine> lines;
-    if (auto failure = readListing(path, std::string(file.begin(), file.end()), lines)) return failure;
+    std::string text(file.begin(), file.end());
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a UTF-8 mark, as typing drops it
+    if (auto failure = readListing(path, text, lines)) return failure;
     std::string typed;
     for (const ListingLine& line : lines) typed += line.text + "\r";
 
@@ -376,10 +427,14 @@ TapeToolStatus runTapeTool(const std::vector<std::string>& arguments, std::ostre
         if (argument == "--") break;
         if (argument == "--help") {
             out << tapeToolHelp;
-            return tapeToolDone;
+            if (out.flush()) return tapeToolDone;
+            err << "zorbanex-tape: cannot write the output\n";
+            return tapeToolFileError;
         }
     }
     std::optional<Failure> failure = runCommand(arguments, out);
+    // A listing written to a full disk is a failure, not a command that went well.
+    if (!failure && !out.flush()) failure = Failure{tapeToolFileError, "cannot write the output"};
     if (!failure) return tapeToolDone;
     err << "zorbanex-tape: " << failure->message << "\n";
     return failure->status;

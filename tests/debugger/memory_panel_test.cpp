@@ -163,7 +163,10 @@ TEST_F(DebuggerMemoryPanel, BinaryFileLoadsFromTheDumpAddressWrappingAtFfff) {
     ioPagePort.write = ioWriteWithoutPrinter;
 }
 
+// Nothing chosen: nothing said. A file chosen that cannot be read: a
+// warning that names it, in the debugger's language.
 TEST_F(DebuggerMemoryPanel, NothingChosenOrUnreadableLoadsNothingButRefreshes) {
+    shellSettings.language = 1;
     open();
     refreshAt("1000");
     std::string missing = (folder / "missing.bin").string();
@@ -172,10 +175,16 @@ TEST_F(DebuggerMemoryPanel, NothingChosenOrUnreadableLoadsNothingButRefreshes) {
         machine.bus.ram[0x1000] = 0x5A;
         control(debugDumpValue).text = "stale";
         fake.fileAnswers = {answer};
+        fake.boxes.clear();
         click(debugLoadBinary);
         EXPECT_EQ(machine.bus.ram[0x1000], 0x5A);
         EXPECT_EQ(text(debugDumpValue), "5a");
-        EXPECT_TRUE(fake.boxes.empty()) << "silently";
+        if (answer.empty()) {
+            EXPECT_TRUE(fake.boxes.empty()) << "a cancel is silent";
+        } else {
+            ASSERT_EQ(fake.boxes.size(), 1u);
+            EXPECT_EQ(fake.boxes[0].text, "Cannot read the file:\n" + answer);
+        }
     }
 }
 

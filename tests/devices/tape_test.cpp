@@ -461,6 +461,14 @@ TEST_F(Tape, CatalogueListsEveryMarkerNumberedBy500) {
         ASSERT_TRUE(mount("cat.k7", bytes));
         EXPECT_EQ(tapeCatalogue(tape), c.lines) << c.name;
     }
+    // A file of nothing but markers (64 MB of them would make 33 million
+    // lines for the dialog's list) lists the first ones only.
+    Bytes markers;
+    for (int i = 0; i < tapeCatalogueLimit + 5; ++i) markers.insert(markers.end(), {'T', 'Z'});
+    ASSERT_TRUE(mount("cat.k7", markers));
+    const std::vector<std::string> lines = tapeCatalogue(tape);
+    ASSERT_EQ(lines.size(), size_t(tapeCatalogueLimit));
+    EXPECT_EQ(lines.back(), "0003 : TZTZT");
     mount("cat.k7", Bytes(2000, 0));
     tapeSeek(1000);
     EXPECT_EQ(tapeCounterText(tape), "0001");

@@ -161,7 +161,10 @@ TEST_F(SettingsFile, StoredPathGivesTheTapeFolderAndName) {
         {"bare name is dropped", std::string("jeu.k7\0", 7), "", ""},
         {"folder only", std::string("/home/k7/\0", 10), "/home/k7/", ""},
         {"later paths ignored", std::string("/a/one.k7\0/b/two.k7\0/c/three.k7\0", 32), "/a/", "one.k7"},
-        {"cut after 260 bytes", longName, "/t/", std::string(257, 'a')},
+        // Cut short, a longer one would name another file.
+        {"longer than 260 bytes: none", longName, "", ""},
+        {"260 bytes and the NUL", "/t/" + std::string(257, 'a') + '\0', "/t/", std::string(257, 'a')},
+        {"260 bytes to the end", "/t/" + std::string(257, 'a'), "/t/", std::string(257, 'a')},
     };
     for (const PathCase& c : cases) {
         Bytes file = defaultHeader;

@@ -45,19 +45,19 @@ TEST_F(QtAppTest, TitleAndMenusAreInTheLanguageOfTheSettings) {
         {0,
          " ZORBANEX 20",
          {"&Fichier", "É&dition", "&Paramètres", "&Mise au point (F9)", "&Aide"},
-         {"Cassette...", "Copier l' écran...          F12", "Simuler le clavier...", "Sauvegarder l'état...",
-          "Charger un état...", "Sauvegarde rapide\tF5", "Chargement rapide\tF8", "Pause processeur       Pause",
-          "Initialisation prog.      Arrêt Défil", "Démarrage à froid", "Turbo\tF11", "Quitter"},
-         {"Copier le texte de l'écran\tCtrl+Inser", "Coller\tMaj+Inser"},
-         {"A propos de ZORBANEX...", "Aide de ZORBANEX...", "Clavier de ZORBANEX..."}},
+         {"&Cassette...", "C&opier l' écran...          F12", "&Simuler le clavier...", "Sau&vegarder l'état...",
+          "C&harger un état...", "Sauvega&rde rapide\tF5", "Char&gement rapide\tF8", "&Pause processeur       Pause",
+          "&Initialisation prog.      Arrêt Défil", "Démarrage à &froid", "&Turbo\tF11", "&Quitter"},
+         {"&Copier le texte de l'écran\tCtrl+Inser", "C&oller\tMaj+Inser"},
+         {"&A propos de ZORBANEX...", "A&ide de ZORBANEX...", "&Clavier de ZORBANEX..."}},
         {1,
          " ZORBANEX 20",
          {"&File", "&Edit", "&Settings", "&Debugger (F9)", "&Help"},
-         {"Tape...", "Save screenshot...     F12", "Simulate keyboard...", "Save state...", "Load state...",
-          "Quick save\tF5", "Quick load\tF8", "Processor pause        Pause",
-          "Reset program           Scroll Lock", "Hard reset", "Turbo\tF11", "Exit"},
-         {"Copy screen text\tCtrl+Insert", "Paste\tShift+Insert"},
-         {"About ZORBANEX...", "ZORBANEX help...", "ZORBANEX keyboard..."}},
+         {"&Tape...", "Save s&creenshot...     F12", "Simulate &keyboard...", "&Save state...", "&Load state...",
+          "&Quick save\tF5", "Quick l&oad\tF8", "&Processor pause        Pause",
+          "&Reset program           Scroll Lock", "&Hard reset", "T&urbo\tF11", "E&xit"},
+         {"&Copy screen text\tCtrl+Insert", "&Paste\tShift+Insert"},
+         {"&About ZORBANEX...", "ZORBANEX &help...", "ZORBANEX &keyboard..."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -146,6 +146,29 @@ TEST_F(QtAppTest, KeysReachTheKeyQueueWithRightAndLeftControlToldApart) {
             key(QEvent::KeyRelease, Qt::Key_Control, modifiers, press.controlScanCode, press.controlKeysym);
         }
         if (press.shift) key(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, 50, 0xFFE1);
+    }
+}
+
+TEST_F(QtAppTest, WithBothControlsDownTheOnePressedLastCounts) {
+    start();
+    setPause(true);
+    hostKeyboard = HostKeyboard{HostLayout::frenchAzerty, true};
+    struct Order {
+        quint32 first, firstKeysym, second, secondKeysym;
+        int code;
+    };
+    const Order orders[] = {{37, 0xFFE3, 105, 0xFFE4, 193}, {105, 0xFFE4, 37, 0xFFE3, 1}};
+    for (const Order& order : orders) {
+        clearKeyQueue();
+        key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, order.first, order.firstKeysym);
+        key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, order.second, order.secondKeysym);
+        key(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, 24, 'a', QString(QChar(1)));
+        key(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, order.first, order.firstKeysym);
+        key(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, 24, 'a', QString(QChar(1)));
+        key(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier, order.second, order.secondKeysym);
+        ASSERT_EQ(queuedKeyCount(), 2);
+        EXPECT_EQ(queuedKeyCode(0), order.code) << order.first;
+        EXPECT_EQ(queuedKeyCode(1), order.second == 105 ? 193 : 1) << "the one still down";
     }
 }
 

@@ -18,12 +18,14 @@
 #include "devices/screen_text.h"
 #include "qt/main_window.h"
 
+// By its text, Alt letters ("&") left out on both sides.
 inline QAction* menuAction(MainWindow* window, const QString& text) {
+    QString wanted = QString(text).remove('&');
     for (QAction* top : window->menuBar()->actions()) {
-        if (top->text() == text) return top;
+        if (top->text().remove('&') == wanted) return top;
         if (top->menu())
             for (QAction* item : top->menu()->actions())
-                if (item->text() == text) return item;
+                if (item->text().remove('&') == wanted) return item;
     }
     return nullptr;
 }

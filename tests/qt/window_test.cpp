@@ -5,7 +5,10 @@
 // window's place and size kept, Paused shown.
 #include <QClipboard>
 #include <QDropEvent>
+#include <QAbstractItemView>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -15,8 +18,10 @@
 #include "assets/menu_template.h"
 #include "devices/frame_buffer.h"
 #include "devices/tape.h"
+#include "files/paths.h"
 #include "machine/injector.h"
 #include "qt_fixture.h"
+#include "shell/file_chooser.h"
 #include "shell/open_files.h"
 #include "shell/presenter.h"
 #include "shell/settings.h"
@@ -90,6 +95,43 @@ TEST_F(QtAppTest, ADroppedTapeIsInTheRecorderAndInTheRecentTapes) {
     QAction* recent = menuAction(window, "&1 game.k7");
     ASSERT_NE(recent, nullptr);
     EXPECT_TRUE(recent->isVisible());
+    delete data;
+}
+
+// Several files dropped at once: each to its place, in order, a folder
+// and a file that cannot be read each named in a box, the others taken.
+TEST_F(QtAppTest, SeveralFilesDroppedGoEachToItsPlace) {
+    writeSettings(1);
+    std::ofstream(folder / "game.k7", std::ios::binary) << std::string(50, '\0');
+    std::ofstream(folder / "hello.bas") << "PRINT \"DROPPED\";3*4\n";
+    std::filesystem::create_directory(folder / "things");
+    start();
+    ASSERT_TRUE(atThePrompt());
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    for (const char* name : {"things", "game.k7", "gone.bas", "hello.bas"})
+        urls << QUrl::fromLocalFile(QString::fromStdString((folder / name).string()));
+    data->setUrls(urls);
+    QStringList boxes;
+    Helper answer([&] {
+        if (QMessageBox* box = visibleBox()) {
+            boxes << box->text();
+            box->accept();
+        }
+        return boxes.size() == 2;
+    });
+    QPoint middle = window->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDropEvent drop(middle, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.done(); }, 5000)) << boxes.join("|").toStdString();
+    EXPECT_TRUE(boxes[0].endsWith("things")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[1].startsWith("Cannot read the file:")) << boxes[1].toStdString();
+    EXPECT_EQ(tape.fileName, "game.k7");
+    ASSERT_TRUE(typedAndDone());
+    settle(200);
+    EXPECT_TRUE(screenShows("DROPPED 12"));
     delete data;
 }
 
@@ -179,6 +221,29 @@ TEST_F(QtAppTest, AfterAMenuClosesTheKeysGoToTheMachineAgain) {
     EXPECT_TRUE(shell.paused) << "Pause reached the window";
 }
 
+// Alt pressed and released alone leaves the keys to the machine (no menu
+// bar mode without a menu to show it); F10 opens the File menu.
+TEST_F(QtAppTest, AltAloneKeepsTheKeysAndF10OpensTheFileMenu) {
+    writeSettings(1);
+    start();
+    window->activateWindow();
+    settle();
+    QTest::keyPress(window->screenWidget, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(window->screenWidget, Qt::Key_Alt, Qt::NoModifier);
+    settle(100);
+    EXPECT_EQ(QApplication::focusWidget(), window->screenWidget) << "the menu bar took the keys";
+    EXPECT_FALSE(window->menuBar()->activeAction());
+
+    QTest::keyClick(window->screenWidget, Qt::Key_F10);
+    settle(100);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "F10 opened no menu";
+    EXPECT_EQ(popup, window->menuBar()->actions().first()->menu());
+    QTest::keyClick(popup, Qt::Key_Escape);
+    settle(100);
+    EXPECT_EQ(QApplication::focusWidget(), window->screenWidget);
+}
+
 TEST_F(QtAppTest, PausedShowsInTheTitleAndTheStatusBar) {
     writeSettings(1);
     start();
@@ -240,4 +305,37 @@ TEST_F(QtAppTest, QtsOwnDialogsSpeakTheLanguageOfTheSettings) {
     applyMenuTexts();
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "File &name:");
     EXPECT_TRUE(window->windowTitle().endsWith("Proteus III emulator"));
+}
+
+// The chooser's columns too: its sizes and dates in the language of the
+// settings, not in the system's.
+TEST_F(QtAppTest, TheChoosersSizesAndDatesSpeakTheLanguageOfTheSettings) {
+    writeSettings(0);
+    start();
+    std::ofstream(folder / "jeu.k7", std::ios::binary) << std::string(75, '\0');
+    tape.folder = folder.string() + "/";
+    QStringList shown;
+    Helper look([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* files = qobject_cast<QFileDialog*>(widget); files && files->isVisible()) {
+                auto* view = files->findChild<QAbstractItemView*>("treeView");
+                if (!view) return false;
+                QAbstractItemModel* model = view->model();
+                for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+                    QModelIndex name = model->index(row, 0, view->rootIndex());
+                    if (name.data().toString() != "jeu.k7") continue;
+                    shown = {model->index(row, 1, view->rootIndex()).data().toString(),
+                             model->index(row, 3, view->rootIndex()).data().toString()};
+                    files->reject();
+                    return true;
+                }
+            }
+        return false;  // the folder is read in the background
+    });
+    chooseFile(fileKindTape);
+    ASSERT_TRUE(look.done());
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], "75 octets");
+    QDateTime written = QFileInfo(QString::fromStdString((folder / "jeu.k7").string())).lastModified();
+    EXPECT_TRUE(shown[1].startsWith(written.toString("dd/MM/yyyy"))) << shown[1].toStdString();
 }

@@ -6,6 +6,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <sstream>
@@ -124,6 +125,95 @@ TEST_F(ReliabilityOfFileKinds, RomImagesOfTheWrongKindAreRefusedWithoutBeingRead
                       return err.str().find(path) == std::string::npos ? "no message" : "ok";
                   }),
                   "ok");
+    }
+}
+
+// Each input of the runner that cannot be read is named with the reason.
+TEST(ReliabilityOfInputs, TheRunnerNamesTheFileItCannotReadAndWhy) {
+    struct Shape {
+        const char* name;
+        void (*make)(const std::string& path);
+        const char* reason;
+    };
+    const Shape shapes[] = {
+        {"missing", [](const std::string&) {}, "No such file or directory"},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, "a folder"},
+        {"a fifo", [](const std::string& p) { mkfifo(p.c_str(), 0666); }, "not a regular file"},
+        {"a loop of links", [](const std::string& p) { fs::create_symlink(p, p); }, "Too many levels of symbolic links"},
+        {"huge", [](const std::string& p) { writeBytes(p, {}); fs::resize_file(p, uintmax_t(65) << 20); },
+         "larger than"},
+        {"unreadable", [](const std::string& p) { writeBytes(p, Bytes(14336)); chmod(p.c_str(), 0); },
+         "Permission denied"},
+    };
+    struct Input {
+        const char* option;
+        void (*set)(HeadlessOptions& options, const std::string& path);
+        const char* message;
+    };
+    const Input inputs[] = {
+        {"--tape", [](HeadlessOptions& o, const std::string& p) { o.tapeFile = p; }, "cannot open tape "},
+        {"--type", [](HeadlessOptions& o, const std::string& p) { o.typeFile = p; }, "cannot read text file "},
+        {"--rom-14k", [](HeadlessOptions& o, const std::string& p) { o.rom14k = p; }, "cannot read ROM image "},
+        {"--load-state", [](HeadlessOptions& o, const std::string& p) { o.loadState = p; }, "cannot load state "},
+    };
+    for (const Shape& shape : shapes) {
+        for (const Input& input : inputs) {
+            if (std::string(shape.name) == "huge" && std::string(input.option) != "--tape" &&
+                std::string(input.option) != "--type")
+                continue;  // a ROM or a state of the wrong size has a message of its own
+            TempFolder temp;
+            const std::string path = temp.file("input file");
+            shape.make(path);
+            auto check = [&] {
+                HeadlessOptions options;
+                options.seconds = 0;
+                input.set(options, path);
+                std::ostringstream out, err;
+                EXPECT_NE(runHeadless(options, out, err), headlessDone) << input.option << " " << shape.name;
+                EXPECT_NE(err.str().find(input.message + path), std::string::npos) << err.str();
+                EXPECT_NE(err.str().find(shape.reason), std::string::npos) << err.str();
+            };
+            if (std::string(shape.name) == "unreadable")
+                checkAsOrdinaryUser(temp.path, check);
+            else
+                check();
+        }
+    }
+}
+
+// Renamed over, a device or a fifo would be gone for everyone who uses it
+// (for root, "/dev/null" itself): a state, a screenshot or the settings
+// meant for one is refused with a message naming it, and it stays as it was.
+TEST(ReliabilityOfOutputs, ADeviceOrAFifoInPlaceOfAnOutputIsRefusedAndLeftAlone) {
+    struct Case {
+        const char* name;
+        void (*option)(HeadlessOptions& options, const std::string& path);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"state.zst", [](HeadlessOptions& o, const std::string& p) { o.saveState = p; }, "cannot write state"},
+        {"shot.png", [](HeadlessOptions& o, const std::string& p) { o.screenshotFile = p; }, "cannot write screenshot"},
+        {settingsFileName, [](HeadlessOptions& o, const std::string&) { o.useSettingsFile = true; },
+         "cannot write settings"},
+    };
+    for (const Case& c : cases) {
+        for (bool device : {false, true}) {
+            WorkingTempFolder temp;
+            const std::string path = temp.file(c.name);
+            // Only root makes a device node (the null device's numbers); anyone else a fifo.
+            if (!device || mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+            const fs::file_type kind = fs::symlink_status(path).type();
+            HeadlessOptions options;
+            options.seconds = 0.01;
+            c.option(options, path);
+            std::ostringstream out, err;
+            EXPECT_EQ(runHeadless(options, out, err), headlessFailed) << c.name;
+            EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+            EXPECT_NE(err.str().find(c.name + std::string(": not a regular file, left as it is")), std::string::npos)
+                << err.str();
+            EXPECT_EQ(fs::symlink_status(path).type(), kind) << c.name;
+            EXPECT_EQ(folderEntries(temp.path), std::vector<std::string>{c.name}) << c.name;
+        }
     }
 }
 

@@ -120,10 +120,15 @@ TEST_F(ReliabilityOfLargeInputs, TapeAtTheLimitLoadsAndDropsWhatWouldPassIt) {
     EXPECT_EQ(tape.length, maxTapeSize);
     machine.config.tapeWriteProtect = false;
     tapeSeek(maxTapeSize);
+    notifications.clear();
     for (int i = 0; i < 1000; ++i) tapeWriteByte(0x55);
     EXPECT_EQ(tape.length, maxTapeSize);
     EXPECT_EQ(tape.position, maxTapeSize);
     EXPECT_FALSE(tape.modified);
+    EXPECT_EQ(notifications, std::vector<int>{tapeEndOfTape}) << "told once, not per byte";
+    tapeSeek(maxTapeSize);  // wound again: a new SAVE that finds no room is told again
+    tapeWriteByte(0x55);
+    EXPECT_EQ(notifications, (std::vector<int>{tapeEndOfTape, tapeEndOfTape}));
 }
 
 // The machine booted on its own firmware, waiting at its first prompt, and

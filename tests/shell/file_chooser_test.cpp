@@ -45,6 +45,26 @@ TEST_F(ShellTest, EachKindSetsUpTheDialogFromItsDescription) {
     EXPECT_EQ(fake.fileDialogs[0].filters[0].description, "ZORBANEX states (*.zst)");
 }
 
+TEST_F(ShellTest, TheFiltersAreNamedInTheLanguageOfTheSettings) {
+    shellSettings.language = 0;
+    EXPECT_EQ(chooseFile(1), -1);
+    ASSERT_EQ(fake.fileDialogs.size(), 1u);
+    EXPECT_EQ(fake.fileDialogs[0].filters[0].description, "Fichiers K7 (*.k7)");
+    EXPECT_EQ(fake.fileDialogs[0].filters[1].description, "Tous les fichiers (*.*)");
+    // Every filter of every kind, in both languages: none keeps the other's name.
+    for (int kind : {1, 4, 6, 7, 10, 11}) {
+        std::vector<std::string> names[2];
+        for (int language : {0, 1}) {
+            shellSettings.language = language;
+            fake.fileDialogs.clear();
+            chooseFile(kind);
+            for (const FileFilterPair& pair : fake.fileDialogs.at(0).filters) names[language].push_back(pair.description);
+        }
+        ASSERT_EQ(names[0].size(), names[1].size());
+        for (std::size_t i = 0; i < names[0].size(); ++i) EXPECT_NE(names[0][i], names[1][i]) << kind;
+    }
+}
+
 TEST_F(ShellTest, AConfirmedChoiceFillsTheKindsBuffer) {
     fake.fileAnswers = {"/home/me/jeu.k7", "/home/me/notes.txt"};
     EXPECT_EQ(chooseFile(1), 0);

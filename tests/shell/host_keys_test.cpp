@@ -35,11 +35,35 @@ TEST(HostKeys, OnAzertyEveryKeyGoesByItsPosition) {
         {typed(keyOne, '&'), vk0 + 1, 0},  // digits unshifted, as the map says
         {shiftedOne, vk0 + 1, 1},         {typed(keyM, ','), vkOemComma, 0}, {typed(keyPeriod, ':'), vkOem2, 0},
         {rightControlQ, 'Q', 2},          {typed(0, 0, 0x70), 0x70, 0},  // F1, no position known
+        {typed(86, '+'), vkOemPlus, 1},  // the keypad's + goes by what it types
+        {typed(82, '-'), vkOem5, 1},      {typed(87, '1', vk0 + 1), vk0 + 1, 0},
     };
     for (const Case& c : cases) {
         MachineKey key = translateHostKey(c.key, HostLayout::frenchAzerty);
         EXPECT_EQ(key.virtualKey, c.virtualKey) << c.key.scanCode;
         EXPECT_EQ(key.modifier, c.modifier) << c.key.scanCode;
+    }
+}
+
+TEST(HostKeys, OnAzertyAltGrGoesByTheCharacterTyped) {
+    buildKeyLookup();
+    struct Case {
+        int scanCode;
+        uint32_t character;
+        int code;  // what the latch receives
+    };
+    const Case cases[] = {
+        {19, '@', 64},  // AltGr + à, not the machine's 0
+        {12, '#', 35},  {14, '[', 91}, {17, '\\', 92},
+        {25, '<', 60},  // where some layouts put a second "<"
+        {13, '{', 0},   // no such character on the machine: nothing, not the key's own
+        {26, 0x20AC, 0},  // AltGr + E, the euro sign
+    };
+    for (const Case& c : cases) {
+        HostKey key = typed(c.scanCode, c.character);
+        key.altGr = true;
+        MachineKey machineKey = translateHostKey(key, HostLayout::frenchAzerty);
+        EXPECT_EQ(keyCode(machineKey.virtualKey, machineKey.modifier), c.code) << char(c.character);
     }
 }
 
@@ -67,6 +91,8 @@ TEST(HostKeys, OtherLayoutsGoByTheCharacterTypedAndControlByPosition) {
         {typed(19, ')'), 41},
         {typed(11, '@'), 64},
         {typed(keyBracketLeft, '{'), 0},  // no such character on the machine
+        {typed(keyOne, 0xE9), 0},         // nor "é", whatever its key
+        {typed(0, 0, 0x25), 8},           // an arrow types nothing: by its meaning
         {typed(keyReturn, '\r', vkReturn), 13},
         {rightControlQ, 193},    // right Control + the AZERTY A position
         {leftControlShiftM, 0},  // left Control + the AZERTY "," position, no code

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cctype>
+#include <set>
 
 #include "assets/menu_template.h"
 #include "assets/messages.h"
@@ -63,10 +65,10 @@ TEST_F(ShellTest, TitleAndMenusComeInTheLanguageOfTheSettings) {
         const char* help;
     };
     const Case cases[] = {
-        {0, " ZORBANEX %s - Emulateur des Proteus III", "&Fichier", "&Paramètres", "Pause processeur       Pause",
-         "É&dition", "Copier le texte de l'écran\tCtrl+Inser", "&Mise au point (F9)", "&Aide"},
-        {1, " ZORBANEX %s - Proteus III emulator", "&File", "&Settings", "Processor pause        Pause", "&Edit",
-         "Copy screen text\tCtrl+Insert", "&Debugger (F9)", "&Help"},
+        {0, " ZORBANEX %s - Emulateur des Proteus III", "&Fichier", "&Paramètres", "&Pause processeur       Pause",
+         "É&dition", "&Copier le texte de l'écran\tCtrl+Inser", "&Mise au point (F9)", "&Aide"},
+        {1, " ZORBANEX %s - Proteus III emulator", "&File", "&Settings", "&Processor pause        Pause", "&Edit",
+         "&Copy screen text\tCtrl+Insert", "&Debugger (F9)", "&Help"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -87,6 +89,32 @@ TEST_F(ShellTest, TitleAndMenusComeInTheLanguageOfTheSettings) {
         for (int command = commandRecentTape; command <= commandRecentTapeLast; ++command)
             EXPECT_FALSE(fake.menuShownItems[command]) << "no recent tapes yet";
     }
+}
+
+// Every item has its Alt letter, in both languages, and no two items of a
+// menu share one (the recent tapes have their digits).
+TEST_F(ShellTest, EveryMenuItemHasAnAltLetterOfItsOwnInItsMenu) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        freshProgram();
+        writeSettings(language);
+        ASSERT_EQ(startUp(), StartUp::running);
+        std::set<char> taken;
+        for (int index = 0; index < mainMenu.entryCount; ++index) {
+            const MenuEntry& entry = mainMenu.entries[index];
+            if (entry.kind == MenuEntryKind::popup) taken.clear();
+            if (entry.kind != MenuEntryKind::item || entry.textEntry < 0) continue;
+            const std::string& text = fake.menuTexts[entry.command];
+            std::size_t mark = text.find('&');
+            ASSERT_NE(mark, std::string::npos) << text;
+            EXPECT_EQ(text.find('&', mark + 1), std::string::npos) << text;
+            char letter = char(std::tolower(static_cast<unsigned char>(text[mark + 1])));
+            EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(letter))) << text;
+            EXPECT_TRUE(taken.insert(letter).second) << text << ": its letter is taken";
+        }
+    }
+    EXPECT_EQ(withAltLetter("Démarrage à froid", "F"), "Démarrage à &froid");
+    EXPECT_EQ(withAltLetter("Turbo", ""), "Turbo");
 }
 
 TEST_F(ShellTest, FailuresBeforeThePresenterEndTheProgramWithAFrenchFatalBox) {
@@ -150,6 +178,24 @@ TEST_F(ShellTest, PendingInjectionTakesTheTickUntilItsTextRunsOut) {
     onMainTimer();
     EXPECT_EQ(injector.state, injectorIdle);
     EXPECT_EQ(machine.cpu.PC, 7800 / 2);
+}
+
+TEST_F(ShellTest, APausedMachineRunsNeitherItsTickNorAPasteUntilItResumes) {
+    ASSERT_EQ(startUp(), StartUp::running);
+    runNops();
+    machine.bus.ram[0x0100] = 0x20;  // BRA to itself: the feeder runs the processor up to it
+    machine.bus.ram[0x0101] = 0xFE;
+    fake.clipboard = "AB";
+    onMainKeyDown(vkInsert, modifierIndex(true, false, false));
+    ASSERT_EQ(injector.state, injectorPending);
+    setPause(true);
+    for (int tick = 0; tick < 3; ++tick) onMainTimer();
+    EXPECT_EQ(machine.cpu.PC, 0) << "the paste ran the processor while paused";
+    EXPECT_EQ(injector.readIndex, 0u);
+    setPause(false);
+    onMainTimer();
+    EXPECT_EQ(machine.cpu.PC, 0x0100);
+    EXPECT_EQ(injector.state, injectorPending) << "the paste goes on once resumed";
 }
 
 TEST_F(ShellTest, PauseTogglesWithItsCheckMarkButNotWhileTheDebuggerIsOpen) {

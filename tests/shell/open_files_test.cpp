@@ -5,6 +5,7 @@
 #include "devices/tape.h"
 #include "shell/clipboard_commands.h"
 #include "shell/open_files.h"
+#include "reliability/child_process.h"
 #include "shell_fixture.h"
 
 TEST(CommandLine, FilesOptionsAndTheirEnd) {
@@ -89,4 +90,24 @@ TEST_F(ShellTest, ATapeThatCannotBeReadIsNamedAndTheTapeInTheRecorderStays) {
         EXPECT_EQ(tape.fileName, "game.k7") << bad;
         EXPECT_EQ(tape.length, 4) << bad;
     }
+}
+
+// Files the user may not read, dropped or given on the command line: each
+// named in a box, nothing typed, the recorder left empty. Root reads them
+// all, so the checks run as an ordinary user.
+TEST_F(ShellTest, FilesThatMayNotBeReadAreNamedAndLeftAlone) {
+    writeSettings(1);
+    ASSERT_EQ(startUp(), StartUp::running);
+    for (const char* name : {"locked.bas", "locked.k7"}) {
+        std::ofstream(folder / name) << "10 PRINT 1\n";
+        std::filesystem::permissions(folder / name, std::filesystem::perms::none);
+    }
+    checkAsOrdinaryUser(folder, [&] {
+        openFiles({"locked.bas", "locked.k7"});
+        ASSERT_EQ(fake.boxes.size(), 2u);
+        EXPECT_EQ(fake.boxes[0].text, "Cannot read the file:\n" + shell.baseFolder + "locked.bas");
+        EXPECT_EQ(fake.boxes[1].text, "Cannot read the file:\n" + shell.baseFolder + "locked.k7");
+        EXPECT_EQ(injector.state, injectorIdle);
+        EXPECT_FALSE(tape.loaded);
+    });
 }

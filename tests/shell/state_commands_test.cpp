@@ -115,8 +115,8 @@ TEST_F(StateCommandsTest, MenuSavesAndLoadsThroughTheChooser) {
     onMainCommand(commandLoadState);
     EXPECT_EQ(machine.bus.ram[0x100], 0x42);
     EXPECT_EQ(fake.boxes.size(), 1u);
-    EXPECT_EQ(fake.menuTexts[commandSaveState], "Save state...");
-    EXPECT_EQ(fake.menuTexts[commandQuickLoadState], "Quick load\tF8");
+    EXPECT_EQ(fake.menuTexts[commandSaveState], "&Save state...");
+    EXPECT_EQ(fake.menuTexts[commandQuickLoadState], "Quick l&oad\tF8");
 }
 
 }  // namespace

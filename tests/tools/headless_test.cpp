@@ -78,6 +78,11 @@ struct HeadlessRun : ::testing::Test {
         return status;
     }
 
+    static std::string fileText(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
     static std::string firstLines(const std::string& screen, int count) {
         std::istringstream lines(screen);
         std::string line, result;
@@ -187,12 +192,53 @@ TEST_F(HeadlessRun, FailuresHaveTheirStatus) {
     EXPECT_NE(err2.str().find("not idle"), std::string::npos);
 }
 
+// A state or a screenshot written over the run's own tape, text or ROM
+// would lose it: refused before anything runs, the file as it was.
+TEST_F(HeadlessRun, AnOutputOverOneOfTheInputsIsRefused) {
+    std::ofstream("game.k7", std::ios::binary) << std::string(50, '\0');
+    std::ofstream("prog.bas") << "10 END\n";
+    fs::create_symlink("game.k7", "link.k7");
+    fs::copy_file(ECHO_ROM_BIN, "echo.rom");
+    struct Case {
+        void (*set)(HeadlessOptions& options);
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](HeadlessOptions& o) { o.tapeFile = "game.k7"; o.tapeWritable = true; o.saveState = "game.k7"; },
+         "--save-state game.k7 is the file of --tape"},
+        {[](HeadlessOptions& o) { o.tapeFile = "game.k7"; o.screenshotFile = "./link.k7"; },
+         "--screenshot ./link.k7 is the file of --tape"},
+        {[](HeadlessOptions& o) { o.typeFile = "prog.bas"; o.saveState = "prog.bas"; },
+         "--save-state prog.bas is the file of --type"},
+        {[](HeadlessOptions& o) { o.rom14k = "echo.rom"; o.saveState = "echo.rom"; },
+         "--save-state echo.rom is the file of --rom-14k"},
+    };
+    const std::string tapeBefore = fileText("game.k7"), listingBefore = fileText("prog.bas"),
+                      romBefore = fileText("echo.rom");
+    for (const Case& c : cases) {
+        HeadlessOptions options;
+        options.seconds = 0;
+        c.set(options);
+        std::string screen, errors;
+        EXPECT_EQ(run(options, screen, errors, false), headlessBadArguments) << c.message;
+        EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+    }
+    EXPECT_EQ(fileText("game.k7"), tapeBefore);
+    EXPECT_EQ(fileText("prog.bas"), listingBefore);
+    EXPECT_EQ(fileText("echo.rom"), romBefore);
+}
+
 TEST(HeadlessProgram, HelpAndBadArgumentsFromTheCommandLine) {
     std::string command = std::string(ZORBANEX_RUN) + " --help > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0);
     command = std::string(ZORBANEX_RUN) + " --basic 12k 2> /dev/null";
     int status = std::system(command.c_str());
     EXPECT_EQ(WEXITSTATUS(status), 2);
+    // What is printed to a full disk is lost: a failure, not a run that went well.
+    for (const char* arguments : {" --help", " --seconds 0 --screen"}) {
+        command = std::string(ZORBANEX_RUN) + arguments + " > /dev/full 2> /dev/null";
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), int(headlessFailed)) << arguments;
+    }
 }
 
 }  // namespace

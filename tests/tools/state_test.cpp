@@ -78,9 +78,9 @@ TEST_F(RunnerStates, RefusedStatesEndTheRunWithTheirReason) {
     EXPECT_EQ(run(std::string("--load-state s.zst --rom-14k ") + ECHO_ROM_BIN), 1);
     EXPECT_EQ(err, "cannot load state s.zst: State taken with other ROMs\n");
     EXPECT_EQ(run("--load-state missing.zst"), 1);
-    EXPECT_EQ(err, "cannot load state missing.zst: Cannot read the state\n");
+    EXPECT_EQ(err, "cannot load state missing.zst: Cannot read the state (No such file or directory)\n");
     EXPECT_EQ(run("--until-idle --save-state no/such/folder/s.zst"), 1);
-    EXPECT_EQ(err, "cannot write state no/such/folder/s.zst\n");
+    EXPECT_EQ(err, "cannot write state no/such/folder/s.zst: No such file or directory\n");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // the list of a tape with good and damaged records; the errors, which
 // leave the tape as it was.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <sstream>
@@ -86,8 +88,9 @@ TEST_F(TapeTool, ListingPutLoadedRunAndGotBack) {
 }
 
 TEST_F(TapeTool, TypedAsTheBasicTakesIt) {
-    // Lower-case keywords, CR LF ends, blank lines, a replaced and a deleted line.
-    writeText("typed.bas", "20 print \"Hi\"\r\n\r\n10 goto 20\r\n30 END\r\n30\r\n20 PRINT \"HO\"\r\n");
+    // A UTF-8 mark first, lower-case keywords, CR LF ends, blank lines, a
+    // replaced and a deleted line.
+    writeText("typed.bas", "\xEF\xBB\xBF" "20 print \"Hi\"\r\n\r\n10 goto 20\r\n30 END\r\n30\r\n20 PRINT \"HO\"\r\n");
     ASSERT_EQ(run({"put", "t.k7", "typed.bas", "T"}), tapeToolDone) << err;
     ASSERT_EQ(run({"get", "t.k7", "T"}), tapeToolDone) << err;
     EXPECT_EQ(out, "10 GOTO 20\n20 PRINT \"HO\"\n");
@@ -143,6 +146,7 @@ TEST_F(TapeTool, ErrorsHaveTheirStatusAndLeaveTheTapeAsItWas) {
     writeBytes("wide.bin", Bytes(0x200, 1));
     writeBytes("whole.bin", Bytes(0x10000, 1));  // one more than a length holds
     mkdir("folder.k7", 0777);
+    std::filesystem::create_symlink("loop.k7", "loop.k7");
 
     struct Case {
         std::vector<std::string> arguments;
@@ -153,6 +157,8 @@ TEST_F(TapeTool, ErrorsHaveTheirStatusAndLeaveTheTapeAsItWas) {
         {{"list", "missing.k7"}, tapeToolFileError, "no tape missing.k7"},
         {{"get", "missing.k7", "OK"}, tapeToolFileError, "no tape missing.k7"},
         {{"list", "folder.k7"}, tapeToolFileError, "folder.k7 is not a file"},
+        {{"list", "loop.k7"}, tapeToolFileError, "cannot read loop.k7: Too many levels of symbolic links"},
+        {{"put", "loop.k7", "ok.bas"}, tapeToolFileError, "cannot read loop.k7"},
         {{"get", "t.k7", "NOPE"}, tapeToolNotFound, "no record named NOPE on t.k7"},
         {{"get", "t.k7", "ok"}, tapeToolNotFound, "no record named ok"},
         {{"get", "bad.k7", "OK"}, tapeToolDamaged, "the record OK at 0000 is damaged: its check sum is wrong"},
@@ -175,6 +181,7 @@ TEST_F(TapeTool, ErrorsHaveTheirStatusAndLeaveTheTapeAsItWas) {
         {{"rewind", "t.k7"}, tapeToolBadArguments, "unknown command rewind"},
         {{"list", "--verbose", "t.k7"}, tapeToolBadArguments, "unknown option --verbose"},
         {{"get", "--", "t.k7", "--address"}, tapeToolNotFound, "no record named --address"},
+        {{"get", "t.k7", "OK", "./t.k7"}, tapeToolBadArguments, "./t.k7 is the tape itself; it is left as it was"},
         {{}, tapeToolBadArguments, "no command"},
     };
     const Bytes before = readBytes("t.k7");
@@ -184,7 +191,7 @@ TEST_F(TapeTool, ErrorsHaveTheirStatusAndLeaveTheTapeAsItWas) {
         EXPECT_EQ(out, "") << c.message;
     }
     EXPECT_EQ(readBytes("t.k7"), before);
-    EXPECT_EQ(folderEntries(temp.path).size(), 11u) << "no file written, none left behind";
+    EXPECT_EQ(folderEntries(temp.path).size(), 12u) << "no file written, none left behind";
 }
 
 TEST_F(TapeTool, ATapeThatCannotBeWrittenStaysAsItWas) {
@@ -195,13 +202,44 @@ TEST_F(TapeTool, ATapeThatCannotBeWrittenStaysAsItWas) {
     checkAsOrdinaryUser(temp.path, [&] {
         ASSERT_EQ(chmod("ro", 0555), 0);
         EXPECT_EQ(run({"put", "--address", "$4000", "ro/t.k7", "code.bin", "D"}), tapeToolFileError);
-        EXPECT_NE(err.find("cannot write ro/t.k7; it is as it was"), std::string::npos) << err;
+        EXPECT_NE(err.find("cannot write ro/t.k7 (Permission denied); it is as it was"), std::string::npos) << err;
         EXPECT_EQ(run({"get", "ro/t.k7", "C", "ro/c.bin"}), tapeToolFileError);
-        EXPECT_NE(err.find("cannot write ro/c.bin"), std::string::npos) << err;
+        EXPECT_NE(err.find("cannot write ro/c.bin: Permission denied"), std::string::npos) << err;
         EXPECT_EQ(readBytes("ro/t.k7"), before);
         EXPECT_EQ(folderEntries("ro"), std::vector<std::string>{"t.k7"});
         chmod("ro", 0755);
     });
+}
+
+// An output that is a device or a fifo is written through, as a shell's
+// redirection would; renamed over, it would be gone for everyone.
+TEST_F(TapeTool, AnOutputThatIsADeviceOrAFifoIsWrittenThrough) {
+    writeText("ok.bas", "10 END\n");
+    ASSERT_EQ(run({"put", "t.k7", "ok.bas", "OK"}), tapeToolDone) << err;
+    ASSERT_EQ(mkfifo("pipe", 0666), 0);
+    struct Case {
+        const char* output;
+        TapeToolStatus status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"/dev/null", tapeToolDone, ""},
+        {"/dev/full", tapeToolFileError, "cannot write /dev/full: No space left on device"},
+        {"pipe", tapeToolFileError, "cannot write pipe: no program reads it"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run({"get", "t.k7", "OK", c.output}), c.status) << c.output;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_FALSE(std::filesystem::is_regular_file(c.output)) << c.output;
+    }
+    int reader = open("pipe", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(run({"get", "t.k7", "OK", "pipe"}), tapeToolDone) << err;
+    char got[64] = {};
+    EXPECT_EQ(read(reader, got, sizeof got), 7);
+    EXPECT_STREQ(got, "10 END\n");
+    close(reader);
+    EXPECT_TRUE(std::filesystem::is_fifo("pipe"));
 }
 
 TEST_F(TapeTool, TheProgramsExitStatusAndHelp) {
@@ -210,6 +248,13 @@ TEST_F(TapeTool, TheProgramsExitStatusAndHelp) {
     const Bytes help = readBytes("help.txt");
     EXPECT_NE(std::string(help.begin(), help.end()).find("Usage: zorbanex-tape"), std::string::npos);
     EXPECT_EQ(WEXITSTATUS(std::system((tool + " list none.k7 2> /dev/null").c_str())), int(tapeToolFileError));
+    // A list or the help printed to a full disk is lost: a failure.
+    writeBytes("one.bin", {1});
+    ASSERT_EQ(run({"put", "--address", "$4000", "t.k7", "one.bin", "ONE"}), tapeToolDone) << err;
+    for (const char* arguments : {" list t.k7", " --help"})
+        EXPECT_EQ(WEXITSTATUS(std::system((tool + arguments + " > /dev/full 2> /dev/null").c_str())),
+                  int(tapeToolFileError))
+            << arguments;
 }
 
 }  // namespace

@@ -96,10 +96,7 @@ st_def  subroutine
         psha
         jsr openp
         ldaa #1
-        jsr namenext
-        jsr getname
-        ldaa VALTYPE
-        bmi .syntax
+        bsr numname
         jsr findsimple      ; the parameter, made now
         stx FNPARAM
         jsr closep
@@ -128,14 +125,17 @@ st_def  subroutine
 
 ; fnname: the name of a function after FN, into VARNAME (numeric only).
 fnname  clra
-        jsr namenext
-        jsr getname
-        ldaa VALTYPE
-        bmi .syntax
+        bsr numname
         ldaa VARNAME
         bmi .syntax         ; an integer's name (FN's would be the same)
         oraa #$80
         staa VARNAME
+        rts
+; numname: a number's name into VARNAME, A for namenext.
+numname jsr namenext
+        jsr getname
+        ldaa VALTYPE
+        bmi .syntax
         rts
 .syntax jmp synerr
 

@@ -125,11 +125,7 @@ tape_find subroutine
 .header clr TAPESUM
         ldx #TAPETYPE       ; type, address, length (tape_in keeps B, X)
         ldab #5
-.field  bsr tape_in
-        staa 0,x
-        adda TAPESUM
-        staa TAPESUM
-        inx
+.field  bsr tape_insum
         decb
         bne .field
         bsr .match
@@ -173,6 +169,15 @@ tape_find subroutine
 .found  dc.b "FOUND ", 0
 .skipped dc.b "SKIP ", 0
 
+; tape_insum: the next byte to X and added to TAPESUM, X past it. Keeps B.
+tape_insum
+        jsr tape_in
+        staa 0,x
+        adda TAPESUM
+        staa TAPESUM
+        inx
+        rts
+
 ; tape_read: read the data of the record tape_find took, TAPELEN bytes to
 ; TAPEPTR, then its check byte. C set and A = TAPE_BADSUM when the sum
 ; differs. Changes D and X.
@@ -183,11 +188,7 @@ tape_read subroutine
         ldx TAPEPTR
 .data   cpx TAPECNT
         beq .check
-        jsr tape_in
-        staa 0,x
-        adda TAPESUM
-        staa TAPESUM
-        inx
+        bsr tape_insum
         bra .data
 .check  jsr tape_in
         cmpa TAPESUM

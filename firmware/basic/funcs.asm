@@ -111,17 +111,12 @@ st_def  subroutine
         std 0,x
         ldd FNPARAM
         std 2,x
-        ldx TXTPTR          ; the expression is skipped until called
-.skip   ldaa 0,x
-        beq .done
-        cmpa #':
-        beq .done
-        cmpa #T_ELSE
+.skip   jsr endst       ; the expression is skipped until called
         beq .done
         jsr skipitem
+        stx TXTPTR
         bra .skip
-.done   stx TXTPTR
-        rts
+.done   rts
 
 ; fnname: the name of a function after FN, into VARNAME (numeric only).
 fnname  clra

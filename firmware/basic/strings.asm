@@ -418,9 +418,7 @@ serror  jmp error           ; (concat's too)
 
 fn_chr  subroutine
         jsr parnum
-        jsr ftoint16
-        tsta
-        bne fcerr
+        jsr fbyte
         ; falls through
 ; chrstr: SACC = the one-character string B.
 chrstr  stab SCHAR

@@ -10,9 +10,7 @@ fn_instr subroutine
         ldab #1             ; from the first character
         tst VALTYPE
         bmi .a
-        jsr ftoint16
-        tsta
-        bne wfcerr
+        jsr fbyte
         tstb
         beq wfcerr
         pshb
@@ -82,9 +80,7 @@ fn_string subroutine
         jsr eval
         tst VALTYPE
         bmi .str
-        jsr ftoint16
-        tsta
-        bne wfcerr
+        jsr fbyte
         bra .char
 .str    ldab SACC
         beq wfcerr

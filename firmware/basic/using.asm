@@ -6,12 +6,13 @@
 ; String fields: ! the first character, & the whole string, \  \ as many
 ; characters as the field is wide (the backslashes and the spaces between
 ; them), spaces after a shorter string. Number fields: # a digit's place,
-; with . the point among them (#, ##.##, .#); a minus takes one of the
-; places. The number is rounded to the field's decimals, a 0 before the
-; point when it has no digit there and the field has a place for one;
-; when it does not fit, a % comes first and the number takes the places
-; it needs. (The other number fields some BASICs have, , + - $$ ** ^^^^,
-; found no room.)
+; with . the point among them (#, ##.##, .#), after a $$ that puts a $
+; just before the number (the $ in one of its two places, a digit's in
+; the other); a minus takes one of the places. The number is rounded to
+; the field's decimals, a 0 before the point when it has no digit there
+; and the field has a place for one; when it does not fit, a % comes
+; first and the number takes the places it needs. (The other number
+; fields some BASICs have, , + - ** ^^^^, found no room.)
 ;
 ; The format is copied into LINEBUF, 0 at its end (a CHR$(0) in it ends
 ; it there), where no string lives while a statement runs and the
@@ -22,6 +23,7 @@ UW       equ T0         ; places before the point
 UD       equ T0+1       ; digits after the point
 UPT      equ T1         ; "." or 0: a point
 UK       equ T1+1       ; 0 a number field; a string's: 1 &, n+1 n characters
+UDOL     equ T2         ; "$" or 0: a $ before the digits
 UX       equ T3         ; ufield: where it began
 USG      equ T4+1       ; the number's sign (bit 7)
 UE       equ T5         ; the exponent of the digit at PRD-1, or -100 for 0
@@ -65,7 +67,7 @@ using   subroutine
         jsr spaces
         bra .next
 .num    jsr isnum
-        bsr unum
+        jsr unum
 .next   jsr endst
         beq .eol
         jsr semicomma       ; between the values
@@ -98,6 +100,7 @@ ufield  subroutine
         clrb
         std UW
         std UPT             ; and UK
+        std UDOL
         ldaa 0,x
         incb                ; B: 1 &, 2 !, the width + 1
         cmpa #'&
@@ -118,7 +121,15 @@ ufield  subroutine
         inx
         sec
         rts
-.num    clrb                ; B counts the #s before the point, then after
+.num    clrb                ; B counts the places before the point, then after
+        cmpa #'$            ; $$: a $ and a digit's place
+        bne .count
+        cmpa 1,x
+        bne .count
+        staa UDOL
+        incb
+        inx
+        inx
 .count  ldaa 0,x
         cmpa #'#
         bne .other
@@ -197,8 +208,11 @@ unum    subroutine
 .pad    tab
         jsr spaces
         ldaa USG
-        bpl .digits
+        bpl .dollar
         ldaa #'-
+        jsr outch
+.dollar ldaa UDOL
+        beq .digits
         jsr outch
 .digits ldab UN             ; B: the digit's exponent
         decb

@@ -38,6 +38,9 @@ TEST_F(BasicUsing, NumbersInTheirFields) {
         {"PRINT USING \"##\";2.5;-9;99.5;-10", " 3-9%100%-10"},
         {"PRINT USING \"#####\";1E9;12345678;1E-30", "%1000000000%12345678    0"},
         {"PRINT USING \"##.\";7", " 7."},
+        // $$: a $ just before the number, in one of the field's places
+        {"PRINT USING \"$$##.##\";1.5;-2;1234.5", "  $1.50 -$2.00%$1234.50"},
+        {"PRINT USING \"$$/$$.#/$##\";5;.25;7", "$5/$0.3/$ 7"},
         // a carry through every digit, and the digits of big numbers past the nine
         {"PRINT USING \"####.#\";999.96;123456789012", "1000.0%123456789000.0"},
         // the text as it stands, the format again, its text after the last value

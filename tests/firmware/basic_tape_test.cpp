@@ -156,7 +156,9 @@ TEST_F(BasicTape14K, MemoryBlocksStayBelowTheDirectLineAtEitherSize) {
             rewind();
             type("LOADM \"BLOCK\"," + std::to_string(target.address) + "\r");
             EXPECT_EQ(tail(2).front(), target.taken ? "FOUND BLOCK" : "ILLEGAL FUNCTION CALL") << target.address;
-            if (target.taken) EXPECT_EQ(ram(target.address, 8), (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+            if (target.taken) {
+                EXPECT_EQ(ram(target.address, 8), (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+            }
         }
     }
 }

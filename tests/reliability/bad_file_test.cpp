@@ -201,7 +201,9 @@ TEST(ReliabilityOfOutputs, ADeviceOrAFifoInPlaceOfAnOutputIsRefusedAndLeftAlone)
             WorkingTempFolder temp;
             const std::string path = temp.file(c.name);
             // Only root makes a device node (the null device's numbers); anyone else a fifo.
-            if (!device || mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+            if (!device || mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+                ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+            }
             const fs::file_type kind = fs::symlink_status(path).type();
             HeadlessOptions options;
             options.seconds = 0.01;

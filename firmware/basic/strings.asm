@@ -329,7 +329,7 @@ concat  subroutine
         ldab 0,x
         addb SACC
         bcs .long
-        beq .right          ; "" + ""
+        beq droptemp        ; "" + "": SACC is the result
         stab SLEN2
         jsr stralloc
         stx SNEW2
@@ -345,7 +345,6 @@ concat  subroutine
         ldab SLEN2
         ldx SNEW2
         bra strres
-.right  jmp poptemp
 .long   ldaa #E_LS
         bra serror
 
@@ -382,7 +381,7 @@ newstr  subroutine
 ; strres: SACC = the fresh string of B bytes at X; the top temporary goes.
 strres  subroutine
         bsr setstr
-        jmp poptemp
+droptemp jmp poptemp        ; (concat's too)
 
 ; setstr: SACC = the string of B bytes at X, the value a string. Changes A.
 ; setlen: the same with the address already in SACC+1.

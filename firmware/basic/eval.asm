@@ -389,7 +389,7 @@ primary jsr gotc
         jmp fld
 .svar   ldab 0,x            ; its descriptor
         ldx 1,x
-        jmp setstr
+.str    jmp setstr          ; (the literal's too)
 
 ; The numbers the tokeniser converted, and digits it left as typed.
 .const
@@ -438,7 +438,7 @@ primary jsr gotc
         bra .slen
 .send   stx TXTPTR
         pulx
-        jmp setstr
+        bra .str
 
 .other  dex                 ; digits, a point or &H left as typed
         stx T0

@@ -35,7 +35,7 @@ fn_peek subroutine
         jsr ftoint16
         DTOX
         ldab 0,x
-        jmp retbyte
+fretbyte jmp retbyte        ; (POS's too)
 
 ; POKE address, byte.
 st_poke subroutine
@@ -62,7 +62,7 @@ fn_fre  subroutine
 fn_pos  subroutine
         jsr parnum
         jsr getcol
-        jmp retbyte
+        bra fretbyte
         endif
 
 ; CALL address: the machine code there runs until its RTS.

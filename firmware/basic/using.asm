@@ -11,8 +11,10 @@
 ; the other); a minus takes one of the places. The number is rounded to
 ; the field's decimals, a 0 before the point when it has no digit there
 ; and the field has a place for one; when it does not fit, a % comes
-; first and the number takes the places it needs. (The other number
-; fields some BASICs have, , + - ** ^^^^, found no room.)
+; first and the number takes the places it needs. A - just after the
+; field prints the sign there instead: - for a negative number, else a
+; space. (The other number fields some BASICs have, , + ** ^^^^, found
+; no room.)
 ;
 ; The format is copied into LINEBUF, 0 at its end (a CHR$(0) in it ends
 ; it there), where no string lives while a statement runs and the
@@ -24,6 +26,7 @@ UD       equ T0+1       ; digits after the point
 UPT      equ T1         ; "." or 0: a point
 UK       equ T1+1       ; 0 a number field; a string's: 1 &, n+1 n characters
 UDOL     equ T2         ; "$" or 0: a $ before the digits
+UTR      equ T2+1       ; a sign after the number: "-" (then its sign, bit 7, or 1) or 0
 UX       equ T3         ; ufield: where it began
 USG      equ T4+1       ; the number's sign (bit 7)
 UE       equ T5         ; the exponent of the digit at PRD-1, or -100 for 0
@@ -100,7 +103,7 @@ ufield  subroutine
         clrb
         std UW
         std UPT             ; and UK
-        std UDOL
+        std UDOL            ; and UTR
         ldaa 0,x
         incb                ; B: 1 &, 2 !, the width + 1
         cmpa #'&
@@ -149,7 +152,12 @@ ufield  subroutine
 .end    ldab UW             ; a digit's place at least
         addb UD
         beq .no
-        sec
+        ldaa 0,x            ; a - after it: the sign goes there
+        cmpa #'-
+        bne .yes
+        staa UTR
+        inx
+.yes    sec
         rts
 .no     ldx UX
         clc
@@ -162,7 +170,12 @@ unum    subroutine
         ldab FACE
         beq .exp
         ldab FACS
-        stab USG
+        tst UTR             ; a sign after the number: none before it
+        beq .lead
+        orab #1             ; (not 0 for a positive number either)
+        stab UTR
+        clrb
+.lead   stab USG
         jsr fstr            ; PRD: its nine digits, PRK the first's exponent
         clr PRD-1           ; a 0 before them, for the carry of rounding
         ldaa PRK
@@ -238,5 +251,11 @@ unum    subroutine
         jsr outch
         decb
         bra .digit
-.last   rts
+.last   ldaa #SPACE         ; the sign after the number: - or a space
+        ldab UTR
+        beq .done
+        bpl .after
+        ldaa #'-
+.after  jmp outch
+.done   rts
 

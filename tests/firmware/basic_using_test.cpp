@@ -41,6 +41,9 @@ TEST_F(BasicUsing, NumbersInTheirFields) {
         // $$: a $ just before the number, in one of the field's places
         {"PRINT USING \"$$##.##\";1.5;-2;1234.5", "  $1.50 -$2.00%$1234.50"},
         {"PRINT USING \"$$/$$.#/$##\";5;.25;7", "$5/$0.3/$ 7"},
+        // - after a field: the sign there, a space for a number not negative
+        {"PRINT USING \"##.#-/\";-1.5;2;0", " 1.5-/ 2.0 / 0.0 /"},
+        {"PRINT USING \"$$##-/#-/-#\";-12;-12;5", " $12-/%12-/-5"},
         // a carry through every digit, and the digits of big numbers past the nine
         {"PRINT USING \"####.#\";999.96;123456789012", "1000.0%123456789000.0"},
         // the text as it stands, the format again, its text after the last value

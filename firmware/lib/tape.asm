@@ -50,10 +50,7 @@ tape_save subroutine
         stx TAPECNT
         ldx #TAPETYPE
         bsr .block
-        ldd TAPEPTR
-        addd TAPELEN
-        std TAPECNT         ; the end of the data
-        ldx TAPEPTR
+        jsr dataend
         bsr .block
         ldaa TAPESUM
         bra tape_out
@@ -178,14 +175,18 @@ tape_insum
         inx
         rts
 
+; dataend: TAPECNT = the end of the data, TAPEPTR + TAPELEN; X = TAPEPTR.
+dataend ldd TAPEPTR
+        addd TAPELEN
+        std TAPECNT
+        ldx TAPEPTR
+        rts
+
 ; tape_read: read the data of the record tape_find took, TAPELEN bytes to
 ; TAPEPTR, then its check byte. C set and A = TAPE_BADSUM when the sum
 ; differs. Changes D and X.
 tape_read subroutine
-        ldd TAPEPTR
-        addd TAPELEN
-        std TAPECNT
-        ldx TAPEPTR
+        bsr dataend
 .data   cpx TAPECNT
         beq .check
         bsr tape_insum

@@ -32,69 +32,6 @@ USG      equ T4+1       ; the number's sign (bit 7)
 UE       equ T5         ; the exponent of the digit at PRD-1, or -100 for 0
 UN       equ T5+1       ; the digits before the point shown; a string's shown
 
-; using: the USING token at TXTPTR (PRINT passed).
-using   subroutine
-        jsr getc
-        jsr evalstr
-        ldx #LINEBUF
-        stx T1
-        stx UPOS
-        ldab SACC
-        abx
-        clr 0,x
-        jsr copysacc
-        ldaa #';
-        jsr expect
-.value  jsr eval
-        bsr ulits
-        bcs .field
-        ldx #LINEBUF        ; the format again (without a field: an error)
-        stx UPOS
-        bsr ulits
-        bcs .field
-        jmp fcerr
-.field  ldab UK
-        beq .num
-        jsr isstr           ; a string field: B = its width + 1, 1 for &
-        decb
-        beq .all            ; &: the whole string
-        cmpb SACC
-        bls .cut
-.all    ldab SACC
-.cut    stab UN
-        jsr stroutb         ; its first B characters
-        ldab UK             ; the spaces after them
-        decb
-        subb UN
-        bls .next
-        jsr spaces
-        bra .next
-.num    jsr isnum
-        jsr unum
-.next   jsr endst
-        beq .eol
-        jsr semicomma       ; between the values
-        jsr endst
-        bne .value
-        bra ulits           ; ; or , last: the line goes on
-.eol    bsr ulits
-        jmp crlf
-
-; ulits: the format's characters from UPOS printed up to a field (C set,
-; UPOS past it) or to the end (C clear, UPOS there).
-ulits   subroutine
-        ldx UPOS
-.next   tst 0,x
-        beq .end
-        bsr ufield
-        bcs .end
-        ldaa 0,x
-        jsr outch
-        inx
-        bra .next
-.end    stx UPOS
-        rts
-
 ; ufield: a field at X? C set: its layout, X past it. C clear: none, X
 ; kept.
 ufield  subroutine
@@ -162,6 +99,68 @@ ufield  subroutine
 .no     ldx UX
         clc
         rts
+
+; ulits: the format's characters from UPOS printed up to a field (C set,
+; UPOS past it) or to the end (C clear, UPOS there).
+ulits   subroutine
+        ldx UPOS
+.next   tst 0,x
+        beq .end
+        bsr ufield
+        bcs .end
+        ldab #1             ; the character as it stands
+        jsr strout
+        bra .next
+.end    stx UPOS
+        rts
+
+; using: the USING token at TXTPTR (PRINT passed).
+using   subroutine
+        jsr getc
+        jsr evalstr
+        ldx #LINEBUF
+        stx T1
+        stx UPOS
+        ldab SACC
+        abx
+        clr 0,x
+        jsr copysacc
+        ldaa #';
+        jsr expect
+.value  jsr eval
+        bsr ulits
+        bcs .field
+        ldx #LINEBUF        ; the format again (without a field: an error)
+        stx UPOS
+        bsr ulits
+        bcs .field
+        jmp fcerr
+.field  ldab UK
+        beq .num
+        jsr isstr           ; a string field: B = its width + 1, 1 for &
+        decb
+        beq .all            ; &: the whole string
+        cmpb SACC
+        bls .cut
+.all    ldab SACC
+.cut    stab UN
+        jsr stroutb         ; its first B characters
+        ldab UK             ; the spaces after them
+        decb
+        subb UN
+        bls .next
+        jsr spaces
+        bra .next
+.num    jsr isnum
+        bsr unum
+.next   jsr endst
+        beq .eol
+        jsr semicomma       ; between the values
+        jsr endst
+        bne .value
+        bra ulits           ; ; or , last: the line goes on
+.eol    bsr ulits
+        jmp crlf
 
 ; unum: FAC in the number field.
 unum    subroutine

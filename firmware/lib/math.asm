@@ -27,7 +27,7 @@
 ;           result would be right.
 ;   fatn    FAC = the arc tangent of FAC, in -pi/2..pi/2.
 ;   frnd    RND: FAC > 0 the next number, 0 the last again, < 0 a new
-;           seed from FAC and the clock's ticks first.
+;           seed from FAC first.
 
 FNS     equ FPSAVE              ; y in fpowr, extended
 
@@ -477,18 +477,18 @@ fpowr   subroutine
 ; ---------------------------------------------------------------------
 ; frnd: a 32-bit xorshift (13, 17, 5) of period 2^32-1, as the full
 ; library's: the next number for FAC > 0, the last again for FAC = 0 (the
-; state itself, x / 2^32), and for FAC < 0 first a seed from FAC and the
-; tick counter TICKS. The shifted copy of the state is made in RNDL.
+; state itself, x / 2^32), and for FAC < 0 first a seed from FAC alone,
+; so that a seed gives the same run again (a program wanting another run
+; each time seeds from TICKS with PEEK). The shifted copy of
+; the state is made in RNDL.
 frnd    subroutine
         ldx #RNDX
         ldaa FACE
         beq .last
         ldaa FACS
         bpl .next
-        ldd FACM                ; a new seed: the argument and the ticks
-        eora TICKS
-        eorb TICKS+1
-        std 0,x
+        ldd FACM                ; a new seed: the argument alone, so that
+        std 0,x                 ; a seed gives the same run again
         ldd FACM+2
         eora FACE
         std 2,x

@@ -76,6 +76,8 @@ TEST_P(BasicExpressions, Functions) {
                      {"PRINT HEX$(255);HEX$(0);HEX$(-1);\"/\";HEX$(4096);HEX$(&HA0B)", "FF0FFFF/1000A0B", false},  // nor HEX$
                      {"POKE 12288,171:PRINT PEEK(12288);PEEK(12288) AND 15", " 171  11"},
                      {"X=RND(-3):A=RND(1):B=RND(1):PRINT A>0;A<1;A<>B", "-1 -1 -1"},
+                     // a seed gives the same numbers again, however long the program ran between
+                     {"X=RND(-3):A=RND(1):FOR I=1 TO 500:NEXT:X=RND(-3):PRINT A=RND(1)", "-1"},
                  });
 }
 
@@ -123,8 +125,7 @@ TEST_P(BasicExpressions, LaterWordsOfThe14K) {
                      {"PRINT \"[\";STRING$(3,\"AB\");STRING$(2,65);SPACE$(3);\"]\";LEN(STRING$(0,\"X\"))", "[AAAAA   ] 0",
                       false},
                      {"PRINT FIX(-2.5);FIX(2.5);FIX(-.5);FIX(7);INT(-2.5)", "-2  2  0  7 -3", false},
-                     // RND alone takes the next number, as RND(1): not the last again as RND(0)
-                     // (a reseed by RND(-3) would mix in the clock's ticks, which may move between two).
+                     // RND alone takes the next number, as RND(1): not the last again as RND(0).
                      {"A=RND:B=RND(0):C=RND:PRINT A=B;C<>B;C>0;C<1", "-1 -1 -1 -1", false},
                      {"A$=\"HELLO\":MID$(A$,2)=\"EY\":PRINT A$", "HEYLO", false},
                      {"A$=\"ABCDEF\":MID$(A$,5,1)=\"XYZ\":MID$(A$,1,9)=\"12\":PRINT A$;LEN(A$)", "12CDXF 6", false},

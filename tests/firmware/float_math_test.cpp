@@ -190,19 +190,20 @@ TEST_P(FloatMath, RandomNumbers) {
     long double first = rnd(-7);
     EXPECT_EQ(rnd(0), first);  // RND(0) repeats the last number
     std::vector<long double> run;
-    // The generator's own sequence, the same in both libraries.
-    EXPECT_EQ(hex(pack(first).value), "7E230BDDA8");
-    const char* const sequence[] = {"8033DE03DD", "7B62DB7DE0", "7F2203DD34", "8076818693", "7C42332FA0"};
+    // The generator's own sequence from the seed's bytes, the same in both
+    // libraries.
+    EXPECT_EQ(hex(pack(first).value), "807C7F9D30");
+    const char* const sequence[] = {"8074EAC15C", "7E538FC2F0", "7D23F76830", "80721774C9", "800D450B4E"};
     for (const char* expected : sequence) {
         FloatResult r = floatUnary("frnd", num(1));
         EXPECT_EQ(hex(r.value), expected);
         run.push_back(unpack(r.value));
     }
     EXPECT_EQ(rnd(0), run.back());
-    EXPECT_EQ(rnd(-7), first);  // the same seed and ticks: the same numbers
+    machine.bus.ram[0xC1] = 0x35;  // the seed alone decides: a seeded run comes again
+    EXPECT_EQ(rnd(-7), first);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(rnd(1), run[i]);
-    machine.bus.ram[0xC1] = 0x35;  // other ticks: another sequence
-    EXPECT_NE(rnd(-7), first);
+    EXPECT_NE(rnd(-8), first);  // another seed, another sequence
     // In (0, 1), spread evenly, and no early repeat.
     int bins[10] = {};
     std::set<long double> seen;

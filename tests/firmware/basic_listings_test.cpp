@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "basic_machine.h"
+#include "devices/tape.h"
 
 namespace {
 
@@ -44,5 +45,66 @@ TEST_F(BasicListings14K, ErrorNumbersOfAHandledPass) {
     start();
     EXPECT_EQ(run(program("errnums")), expected("errnums"));
 }
+
+}  // namespace
+
+namespace {
+
+// Whole listings of the size the books printed (a game of ten harvests,
+// four in a row on a 2-D array, a text adventure from DATA tables, a menu
+// of number tools, a day at a bank from a seed, a table that fills the
+// 16K machine): typed, played through to their end with the replies
+// given, listed back exactly as typed and kept whole by SAVE and LOAD.
+struct WholeListing {
+    const char* name;
+    const char* replies;
+};
+
+void playListAndReload(BasicTest& test, const WholeListing& listing) {
+    SCOPED_TRACE(listing.name);
+    test.start(true);
+    const size_t before = test.printed().size();  // the listings before, in the same file
+    const std::string text = BasicMachine::program(listing.name);
+    test.run(text, listing.replies);
+    const Lines end = BasicMachine::expected(listing.name);
+    EXPECT_EQ(BasicMachine::tail(end.size()), end);
+    BasicMachine::type("LLIST\rSAVE \"WHOLE\"\rNEW\r");
+    tape.position = 0;
+    BasicMachine::type("LOAD \"WHOLE\"\rLLIST\r");
+    EXPECT_EQ(test.printed().substr(before), text + text);
+}
+
+const WholeListing bothBasics[] = {
+    {"guessagain", "50\\r25\\r12\\r6\\r3\\r1\\r2\\r0\\r1.5\\rY\\r50\\r25\\r37\\r43\\r40\\r41\\rY\\r0\\r2.5\\r"
+                   "50\\r25\\r37\\r31\\r34\\r33\\rN\\r"},
+    {"trader", "-5\\r1.5\\r99999\\r0\\r2000\\r10\\r99999\\r1400\\r99999\\r1100\\r200\\r"
+               "0\\r0\\r1400\\r200\\r0\\r0\\r1400\\r200\\r0\\r0\\r1400\\r200\\r0\\r0\\r1400\\r200\\r"
+               "0\\r0\\r1400\\r200\\r0\\r0\\r1400\\r200\\r0\\r0\\r1400\\r200\\r0\\r0\\r1400\\r200\\r"
+               "0\\r0\\r1400\\r200\\rN\\r"},
+    {"fourrow", "0\\r8\\r1.5\\r1\\r2\\r3\\r7\\rY\\r4\\r5\\r3\\r6\\rN\\r"},
+};
+
+const WholeListing only14K[] = {
+    {"abbey", "\\rDANCE\\rGO\\rGO UP\\rGO SOUTH\\rTAKE ROPE\\rGO NORTH\\rGO EAST\\rTAKE LAMP\\rTAKE SWORD\\r"
+              "INVENTORY\\rGO WEST\\rGO NORTH\\rGO EAST\\rGO NORTH\\rTAKE KEY\\rTAKE CHALICE\\rDROP ROPE\\r"
+              "DROP ROPE\\rTAKE CHAL\\rGO SOUTH\\rWALK WEST\\rTAKE BOOK\\rINVE\\rRUN WEST\\rTAKE BOOK\\r"
+              "DROP KEY\\rTAKE BOOK\\rLOOK\\rGO WEST\\r"},
+    {"numtools", "0\\r2.5\\r1\\r1\\r5\\r3\\r-1\\r2.5\\r10\\r0\\r2\\r5\\r100\\r3\\r1000\\r12\\r6\\r4\\r"},
+    {"bank", "7\\r5\\r7\\r60\\rY\\r7\\r60\\rN\\r"},
+};
+
+using WholeListings = BasicTest;
+using WholeListingsAt16K = BasicTest;
+
+TEST_P(WholeListings, PlayedListedAndReloaded) {
+    for (const WholeListing& listing : bothBasics) playListAndReload(*this, listing);
+    if (is14K())
+        for (const WholeListing& listing : only14K) playListAndReload(*this, listing);
+}
+
+TEST_P(WholeListingsAt16K, TableFillingTheMemory) { playListAndReload(*this, {"bigtable", ""}); }
+
+INSTANTIATE_TEST_SUITE_P(, WholeListings, testing::ValuesIn(everyConfiguration), configurationName);
+INSTANTIATE_TEST_SUITE_P(, WholeListingsAt16K, testing::ValuesIn(everyBasicAt16K), configurationName);
 
 }  // namespace

@@ -205,7 +205,14 @@ void debuggerProcedure(DialogHandle dialog, const DialogEvent& event) {
 }
 
 int readHexBox(const std::string& text, int width) {
-    std::string head = text.substr(0, std::size_t(std::max(width, 0)));
+    // A $ before the digits, as the lists write addresses, takes no room:
+    // "$C9CD" is C9CD, not 0.
+    std::string typed = text;
+    std::size_t first = 0;
+    while (first < typed.size() && isBlank(typed[first])) ++first;
+    if (first < typed.size() && (typed[first] == '-' || typed[first] == '+')) ++first;
+    if (first < typed.size() && typed[first] == '$') typed.erase(first, 1);
+    std::string head = typed.substr(0, std::size_t(std::max(width, 0)));
     std::size_t at = 0;
     while (at < head.size() && isBlank(head[at])) ++at;
     bool negative = false;

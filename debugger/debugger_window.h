@@ -62,7 +62,8 @@ void debuggerProcedure(DialogHandle dialog, const DialogEvent& event);
 
 // A box read as a hexadecimal number: the first `width` characters only;
 // leading blanks, a sign and a 0x prefix accepted, digits up to the first
-// other character; 0 when no digit comes. Never fails.
+// other character; 0 when no digit comes. A $ after the blanks and the
+// sign is skipped and not counted in `width`. Never fails.
 int readHexBox(const std::string& text, int width);
 
 // Letters a-z as capitals; every other byte as it is.

@@ -383,3 +383,10 @@ void closeDebuggerWindow(DialogHandle dialog) {
     stopRun(dialog);
     platform.closeDialog(platform.context, dialog, 0);
 }
+
+void debuggerShowMachine() {
+    if (!debugger.window) return;
+    showRegisters(debugger.window);
+    showPcDisassembly(debugger.window, 0);
+    showDumpPanel(debugger.window);
+}

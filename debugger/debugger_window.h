@@ -95,6 +95,11 @@ void singleStep(DialogHandle dialog);
 void runTick(DialogHandle dialog);
 void closeDebuggerWindow(DialogHandle dialog);
 
+// The machine changed under the open window (a reset, a state loaded): its
+// views show the machine again, so that a Confirm change cannot put the
+// old registers back. Nothing when no window is open.
+void debuggerShowMachine();
+
 // Lines of 30 (disassembly) or 71 (dump) characters use these tab stops,
 // every 10 dialog units across the widest list.
 const std::vector<int>& listTabStops();

@@ -100,6 +100,33 @@ TEST_F(DebuggerTest, OpeningPausesClosingRestoresAndMeanwhilePauseChangesNothing
     EXPECT_EQ(fake.dialogs.size(), 3u);
 }
 
+// A reset while the window is open: the boxes and the PC list show the
+// machine again, so that Confirm change cannot put the old PC back.
+TEST_F(DebuggerTest, ViewsFollowAResetUnderTheOpenWindow) {
+    struct Case {
+        const char* name;
+        void (*reset)();
+    };
+    const Case cases[] = {
+        {"Scroll Lock", [] { onMainKeyDown(vkScrollLock, 0); }},
+        {"hard reset", [] { onMainCommand(commandHardReset); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshMachine();
+        open();
+        setPc("2000");
+        c.reset();
+        const int pc = machine.cpu.PC;
+        ASSERT_NE(pc, 0x2000);
+        EXPECT_EQ(readHexBox(text(debugPC), 4), pc);
+        EXPECT_EQ(readHexBox(lines(debugPcList).front(), 4), pc);
+        click(debugConfirm);
+        EXPECT_EQ(machine.cpu.PC, pc) << "Confirm puts back what the boxes show";
+        fakeDialogEvent(window, DialogEventKind::close, 0);
+    }
+}
+
 TEST(DebuggerBoxes, HexadecimalReadingRule) {
     struct Case {
         const char* text;

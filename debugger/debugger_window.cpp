@@ -140,17 +140,29 @@ void openWindow(DialogHandle dialog) {
     showDumpPanel(dialog);
 }
 
+// Return in a box does its group's work: a register confirms, the break
+// address runs Exec, the dump address refreshes, the value is patched.
+// (The default button alone would run Exec and lose a typed register.)
 void command(DialogHandle dialog, int control) {
     switch (control) {
+    case debugPC:
+    case debugA:
+    case debugB:
+    case debugX:
+    case debugSP:
+    case debugCC:
     case debugConfirm:
         readRegisters(dialog);
         showRegisters(dialog);
         showPcDisassembly(dialog, 0);
         break;
     case debugCancel: showRegisters(dialog); break;
+    case debugDumpAddress:
     case debugRefresh: refreshCommand(dialog); break;
+    case debugDumpValue:
     case debugModify: modifyCommand(dialog); break;
     case debugLoadBinary: loadCommand(dialog); break;
+    case debugBreakAddress:
     case debugExec: execCommand(dialog); break;
     case debugStop: stopCommand(dialog); break;
     default: break;  // check boxes and radio buttons are read when needed
@@ -206,7 +218,7 @@ void debuggerProcedure(DialogHandle dialog, const DialogEvent& event) {
 
 int readHexBox(const std::string& text, int width) {
     // A $ before the digits, as the lists write addresses, takes no room:
-    // "$C9CD" is C9CD, not 0.
+    // "$B9AE" is B9AE, not 0.
     std::string typed = text;
     std::size_t first = 0;
     while (first < typed.size() && isBlank(typed[first])) ++first;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +120,18 @@ protected:
 
     // Escape and the close box: the procedure decides whether to close.
     void reject() override { send(DialogEventKind::close, 0); }
+
+    // Return in a box marked for it is that box's command; elsewhere it
+    // presses the default button.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            for (const auto& [number, control] : controls)
+                if (control == focusWidget() && control->property("returnCommand").toBool()) {
+                    send(DialogEventKind::command, number);
+                    return;
+                }
+        QDialog::keyPressEvent(event);
+    }
 };
 
 struct DialogTable {
@@ -188,6 +201,7 @@ QWidget* makeControl(TemplateDialog* dialog, const ControlTemplate& item, QButto
             auto* edit = new QLineEdit(text, dialog);
             edit->setReadOnly(item.style & controlReadOnly);
             if (item.style & controlRightAligned) edit->setAlignment(Qt::AlignRight);
+            edit->setProperty("returnCommand", (item.style & controlReturnCommand) != 0);
             if (item.kind == ControlKind::numberEdit)
                 edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
             QObject::connect(edit, &QLineEdit::textEdited, dialog,

@@ -138,7 +138,7 @@ TEST(DebuggerBoxes, HexadecimalReadingRule) {
         {"+7f", 4, 0x7F},    {"0x1f", 4, 0x1F},   {"0x12", 2, 0},        {"12zz", 4, 0x12}, {"zz", 4, 0},
         {"", 4, 0},          {"-", 2, 0},         {"-0x", 4, 0},         {"ff", 2, 0xFF},   {" \t5", 4, 5},
         // A $ as the lists write addresses takes no room of the width.
-        {"$C9CD", 4, 0xC9CD}, {"$c9cd0", 4, 0xC9CD}, {" $7f", 2, 0x7}, {"$7f", 2, 0x7F}, {"-$10", 4, -0x10},
+        {"$B9AE", 4, 0xB9AE}, {"$b9ae0", 4, 0xB9AE}, {" $7f", 2, 0x7}, {"$7f", 2, 0x7F}, {"-$10", 4, -0x10},
         {"$", 4, 0},         {"$$12", 4, 0},      {"$zz", 4, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(readHexBox(c.text, c.width), c.value) << '"' << c.text << '"';

@@ -9,6 +9,7 @@
 #include "core/bus.h"
 #include "core/cpu.h"
 #include "core/machine.h"
+#include "core/opcodes.h"
 #include "debugger/disassembler.h"
 #include "debugger/memory_panel.h"
 #include "machine/clock.h"
@@ -381,6 +382,11 @@ void runTick(DialogHandle dialog) {
             continue;
         }
         if ((bus.watchState == watchRead && onRead) || (bus.watchState == watchWrite && onWrite))
+            return stopAt(dialog, previous & 0xFFFF);
+        // The setting to stop on an undefined opcode stops the run there:
+        // going on would tell it again at once, box after box, with no
+        // way to reach Stop between them.
+        if (machine.config.stopOnInvalidOpcode && !isDefinedOpcode(peekByte(previous)))
             return stopAt(dialog, previous & 0xFFFF);
         bus.watchState = watchNone;
     }

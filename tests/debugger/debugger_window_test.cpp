@@ -363,20 +363,38 @@ TEST_F(DebuggerTest, RunTicksOf5000RefreshOnlyRegistersAndTheIoListUntilStop) {
     EXPECT_EQ(lines(debugPcList).front().substr(0, 4), text(debugPC));
 }
 
-TEST_F(DebuggerTest, AnInvalidOpcodeDoesNotStopTheRun) {
-    machine.config.stopOnInvalidOpcode = true;
-    poke(0x1000, {0x08, 0x00, 0x20, 0xFC});  // INX; an undefined opcode; BRA $1000
-    open();
-    setPc("1000");
-    chooseMode(runNormal);
-    click(debugExec);
-    tick();
-    EXPECT_TRUE(running());
-    EXPECT_GT(machine.cpu.X, 1600);
-    EXPECT_FALSE(fake.posted.empty());
-    EXPECT_EQ(fake.posted.front(), 35);
-    fakeDialogEvent(window, DialogEventKind::close, 0);
-    EXPECT_FALSE(shell.paused) << "its pause request was ignored while the window was open";
+// Without the stop setting a run goes on past an undefined opcode and the
+// user is told once. With it the run stops there: going on told it again
+// at once, a box after each one closed, and Stop could not be reached.
+TEST_F(DebuggerTest, AnInvalidOpcodeStopsTheRunOnlyWhenTheSettingsSaySo) {
+    for (bool stopSetting : {false, true}) {
+        SCOPED_TRACE(stopSetting);
+        freshMachine();
+        machine.config.stopOnInvalidOpcode = stopSetting;
+        fake.posted.clear();
+        poke(0x1000, {0x08, 0x00, 0x20, 0xFC});  // INX; an undefined opcode; BRA $1000
+        open();
+        setPc("1000");
+        chooseMode(runNormal);
+        click(debugExec);
+        tick();
+        EXPECT_EQ(running(), !stopSetting);
+        ASSERT_EQ(fake.posted.size(), 1u);
+        EXPECT_EQ(fake.posted.front(), 35);
+        if (stopSetting) {
+            EXPECT_EQ(machine.cpu.X, 1);
+            EXPECT_EQ(machine.cpu.PC, 0x1002) << "past the opcode";
+            EXPECT_EQ(lines(debugPcList).front().substr(0, 19), "1001 00        ????");
+            click(debugExec);
+            tick();
+            EXPECT_EQ(machine.cpu.X, 2) << "Exec goes on with the next byte, to the next stop";
+            EXPECT_EQ(fake.posted.size(), 2u);
+        } else {
+            EXPECT_GT(machine.cpu.X, 1600);
+        }
+        fakeDialogEvent(window, DialogEventKind::close, 0);
+        EXPECT_FALSE(shell.paused) << "its pause request was ignored while the window was open";
+    }
 }
 
 // The views show the I/O page without taking a tape byte or marking the

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "assets/menu_template.h"
+#include "assets/settings_template.h"
 #include "core/bus.h"
 #include "debugger_fixture.h"
 #include "devices/keyboard.h"
@@ -110,6 +111,18 @@ TEST_F(DebuggerTest, ViewsFollowAResetUnderTheOpenWindow) {
     const Case cases[] = {
         {"Scroll Lock", [] { onMainKeyDown(vkScrollLock, 0); }},
         {"hard reset", [] { onMainCommand(commandHardReset); }},
+        {"the settings' cold start",
+         [] {
+             fake.whileModalOpen = [](DialogHandle settings) {
+                 FakeDialog& dialog = fake.dialogs[settings];
+                 dialog.controls[settingsRam16].checked = !dialog.controls[settingsRam16].checked;
+                 dialog.controls[settingsRam32].checked = !dialog.controls[settingsRam16].checked;
+                 dialog.controls[settingsRam48].checked = false;
+                 fakeDialogEvent(settings, DialogEventKind::command, settingsOk);
+             };
+             onMainCommand(commandSettings);
+             fake.whileModalOpen = nullptr;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

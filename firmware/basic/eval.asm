@@ -232,6 +232,14 @@ relres  ldab #4             ; the order's bit
         ldx #ZEROVAL
 .load   jmp fld
 
+; getbyte: a numeric expression 0..255 into B (A = 0); fbyte: FAC's.
+getbyte subroutine
+        jsr evalnum
+fbyte   bsr ftoint16
+        tsta
+        bne fbad
+        rts
+
 ; fperr: the number library's error B, reported as the BASIC's.
 ; The tape routines' results follow them as 5 to 7 (tapeerr).
 fperr   subroutine
@@ -252,14 +260,9 @@ fperr   subroutine
 
 fminus1 dc.b $81, $80, 0, 0, 0
 
-; getbyte: a numeric expression 0..255 into B (A = 0).
-getbyte subroutine
-        bsr getint
-        tsta
-        bne .bad
-        rts
 ; getint: a numeric expression as 16 bits (-32768..65535) into D.
-getint  jsr evalnum
+getint  subroutine
+        jsr evalnum
         ; falls through
 ; ftoint16: D = FAC as 16 bits: -32768..65535 (65535 reads as -1).
 ftoint16
@@ -267,7 +270,7 @@ ftoint16
         bcc .done
         jsr fftou
         bcc .done
-.bad    jmp fcerr
+fbad    jmp fcerr
 .done   rts
 
 ; parnum: "(" numeric expression ")" into FAC.
@@ -386,7 +389,7 @@ primary jsr gotc
         jmp fld
 .svar   ldab 0,x            ; its descriptor
         ldx 1,x
-        jmp setstr
+.str    jmp setstr          ; (the literal's too)
 
 ; The numbers the tokeniser converted, and digits it left as typed.
 .const
@@ -435,7 +438,7 @@ primary jsr gotc
         bra .slen
 .send   stx TXTPTR
         pulx
-        jmp setstr
+        bra .str
 
 .other  dex                 ; digits, a point or &H left as typed
         stx T0

@@ -35,7 +35,7 @@ fn_peek subroutine
         jsr ftoint16
         DTOX
         ldab 0,x
-        jmp retbyte
+fretbyte jmp retbyte        ; (POS's too)
 
 ; POKE address, byte.
 st_poke subroutine
@@ -62,7 +62,7 @@ fn_fre  subroutine
 fn_pos  subroutine
         jsr parnum
         jsr getcol
-        jmp retbyte
+        bra fretbyte
         endif
 
 ; CALL address: the machine code there runs until its RTS.
@@ -96,10 +96,7 @@ st_def  subroutine
         psha
         jsr openp
         ldaa #1
-        jsr namenext
-        jsr getname
-        ldaa VALTYPE
-        bmi .syntax
+        bsr numname
         jsr findsimple      ; the parameter, made now
         stx FNPARAM
         jsr closep
@@ -114,28 +111,26 @@ st_def  subroutine
         std 0,x
         ldd FNPARAM
         std 2,x
-        ldx TXTPTR          ; the expression is skipped until called
-.skip   ldaa 0,x
-        beq .done
-        cmpa #':
-        beq .done
-        cmpa #T_ELSE
+.skip   jsr endst       ; the expression is skipped until called
         beq .done
         jsr skipitem
+        stx TXTPTR
         bra .skip
-.done   stx TXTPTR
-        rts
+.done   rts
 
 ; fnname: the name of a function after FN, into VARNAME (numeric only).
 fnname  clra
-        jsr namenext
-        jsr getname
-        ldaa VALTYPE
-        bmi .syntax
+        bsr numname
         ldaa VARNAME
         bmi .syntax         ; an integer's name (FN's would be the same)
         oraa #$80
         staa VARNAME
+        rts
+; numname: a number's name into VARNAME, A for namenext.
+numname jsr namenext
+        jsr getname
+        ldaa VALTYPE
+        bmi .syntax
         rts
 .syntax jmp synerr
 

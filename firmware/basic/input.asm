@@ -49,9 +49,7 @@ st_lineinput subroutine
         jsr expect
         bsr nodirect
         bsr inprompt
-        jsr varto
-        jsr isstr
-        stx INDEST
+        bsr strdest
         clr EDFLAGS         ; letters as typed
         jsr getline
         inc EDFLAGS         ; (Z set: EDFLAGS was $FF)
@@ -61,6 +59,11 @@ st_lineinput subroutine
 instr_set
         ldx INDEST
         jmp strassign
+; strdest: INDEST = the string variable at TXTPTR (LINE INPUT, GET).
+strdest jsr varto
+        jsr isstr
+        stx INDEST
+        rts
         endif
 
 ; INPUT.
@@ -284,9 +287,7 @@ st_restore subroutine
 st_get  subroutine
         ldx TXTPTR          ; (CONT after Escape: from GET)
         stx INSTMT
-        jsr varto
-        jsr isstr
-        stx INDEST
+        jsr strdest
         jsr KEYWAIT         ; A = the key, taken
         cmpa #ESC
         bne .key

@@ -113,7 +113,7 @@ clearptrs subroutine
         bne .skip
         clr 3,x
         clr 4,x
-.skip   jsr skipitem
+.skip   bsr skipitem
         bra .item
 .eol    inx
         bra .line

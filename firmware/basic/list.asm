@@ -51,8 +51,7 @@ st_list subroutine
         jsr numtok
         bra .past
 .typed  jsr getlnum
-        bcc .past
-        jmp synerr
+        bcs namesyn         ; (the variables' syntax error, in reach)
 .past   stx TXTPTR
         rts
 

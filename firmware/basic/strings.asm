@@ -307,11 +307,11 @@ strcmp  subroutine
 .before ldaa #$FF
         rts
 
-; stroutsacc: SACC's string to the output; strout: B bytes from X to the
-; output. Change A, B, X.
+; stroutsacc: SACC's string to the output; stroutb: its first B bytes;
+; strout: B bytes from X. Change A, B, X.
 stroutsacc
         ldab SACC
-        ldx SACC+1
+stroutb ldx SACC+1
 strout  subroutine
         tstb
         beq .done
@@ -329,7 +329,7 @@ concat  subroutine
         ldab 0,x
         addb SACC
         bcs .long
-        beq .right          ; "" + ""
+        beq droptemp        ; "" + "": SACC is the result
         stab SLEN2
         jsr stralloc
         stx SNEW2
@@ -345,7 +345,6 @@ concat  subroutine
         ldab SLEN2
         ldx SNEW2
         bra strres
-.right  jmp poptemp
 .long   ldaa #E_LS
         bra serror
 
@@ -382,7 +381,7 @@ newstr  subroutine
 ; strres: SACC = the fresh string of B bytes at X; the top temporary goes.
 strres  subroutine
         bsr setstr
-        jmp poptemp
+droptemp jmp poptemp        ; (concat's too)
 
 ; setstr: SACC = the string of B bytes at X, the value a string. Changes A.
 ; setlen: the same with the address already in SACC+1.
@@ -418,9 +417,7 @@ serror  jmp error           ; (concat's too)
 
 fn_chr  subroutine
         jsr parnum
-        jsr ftoint16
-        tsta
-        bne fcerr
+        jsr fbyte
         ; falls through
 ; chrstr: SACC = the one-character string B.
 chrstr  stab SCHAR

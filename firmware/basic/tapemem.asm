@@ -40,7 +40,7 @@ st_loadm
         cmpa #1
         bne .type
         ldx TAPEADDR
-        tst T4
+        ldaa T4
         beq .at
         ldx T5
 .at     stx TAPEPTR         ; only into the BASIC's memory: a block over

@@ -123,6 +123,6 @@ st_resume subroutine
 
 ; ERR and ERL: the last error's number and line.
 fn_err  ldab ERRNO
-        jmp retbyte
+tretbyte jmp retbyte        ; (INSTR's too)
 fn_erl  ldd ERRLN
         jmp futof

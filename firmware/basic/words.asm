@@ -8,11 +8,9 @@ fn_instr subroutine
         jsr openp
         jsr eval
         ldab #1             ; from the first character
-        tst VALTYPE
+        ldaa VALTYPE
         bmi .a
-        jsr ftoint16
-        tsta
-        bne wfcerr
+        jsr fbyte
         tstb
         beq wfcerr
         pshb
@@ -58,7 +56,7 @@ fn_instr subroutine
 .none   clrb
         bra .ret
 .found  ldab SLEN2
-.ret    jmp retbyte
+.ret    bra tretbyte
 ; wfcerr: the illegal function call, in reach of the words around it.
 wfcerr  jmp fcerr
 
@@ -80,11 +78,9 @@ fn_string subroutine
         pshb
         jsr ecomma
         jsr eval
-        tst VALTYPE
+        ldaa VALTYPE
         bmi .str
-        jsr ftoint16
-        tsta
-        bne wfcerr
+        jsr fbyte
         bra .char
 .str    ldab SACC
         beq wfcerr
@@ -138,7 +134,7 @@ fn_fix  subroutine
         psha
         jsr fint
         pula
-        tst FACE
+        ldab FACE
         beq .done           ; 0 has no sign
         staa FACS
 .done   rts

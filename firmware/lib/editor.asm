@@ -25,7 +25,12 @@ getline subroutine
         ldx CURSOR
         stx EDSTART
         bra .shown          ; the cursor may not show where output left it
-.key    jsr KEYWAIT
+.key
+        if BASIC14K
+        bsr KEYWAIT         ; (in reach in the 14K image)
+        else
+        jsr KEYWAIT
+        endif
         cmpa #SPACE
         bcs .control
         jsr scr_putc

@@ -197,7 +197,8 @@ fexpset subroutine
         stab FACE
         beq fzero
         rts
-.ovf    jmp fe_ov
+.ovf
+fovf    jmp fe_ov               ; (fround's too)
 
 ; fround: round FAC's 40-bit mantissa to 32 bits, to nearest and ties to
 ; even. The guard byte carries the bits below, with any further bits
@@ -224,11 +225,10 @@ frup    ldd FACM+2
         sec
         ror FACM                ; the mantissa was all ones: now 1000...
         inc FACE
-        beq .ovf
+        beq fovf
 frdone  clra
         staa FACM+4
         rts
-.ovf    jmp fe_ov
 
 ; ---------------------------------------------------------------------
 ; Addition and subtraction

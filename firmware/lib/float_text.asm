@@ -30,6 +30,12 @@
 
         include "lib/tenpow.asm"
 
+; tenmul, tendiv: FAC = FAC * or / 10^B (powten's B), unrounded.
+tenmul  bsr powten
+        jmp xmul
+tendiv  bsr powten
+        jmp xdiv
+
 ; ---------------------------------------------------------------------
 ; Exact comparison in big integers
 ; ---------------------------------------------------------------------
@@ -349,8 +355,7 @@ fval    subroutine
         blt .mul
 .ovf    jmp fe_ov               ; 1E39 and more
 .mul    ldab TXE+1
-        jsr powten
-        jsr xmul
+        jsr tenmul
         bra .check
 .neg    nega
         negb
@@ -363,11 +368,9 @@ fval    subroutine
         cmpb #39
         blo .div1
         subb #38
-        jsr powten
-        jsr xdiv
+        jsr tendiv
         ldab #38
-.div1   jsr powten
-        jsr xdiv
+.div1   jsr tendiv
 .check  ldaa FACM+4             ; near the middle of two numbers?
         suba #$7C
         cmpa #8
@@ -482,15 +485,12 @@ fstr    subroutine
         cmpb #39
         blo .div
         decb                    ; 10^39 is beyond the range: 10^38, then 10
-        jsr powten
-        jsr xdiv
+        jsr tendiv
         ldab #1
-.div    jsr powten
-        jsr xdiv
+.div    jsr tendiv
         bra .frac
 .up     negb
-        jsr powten
-        jsr xmul
+        jsr tenmul
 .frac   ldd FACM                ; PRF = f as a 48-bit fraction
         std PRF
         ldd FACM+2

@@ -351,7 +351,11 @@ ftan    bsr fentry
 ; atan x = pi/2 - atan(1/x) from 1 on; below, with c the nearest of 0,
 ; 1/2 and 1: atan c + atan t, t = (x-c)/(1+c*x) within 1/4, and
 ; atan t = t*Q(-t*t).
+        if COMPACTLIB
 fatn    jsr fentry
+        else
+fatn    bsr fentry          ; (in reach in the full build)
+        endif
 atni    subroutine
         ldab FACS               ; the sign, bit 7; bit 0: from 1/x
         andb #$80

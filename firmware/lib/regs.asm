@@ -45,8 +45,14 @@ pr_regs subroutine
         rts
 ; The name at X (prstr keeps A and B), then the register in A or D (the
 ; hexadecimal printers keep X).
+        if BASIC14K         ; (prstr in reach in the 14K image)
+.byte   bsr prstr
+        jmp pr_hex8
+.word   bsr prstr
+        else
 .byte   jsr prstr
         jmp pr_hex8
 .word   jsr prstr
+        endif
         jmp pr_hex16
 .names  dc.b "PC=", 0, " A=", 0, " B=", 0, " X=", 0, " S=", 0, " CC=", 0

@@ -50,10 +50,7 @@ tape_save subroutine
         stx TAPECNT
         ldx #TAPETYPE
         bsr .block
-        ldd TAPEPTR
-        addd TAPELEN
-        std TAPECNT         ; the end of the data
-        ldx TAPEPTR
+        jsr dataend
         bsr .block
         ldaa TAPESUM
         bra tape_out
@@ -125,11 +122,7 @@ tape_find subroutine
 .header clr TAPESUM
         ldx #TAPETYPE       ; type, address, length (tape_in keeps B, X)
         ldab #5
-.field  bsr tape_in
-        staa 0,x
-        adda TAPESUM
-        staa TAPESUM
-        inx
+.field  bsr tape_insum
         decb
         bne .field
         bsr .match
@@ -173,21 +166,30 @@ tape_find subroutine
 .found  dc.b "FOUND ", 0
 .skipped dc.b "SKIP ", 0
 
-; tape_read: read the data of the record tape_find took, TAPELEN bytes to
-; TAPEPTR, then its check byte. C set and A = TAPE_BADSUM when the sum
-; differs. Changes D and X.
-tape_read subroutine
-        ldd TAPEPTR
-        addd TAPELEN
-        std TAPECNT
-        ldx TAPEPTR
-.data   cpx TAPECNT
-        beq .check
+; tape_insum: the next byte to X and added to TAPESUM, X past it. Keeps B.
+tape_insum
         jsr tape_in
         staa 0,x
         adda TAPESUM
         staa TAPESUM
         inx
+        rts
+
+; dataend: TAPECNT = the end of the data, TAPEPTR + TAPELEN; X = TAPEPTR.
+dataend ldd TAPEPTR
+        addd TAPELEN
+        std TAPECNT
+        ldx TAPEPTR
+        rts
+
+; tape_read: read the data of the record tape_find took, TAPELEN bytes to
+; TAPEPTR, then its check byte. C set and A = TAPE_BADSUM when the sum
+; differs. Changes D and X.
+tape_read subroutine
+        bsr dataend
+.data   cpx TAPECNT
+        beq .check
+        bsr tape_insum
         bra .data
 .check  jsr tape_in
         cmpa TAPESUM

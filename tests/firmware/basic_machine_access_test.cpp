@@ -18,6 +18,10 @@ TEST_F(BasicMachineAccess14K, UserFunctions) {
     start();
     run("10 DEF FNA(X)=X*X+1:DEF FNB(X)=FNA(X)*2:X=5\r20 PRINT FNA(3);FNB(2);X;FNA(X);FNA(FNA(1))\r");
     EXPECT_EQ(tail(2), (Lines{" 10  10  5  26  5", "OK"}));  // the parameter is given back
+    // A definition ends where its statement does: before ELSE, a remark, a colon.
+    run("10 IF 1 THEN DEF FNA(X)=X+1 ELSE PRINT \"NO\"\r20 DEF FNB(X)=X*2 ' TWICE\r"
+        "30 DEF FNC(X)=X*X: PRINT FNA(1);FNB(3);FNC(4)\r");
+    EXPECT_EQ(tail(2), (Lines{" 2  6  16", "OK"}));
 }
 
 TEST_P(BasicMachineAccess, CallPeekAndPoke) {

@@ -1,6 +1,7 @@
-// PRINT USING (the 14K BASIC): numbers rounded into their fields, the
-// format's text as it stands, the format begun again for more values, and
-// a % before a number too wide for its field.
+// PRINT USING (the 14K BASIC): numbers rounded into their fields, strings
+// cut or padded to theirs, the format's text as it stands, the format
+// begun again for more values, and a % before a number too wide for its
+// field.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,11 +38,17 @@ TEST_F(BasicUsing, NumbersInTheirFields) {
         {"PRINT USING \"##\";2.5;-9;99.5;-10", " 3-9%100%-10"},
         {"PRINT USING \"#####\";1E9;12345678;1E-30", "%1000000000%12345678    0"},
         {"PRINT USING \"##.\";7", " 7."},
+        // $$: a $ just before the number, in one of the field's places
+        {"PRINT USING \"$$##.##\";1.5;-2;1234.5", "  $1.50 -$2.00%$1234.50"},
+        {"PRINT USING \"$$/$$.#/$##\";5;.25;7", "$5/$0.3/$ 7"},
+        // - after a field: the sign there, a space for a number not negative
+        {"PRINT USING \"##.#-/\";-1.5;2;0", " 1.5-/ 2.0 / 0.0 /"},
+        {"PRINT USING \"$$##-/#-/-#\";-12;-12;5", " $12-/%12-/-5"},
         // a carry through every digit, and the digits of big numbers past the nine
         {"PRINT USING \"####.#\";999.96;123456789012", "1000.0%123456789000.0"},
         // the text as it stands, the format again, its text after the last value
         {"PRINT USING \"A=## B=##.\";1;2;3", "A= 1 B= 2.A= 3 B="},
-        {"A$=\"#\":PRINT USING A$+\" !\";1,2", "1 !2 !"},
+        {"A$=\"#\":PRINT USING A$+\" /\";1,2", "1 /2 /"},
         {"PRINT USING \"X #\";1;:PRINT \"/\"", "X 1/"},
     });
     // A field wider than the nine digits: zeros after them.
@@ -50,18 +57,42 @@ TEST_F(BasicUsing, NumbersInTheirFields) {
     EXPECT_EQ(tail(2), (Lines{std::string(28, ' ') + "-0.333333333" + std::string(21, '0'), "OK"}));
 }
 
+TEST_F(BasicUsing, StringsInTheirFields) {
+    start();
+    check({
+        // ! the first character, a space for ""; & the whole string
+        {"PRINT USING \"!/\";\"ABC\";\"\";\"Z\"", "A/ /Z/"},
+        {"PRINT USING \"<&>\";\"HELLO\";\"\"", "<HELLO><>"},
+        // \  \ as wide as it is written: cut, or spaces after
+        {"PRINT USING \"\\  \\|\";\"ABCDEFG\";\"AB\"", "ABCD|AB  |"},
+        {"PRINT USING \"\\\\|\";\"XYZ\"", "XY|"},
+        // strings and numbers in one format, values worked out in place
+        {"PRINT USING \"\\    \\ ##.#\";\"SMITHSON\";42;MID$(\"JONES\",2);7", "SMITHS 42.0ONES    7.0"},
+        {"PRINT USING \"!!\";\"A\"+\"BC\";CHR$(89)", "AY"},
+        // more strings made for the fields than there are temporaries
+        {"A$=\"AB\":PRINT USING \"!\";A$+\"1\";A$+\"2\";A$+\"3\";A$+\"4\";A$+\"5\";A$+\"6\";A$+\"7\";A$+\"8\";A$+\"9\";MID$(A$+\"Z\",3)", "AAAAAAAAAZ"},
+        // a backslash not closed by another is text
+        {"PRINT USING \"\\ #\";5", "\\ 5"},
+    });
+}
+
 TEST_F(BasicUsing, ErrorsAndThePrinter) {
     start();
     check({
         {"PRINT USING \"##\";\"A\"", "TYPE MISMATCH"},
+        {"PRINT USING \"!\";1", "TYPE MISMATCH"},
         {"PRINT USING 5;1", "TYPE MISMATCH"},
         {"PRINT USING \"#\",1", "SYNTAX ERROR"},
         {"PRINT USING \"#\";1 \"X\"", "SYNTAX ERROR"},
     });
-    // No field in the format: its text, then the error.
+    // No field in the format: its text, then the error; a number for a
+    // string field: the text before it, then the error.
     type("CLS\r");
-    type("PRINT USING \"AB!\";1\r");
-    EXPECT_EQ(tail(3), (Lines{"AB!AB!", "ILLEGAL FUNCTION CALL", "OK"}));
+    type("PRINT USING \"AB=\";1\r");
+    EXPECT_EQ(tail(3), (Lines{"AB=AB=", "ILLEGAL FUNCTION CALL", "OK"}));
+    type("CLS\r");
+    type("PRINT USING \"A&\";\"B\";2\r");
+    EXPECT_EQ(tail(3), (Lines{"ABA", "TYPE MISMATCH", "OK"}));
     // In a program, with a format made of strings and strings made while
     // the values are worked out, and to the printer.
     EXPECT_EQ(run("10 F$=\"#.#\"+\"\":A$=\"\"\r"

@@ -333,6 +333,7 @@ void execCommand(DialogHandle dialog) {
     debugger.breakAddress = address;
     machine.bus.watchAddress = address;
     machine.bus.watchState = watchNone;
+    debugger.stepOverStack = -1;
     showBreakPanel(dialog);
     showPcDisassembly(dialog, 0);
     switch (debugger.runMode) {
@@ -344,6 +345,7 @@ void execCommand(DialogHandle dialog) {
         }
         // The run watches the return address; box 932 keeps the typed one.
         machine.bus.watchAddress = debugger.stepOverAddress;
+        debugger.stepOverStack = machine.cpu.SP;
         showBreakPanel(dialog);
         startRun(dialog);
         break;
@@ -374,7 +376,8 @@ void runTick(DialogHandle dialog) {
         int previous = machine.cpu.PC;
         bus.watchState = watchNone;
         runCycles(1);
-        if (machine.cpu.PC == bus.watchAddress) {
+        if (machine.cpu.PC == bus.watchAddress &&
+            (debugger.stepOverStack < 0 || machine.cpu.SP >= debugger.stepOverStack)) {
             // An execution break takes precedence over the instruction's own accesses.
             bus.watchState = watchExecute;
             if (onExec) return stopAt(dialog, bus.watchAddress);

@@ -47,6 +47,10 @@ struct DebuggerState {
     bool savedPause = false;
     int runMode = runNextStep;
     int stepOverAddress = -1;  // where a Step over stops, -1 for a plain step
+    // The stack pointer at the call a Step over runs through, -1 for any
+    // other run: a recursive call returns to the same address at a deeper
+    // level first, with the stack below it, and the run goes on there.
+    int stepOverStack = -1;
 };
 
 extern DebuggerState debugger;

@@ -333,6 +333,34 @@ TEST_F(DebuggerTest, StepOverRunsToTheReturnOnlyWithExecChecked) {
     }
 }
 
+// A routine that calls itself from the stepped line comes back to the
+// return address at each level: Step over stops at the outer one only.
+TEST_F(DebuggerTest, StepOverARecursiveCallStopsAtItsOwnLevel) {
+    // $1000: DECA; BEQ $1006; BSR $1000; NOP; RTS, entered at the BSR.
+    poke(0x1000, {0x4A, 0x27, 0x03, 0x8D, 0xFB, 0x01, 0x39});
+    machine.cpu.A = 3;
+    open();
+    setPc("1003");
+    check(debugBreakExec);
+    chooseMode(runStepOver);
+    click(debugExec);
+    tick();
+    EXPECT_FALSE(running());
+    EXPECT_EQ(machine.cpu.PC, 0x1005);
+    EXPECT_EQ(machine.cpu.SP, 0x7F00) << "the stack as before the call";
+    EXPECT_EQ(machine.cpu.A, 0);
+
+    // A Normal run to the same address afterwards stops at any level.
+    setPc("1003");
+    machine.cpu.A = 3;
+    type(debugBreakAddress, "1005");
+    chooseMode(runNormal);
+    click(debugExec);
+    tick();
+    EXPECT_EQ(machine.cpu.PC, 0x1005);
+    EXPECT_EQ(machine.cpu.SP, 0x7F00 - 4);
+}
+
 TEST_F(DebuggerTest, NextStepAdvancesAsTheDisassemblySays) {
     // LDAA #$41; LDX #$1234; NOP; INCA
     poke(0x1000, {0x86, 0x41, 0xCE, 0x12, 0x34, 0x01, 0x4C});

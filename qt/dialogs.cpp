@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
@@ -27,6 +28,7 @@
 #include "qt/main_window.h"
 #include "qt/qt_platform.h"
 #include "shell/texts.h"
+#include "shell/window_state.h"
 
 namespace {
 
@@ -292,10 +294,26 @@ int runModalDialog(void*, const DialogTemplate& dialogTemplate, DialogProcedure 
     return result;
 }
 
+// A window of its own (the debugger, the tape unit) opens beside the main
+// window where the screen has room, so that the machine's screen stays in
+// view while the user works in both; otherwise where the desktop puts it.
+void placeBesideMainWindow(QWidget* dialog) {
+    MainWindow* main = qtMainWindow();
+    if (!main || !main->isVisible() || main->isFullScreen() || !main->screen()) return;
+    QRect frame = main->frameGeometry();
+    QSize frameExtra = frame.size() - main->geometry().size();  // the same decoration on the dialog
+    QRect area = main->screen()->availableGeometry();
+    WindowRect place = besideWindow({frame.x(), frame.y(), frame.width(), frame.height()},
+                                    dialog->width() + frameExtra.width(), dialog->height() + frameExtra.height(),
+                                    {area.x(), area.y(), area.width(), area.height()});
+    if (place.width > 0) dialog->move(place.x, place.y);
+}
+
 DialogHandle openModelessDialog(void*, const DialogTemplate& dialogTemplate, DialogProcedure procedure) {
     TemplateDialog* dialog = buildDialog(dialogTemplate, procedure);
     DialogHandle handle = dialog->handle;
     dialog->send(DialogEventKind::init, 0);
+    if (findDialog(handle)) placeBesideMainWindow(dialog);
     if (findDialog(handle)) dialog->show();
     return findDialog(handle) ? handle : 0;
 }

@@ -14,23 +14,25 @@ constexpr ControlKind list = ControlKind::listBox;
 constexpr unsigned centred = controlCentred;
 constexpr unsigned right = controlRightAligned;
 constexpr unsigned lines = controlMultipleSelection;
+// Return in a box does what its group's button does (see the procedure).
+constexpr unsigned enter = controlReturnCommand;
 
 // Positions and sizes in dialog units of 8-point "MS Sans Serif".
 const ControlTemplate controls[] = {
     // Registers.
     {debugRegisterGroup, group, 5, 12, 330, 40, 151, nullptr, centred},
     {debugStatic, label, 8, 25, 11, 8, -1, "PC", 0},
-    {debugPC, edit, 20, 24, 25, 10, -1, nullptr, 0},
+    {debugPC, edit, 20, 24, 25, 10, -1, nullptr, enter},
     {debugStatic, label, 48, 25, 10, 8, -1, "A", 0},
-    {debugA, edit, 60, 23, 15, 10, -1, nullptr, 0},
+    {debugA, edit, 60, 23, 15, 10, -1, nullptr, enter},
     {debugStatic, label, 78, 25, 10, 8, -1, "B", 0},
-    {debugB, edit, 90, 23, 15, 10, -1, nullptr, 0},
+    {debugB, edit, 90, 23, 15, 10, -1, nullptr, enter},
     {debugStatic, label, 112, 25, 10, 8, -1, "X", 0},
-    {debugX, edit, 125, 23, 25, 10, -1, nullptr, 0},
+    {debugX, edit, 125, 23, 25, 10, -1, nullptr, enter},
     {debugStatic, label, 153, 25, 10, 8, -1, "S", 0},
-    {debugSP, edit, 165, 23, 25, 10, -1, nullptr, 0},
+    {debugSP, edit, 165, 23, 25, 10, -1, nullptr, enter},
     {debugStatic, label, 8, 39, 11, 8, -1, "CC", 0},
-    {debugCC, edit, 20, 38, 15, 10, -1, nullptr, 0},
+    {debugCC, edit, 20, 38, 15, 10, -1, nullptr, enter},
     {debugStatic, label, 72, 39, 72, 8, -1, "CC flags : H I N Z V C", 0},
     {debugFlags, edit, 145, 38, 45, 10, -1, nullptr, controlReadOnly},
     {debugConfirm, defaultButton, 220, 24, 110, 11, 152, nullptr, 0},
@@ -44,7 +46,7 @@ const ControlTemplate controls[] = {
     {debugExecutionGroup, group, 215, 100, 120, 85, 157, nullptr, centred},
     {debugBreakTypeLabel, label, 235, 115, 65, 8, 158, nullptr, 0},
     {debugAtLabel, label, 225, 134, 10, 8, 161, nullptr, 0},
-    {debugBreakAddress, edit, 237, 133, 25, 10, -1, nullptr, 0},
+    {debugBreakAddress, edit, 237, 133, 25, 10, -1, nullptr, enter},
     {debugBreakExec, check, 280, 115, 40, 8, -1, "Exec", 0},
     {debugBreakRead, check, 280, 125, 40, 8, -1, "Read", 0},
     {debugBreakWrite, check, 280, 135, 40, 8, -1, "Write", 0},
@@ -58,9 +60,9 @@ const ControlTemplate controls[] = {
     {debugDumpDisassembly, list, 10, 200, 190, 65, -1, nullptr, lines},
     {debugDumpList, list, 10, 260, 320, 65, -1, nullptr, lines},
     {debugDumpAddressLabel, label, 210, 211, 30, 8, 166, nullptr, right},
-    {debugDumpAddress, edit, 245, 210, 25, 10, -1, nullptr, 0},
+    {debugDumpAddress, edit, 245, 210, 25, 10, -1, nullptr, enter},
     {debugDumpValueLabel, label, 210, 226, 30, 8, 167, nullptr, right},
-    {debugDumpValue, edit, 245, 225, 15, 10, -1, nullptr, 0},
+    {debugDumpValue, edit, 245, 225, 15, 10, -1, nullptr, enter},
     {debugRefresh, button, 280, 205, 50, 11, 168, nullptr, 0},
     {debugModify, button, 280, 220, 50, 11, 169, nullptr, 0},
     {debugLoadBinary, button, 220, 240, 110, 11, 173, nullptr, 0},

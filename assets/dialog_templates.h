@@ -35,6 +35,9 @@ enum ControlStyle : unsigned {
     // dialog can be resized.
     controlFillsDialog = 0x80,
     controlNoSelection = 0x100,  // list boxes that only show lines
+    // Return in this edit box is a command of the box itself (its number)
+    // instead of a press of the default button.
+    controlReturnCommand = 0x200,
 };
 
 struct ControlTemplate {

@@ -9,6 +9,7 @@
 #include "core/bus.h"
 #include "core/cpu.h"
 #include "core/machine.h"
+#include "core/opcodes.h"
 #include "debugger/disassembler.h"
 #include "debugger/memory_panel.h"
 #include "machine/clock.h"
@@ -140,17 +141,29 @@ void openWindow(DialogHandle dialog) {
     showDumpPanel(dialog);
 }
 
+// Return in a box does its group's work: a register confirms, the break
+// address runs Exec, the dump address refreshes, the value is patched.
+// (The default button alone would run Exec and lose a typed register.)
 void command(DialogHandle dialog, int control) {
     switch (control) {
+    case debugPC:
+    case debugA:
+    case debugB:
+    case debugX:
+    case debugSP:
+    case debugCC:
     case debugConfirm:
         readRegisters(dialog);
         showRegisters(dialog);
         showPcDisassembly(dialog, 0);
         break;
     case debugCancel: showRegisters(dialog); break;
+    case debugDumpAddress:
     case debugRefresh: refreshCommand(dialog); break;
+    case debugDumpValue:
     case debugModify: modifyCommand(dialog); break;
     case debugLoadBinary: loadCommand(dialog); break;
+    case debugBreakAddress:
     case debugExec: execCommand(dialog); break;
     case debugStop: stopCommand(dialog); break;
     default: break;  // check boxes and radio buttons are read when needed
@@ -205,7 +218,14 @@ void debuggerProcedure(DialogHandle dialog, const DialogEvent& event) {
 }
 
 int readHexBox(const std::string& text, int width) {
-    std::string head = text.substr(0, std::size_t(std::max(width, 0)));
+    // A $ before the digits, as the lists write addresses, takes no room:
+    // "$B9AE" is B9AE, not 0.
+    std::string typed = text;
+    std::size_t first = 0;
+    while (first < typed.size() && isBlank(typed[first])) ++first;
+    if (first < typed.size() && (typed[first] == '-' || typed[first] == '+')) ++first;
+    if (first < typed.size() && typed[first] == '$') typed.erase(first, 1);
+    std::string head = typed.substr(0, std::size_t(std::max(width, 0)));
     std::size_t at = 0;
     while (at < head.size() && isBlank(head[at])) ++at;
     bool negative = false;
@@ -313,6 +333,7 @@ void execCommand(DialogHandle dialog) {
     debugger.breakAddress = address;
     machine.bus.watchAddress = address;
     machine.bus.watchState = watchNone;
+    debugger.stepOverStack = -1;
     showBreakPanel(dialog);
     showPcDisassembly(dialog, 0);
     switch (debugger.runMode) {
@@ -324,6 +345,7 @@ void execCommand(DialogHandle dialog) {
         }
         // The run watches the return address; box 932 keeps the typed one.
         machine.bus.watchAddress = debugger.stepOverAddress;
+        debugger.stepOverStack = machine.cpu.SP;
         showBreakPanel(dialog);
         startRun(dialog);
         break;
@@ -354,7 +376,8 @@ void runTick(DialogHandle dialog) {
         int previous = machine.cpu.PC;
         bus.watchState = watchNone;
         runCycles(1);
-        if (machine.cpu.PC == bus.watchAddress) {
+        if (machine.cpu.PC == bus.watchAddress &&
+            (debugger.stepOverStack < 0 || machine.cpu.SP >= debugger.stepOverStack)) {
             // An execution break takes precedence over the instruction's own accesses.
             bus.watchState = watchExecute;
             if (onExec) return stopAt(dialog, bus.watchAddress);
@@ -362,6 +385,11 @@ void runTick(DialogHandle dialog) {
             continue;
         }
         if ((bus.watchState == watchRead && onRead) || (bus.watchState == watchWrite && onWrite))
+            return stopAt(dialog, previous & 0xFFFF);
+        // The setting to stop on an undefined opcode stops the run there:
+        // going on would tell it again at once, box after box, with no
+        // way to reach Stop between them.
+        if (machine.config.stopOnInvalidOpcode && !isDefinedOpcode(peekByte(previous)))
             return stopAt(dialog, previous & 0xFFFF);
         bus.watchState = watchNone;
     }
@@ -375,4 +403,11 @@ void closeDebuggerWindow(DialogHandle dialog) {
     setPause(debugger.savedPause);
     stopRun(dialog);
     platform.closeDialog(platform.context, dialog, 0);
+}
+
+void debuggerShowMachine() {
+    if (!debugger.window) return;
+    showRegisters(debugger.window);
+    showPcDisassembly(debugger.window, 0);
+    showDumpPanel(debugger.window);
 }

@@ -47,6 +47,10 @@ struct DebuggerState {
     bool savedPause = false;
     int runMode = runNextStep;
     int stepOverAddress = -1;  // where a Step over stops, -1 for a plain step
+    // The stack pointer at the call a Step over runs through, -1 for any
+    // other run: a recursive call returns to the same address at a deeper
+    // level first, with the stack below it, and the run goes on there.
+    int stepOverStack = -1;
 };
 
 extern DebuggerState debugger;
@@ -62,7 +66,8 @@ void debuggerProcedure(DialogHandle dialog, const DialogEvent& event);
 
 // A box read as a hexadecimal number: the first `width` characters only;
 // leading blanks, a sign and a 0x prefix accepted, digits up to the first
-// other character; 0 when no digit comes. Never fails.
+// other character; 0 when no digit comes. A $ after the blanks and the
+// sign is skipped and not counted in `width`. Never fails.
 int readHexBox(const std::string& text, int width);
 
 // Letters a-z as capitals; every other byte as it is.
@@ -93,6 +98,11 @@ void singleStep(DialogHandle dialog);
 // One tick of timer 1 while a run goes on.
 void runTick(DialogHandle dialog);
 void closeDebuggerWindow(DialogHandle dialog);
+
+// The machine changed under the open window (a reset, a state loaded): its
+// views show the machine again, so that a Confirm change cannot put the
+// old registers back. Nothing when no window is open.
+void debuggerShowMachine();
 
 // Lines of 30 (disassembly) or 71 (dump) characters use these tab stops,
 // every 10 dialog units across the widest list.

@@ -95,7 +95,10 @@ void modifyCommand(DialogHandle dialog) {
     showDumpPanel(dialog);
 }
 
+// The file goes where the Address box says, as a patch by Modify does:
+// an address typed without Refresh is the one the user means.
 void loadCommand(DialogHandle dialog) {
+    takeDumpAddress(dialog);
     std::string path;
     if (chooseBinaryFile(path) && loadBinaryPath(path) < 0) {
         // Chosen but not read: the user is told which file, nothing changed.

@@ -29,8 +29,9 @@ void refreshCommand(DialogHandle dialog);
 // Button 948: box 946 written at box 944's address, which then moves on
 // by one (from $FFFF to $0000).
 void modifyCommand(DialogHandle dialog);
-// Button 952: `loadBinaryFile`, then the panel; a file chosen that cannot
-// be read (missing, a folder, a device, a fifo) is named in a warning.
+// Button 952: the dump address from box 944, `loadBinaryFile` there, then
+// the panel; a file chosen that cannot be read (missing, a folder, a
+// device, a fifo) is named in a warning.
 void loadCommand(DialogHandle dialog);
 
 // A file chosen as kind 7 written from the dump address on, wrapping at

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
@@ -26,6 +28,7 @@
 #include "qt/main_window.h"
 #include "qt/qt_platform.h"
 #include "shell/texts.h"
+#include "shell/window_state.h"
 
 namespace {
 
@@ -119,6 +122,18 @@ protected:
 
     // Escape and the close box: the procedure decides whether to close.
     void reject() override { send(DialogEventKind::close, 0); }
+
+    // Return in a box marked for it is that box's command; elsewhere it
+    // presses the default button.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            for (const auto& [number, control] : controls)
+                if (control == focusWidget() && control->property("returnCommand").toBool()) {
+                    send(DialogEventKind::command, number);
+                    return;
+                }
+        QDialog::keyPressEvent(event);
+    }
 };
 
 struct DialogTable {
@@ -188,6 +203,7 @@ QWidget* makeControl(TemplateDialog* dialog, const ControlTemplate& item, QButto
             auto* edit = new QLineEdit(text, dialog);
             edit->setReadOnly(item.style & controlReadOnly);
             if (item.style & controlRightAligned) edit->setAlignment(Qt::AlignRight);
+            edit->setProperty("returnCommand", (item.style & controlReturnCommand) != 0);
             if (item.kind == ControlKind::numberEdit)
                 edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
             QObject::connect(edit, &QLineEdit::textEdited, dialog,
@@ -278,10 +294,26 @@ int runModalDialog(void*, const DialogTemplate& dialogTemplate, DialogProcedure 
     return result;
 }
 
+// A window of its own (the debugger, the tape unit) opens beside the main
+// window where the screen has room, so that the machine's screen stays in
+// view while the user works in both; otherwise where the desktop puts it.
+void placeBesideMainWindow(QWidget* dialog) {
+    MainWindow* main = qtMainWindow();
+    if (!main || !main->isVisible() || main->isFullScreen() || !main->screen()) return;
+    QRect frame = main->frameGeometry();
+    QSize frameExtra = frame.size() - main->geometry().size();  // the same decoration on the dialog
+    QRect area = main->screen()->availableGeometry();
+    WindowRect place = besideWindow({frame.x(), frame.y(), frame.width(), frame.height()},
+                                    dialog->width() + frameExtra.width(), dialog->height() + frameExtra.height(),
+                                    {area.x(), area.y(), area.width(), area.height()});
+    if (place.width > 0) dialog->move(place.x, place.y);
+}
+
 DialogHandle openModelessDialog(void*, const DialogTemplate& dialogTemplate, DialogProcedure procedure) {
     TemplateDialog* dialog = buildDialog(dialogTemplate, procedure);
     DialogHandle handle = dialog->handle;
     dialog->send(DialogEventKind::init, 0);
+    if (findDialog(handle)) placeBesideMainWindow(dialog);
     if (findDialog(handle)) dialog->show();
     return findDialog(handle) ? handle : 0;
 }

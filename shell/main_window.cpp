@@ -127,11 +127,13 @@ void insertKeyDown(int modifier) {
 void resetProgramCommand() {
     injectorStop();
     resetProgram();
+    debuggerShowMachine();
 }
 
 void hardResetCommand() {
     injectorStop();
     coldStart();
+    debuggerShowMachine();
 }
 
 // The window's own keys; false for a key of the machine's. A held one

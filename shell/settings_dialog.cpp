@@ -5,6 +5,7 @@
 #include "assets/messages.h"
 #include "assets/settings_template.h"
 #include "core/machine.h"
+#include "debugger/debugger_window.h"
 #include "devices/tape.h"
 #include "machine/start.h"
 #include "shell/main_window.h"
@@ -94,6 +95,7 @@ void apply(DialogHandle dialog, bool closing) {
         config.ramOption = ram;
         config.basicOption = basic;
         coldStart();
+        debuggerShowMachine();
     }
     syncProtectBox();
     refreshStatusBar();

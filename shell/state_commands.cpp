@@ -1,6 +1,7 @@
 #include "shell/state_commands.h"
 
 #include "assets/messages.h"
+#include "debugger/debugger_window.h"
 #include "files/paths.h"
 #include "machine/snapshot.h"
 #include "shell/file_chooser.h"
@@ -37,6 +38,7 @@ void saveState(const std::string& path, bool quiet) {
 void loadState(const std::string& path) {
     SnapshotStatus status = loadSnapshotFile(path);
     if (status != snapshotDone) showRefused(path, status);
+    debuggerShowMachine();
 }
 
 }  // namespace

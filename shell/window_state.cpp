@@ -31,6 +31,21 @@ WindowRect keptOnScreen(const WindowRect& rect, const WindowRect& area) {
     return kept;
 }
 
+WindowRect besideWindow(const WindowRect& window, int width, int height, const WindowRect& area) {
+    const int gap = 8;
+    int right = window.x + window.width + gap;
+    int left = window.x - gap - width;
+    int x;
+    if (right + width <= area.x + area.width)
+        x = right;
+    else if (left >= area.x)
+        x = left;
+    else
+        return {};
+    int y = std::max(area.y, std::min(window.y, area.y + area.height - height));
+    return {x, y, width, height};
+}
+
 // Without a saved place the desktop's own placement stands.
 void placeWindow() {
     const WindowFile& saved = windowSettings;

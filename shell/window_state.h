@@ -25,6 +25,12 @@ void saveWindowState();
 // than the screen keeps its caption and menu on it.
 WindowRect keptOnScreen(const WindowRect& rect, const WindowRect& area);
 
+// Where a window of `width` x `height` (frames included) goes beside
+// `window` so that neither hides the other: to its right, else to its
+// left, level with its top as far as `area` allows. Width 0 when the
+// screen has room on neither side (the desktop's own placement stands).
+WindowRect besideWindow(const WindowRect& window, int width, int height, const WindowRect& area);
+
 // The window moved back onto its screen when it hangs off it (a zoom
 // made it larger than the room left).
 void keepWindowOnScreen();

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "assets/menu_template.h"
+#include "assets/settings_template.h"
 #include "core/bus.h"
 #include "debugger_fixture.h"
 #include "devices/keyboard.h"
@@ -100,6 +101,45 @@ TEST_F(DebuggerTest, OpeningPausesClosingRestoresAndMeanwhilePauseChangesNothing
     EXPECT_EQ(fake.dialogs.size(), 3u);
 }
 
+// A reset while the window is open: the boxes and the PC list show the
+// machine again, so that Confirm change cannot put the old PC back.
+TEST_F(DebuggerTest, ViewsFollowAResetUnderTheOpenWindow) {
+    struct Case {
+        const char* name;
+        void (*reset)();
+    };
+    const Case cases[] = {
+        {"Scroll Lock", [] { onMainKeyDown(vkScrollLock, 0); }},
+        {"hard reset", [] { onMainCommand(commandHardReset); }},
+        {"the settings' cold start",
+         [] {
+             fake.whileModalOpen = [](DialogHandle settings) {
+                 FakeDialog& dialog = fake.dialogs[settings];
+                 dialog.controls[settingsRam16].checked = !dialog.controls[settingsRam16].checked;
+                 dialog.controls[settingsRam32].checked = !dialog.controls[settingsRam16].checked;
+                 dialog.controls[settingsRam48].checked = false;
+                 fakeDialogEvent(settings, DialogEventKind::command, settingsOk);
+             };
+             onMainCommand(commandSettings);
+             fake.whileModalOpen = nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshMachine();
+        open();
+        setPc("2000");
+        c.reset();
+        const int pc = machine.cpu.PC;
+        ASSERT_NE(pc, 0x2000);
+        EXPECT_EQ(readHexBox(text(debugPC), 4), pc);
+        EXPECT_EQ(readHexBox(lines(debugPcList).front(), 4), pc);
+        click(debugConfirm);
+        EXPECT_EQ(machine.cpu.PC, pc) << "Confirm puts back what the boxes show";
+        fakeDialogEvent(window, DialogEventKind::close, 0);
+    }
+}
+
 TEST(DebuggerBoxes, HexadecimalReadingRule) {
     struct Case {
         const char* text;
@@ -110,6 +150,9 @@ TEST(DebuggerBoxes, HexadecimalReadingRule) {
         {"b9ae", 4, 0xB9AE}, {"B9AE", 4, 0xB9AE}, {"12345", 4, 0x1234}, {"  -1", 4, -1},  {"-10", 4, -0x10},
         {"+7f", 4, 0x7F},    {"0x1f", 4, 0x1F},   {"0x12", 2, 0},        {"12zz", 4, 0x12}, {"zz", 4, 0},
         {"", 4, 0},          {"-", 2, 0},         {"-0x", 4, 0},         {"ff", 2, 0xFF},   {" \t5", 4, 5},
+        // A $ as the lists write addresses takes no room of the width.
+        {"$B9AE", 4, 0xB9AE}, {"$b9ae0", 4, 0xB9AE}, {" $7f", 2, 0x7}, {"$7f", 2, 0x7F}, {"-$10", 4, -0x10},
+        {"$", 4, 0},         {"$$12", 4, 0},      {"$zz", 4, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(readHexBox(c.text, c.width), c.value) << '"' << c.text << '"';
 }
@@ -290,6 +333,34 @@ TEST_F(DebuggerTest, StepOverRunsToTheReturnOnlyWithExecChecked) {
     }
 }
 
+// A routine that calls itself from the stepped line comes back to the
+// return address at each level: Step over stops at the outer one only.
+TEST_F(DebuggerTest, StepOverARecursiveCallStopsAtItsOwnLevel) {
+    // $1000: DECA; BEQ $1006; BSR $1000; NOP; RTS, entered at the BSR.
+    poke(0x1000, {0x4A, 0x27, 0x03, 0x8D, 0xFB, 0x01, 0x39});
+    machine.cpu.A = 3;
+    open();
+    setPc("1003");
+    check(debugBreakExec);
+    chooseMode(runStepOver);
+    click(debugExec);
+    tick();
+    EXPECT_FALSE(running());
+    EXPECT_EQ(machine.cpu.PC, 0x1005);
+    EXPECT_EQ(machine.cpu.SP, 0x7F00) << "the stack as before the call";
+    EXPECT_EQ(machine.cpu.A, 0);
+
+    // A Normal run to the same address afterwards stops at any level.
+    setPc("1003");
+    machine.cpu.A = 3;
+    type(debugBreakAddress, "1005");
+    chooseMode(runNormal);
+    click(debugExec);
+    tick();
+    EXPECT_EQ(machine.cpu.PC, 0x1005);
+    EXPECT_EQ(machine.cpu.SP, 0x7F00 - 4);
+}
+
 TEST_F(DebuggerTest, NextStepAdvancesAsTheDisassemblySays) {
     // LDAA #$41; LDX #$1234; NOP; INCA
     poke(0x1000, {0x86, 0x41, 0xCE, 0x12, 0x34, 0x01, 0x4C});
@@ -333,20 +404,38 @@ TEST_F(DebuggerTest, RunTicksOf5000RefreshOnlyRegistersAndTheIoListUntilStop) {
     EXPECT_EQ(lines(debugPcList).front().substr(0, 4), text(debugPC));
 }
 
-TEST_F(DebuggerTest, AnInvalidOpcodeDoesNotStopTheRun) {
-    machine.config.stopOnInvalidOpcode = true;
-    poke(0x1000, {0x08, 0x00, 0x20, 0xFC});  // INX; an undefined opcode; BRA $1000
-    open();
-    setPc("1000");
-    chooseMode(runNormal);
-    click(debugExec);
-    tick();
-    EXPECT_TRUE(running());
-    EXPECT_GT(machine.cpu.X, 1600);
-    EXPECT_FALSE(fake.posted.empty());
-    EXPECT_EQ(fake.posted.front(), 35);
-    fakeDialogEvent(window, DialogEventKind::close, 0);
-    EXPECT_FALSE(shell.paused) << "its pause request was ignored while the window was open";
+// Without the stop setting a run goes on past an undefined opcode and the
+// user is told once. With it the run stops there: going on told it again
+// at once, a box after each one closed, and Stop could not be reached.
+TEST_F(DebuggerTest, AnInvalidOpcodeStopsTheRunOnlyWhenTheSettingsSaySo) {
+    for (bool stopSetting : {false, true}) {
+        SCOPED_TRACE(stopSetting);
+        freshMachine();
+        machine.config.stopOnInvalidOpcode = stopSetting;
+        fake.posted.clear();
+        poke(0x1000, {0x08, 0x00, 0x20, 0xFC});  // INX; an undefined opcode; BRA $1000
+        open();
+        setPc("1000");
+        chooseMode(runNormal);
+        click(debugExec);
+        tick();
+        EXPECT_EQ(running(), !stopSetting);
+        ASSERT_EQ(fake.posted.size(), 1u);
+        EXPECT_EQ(fake.posted.front(), 35);
+        if (stopSetting) {
+            EXPECT_EQ(machine.cpu.X, 1);
+            EXPECT_EQ(machine.cpu.PC, 0x1002) << "past the opcode";
+            EXPECT_EQ(lines(debugPcList).front().substr(0, 19), "1001 00        ????");
+            click(debugExec);
+            tick();
+            EXPECT_EQ(machine.cpu.X, 2) << "Exec goes on with the next byte, to the next stop";
+            EXPECT_EQ(fake.posted.size(), 2u);
+        } else {
+            EXPECT_GT(machine.cpu.X, 1600);
+        }
+        fakeDialogEvent(window, DialogEventKind::close, 0);
+        EXPECT_FALSE(shell.paused) << "its pause request was ignored while the window was open";
+    }
 }
 
 // The views show the I/O page without taking a tape byte or marking the

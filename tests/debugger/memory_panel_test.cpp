@@ -163,6 +163,27 @@ TEST_F(DebuggerMemoryPanel, BinaryFileLoadsFromTheDumpAddressWrappingAtFfff) {
     ioPagePort.write = ioWriteWithoutPrinter;
 }
 
+// An address typed and then Load, without Refresh: the file goes there,
+// not to the address the panel showed before (ROM at $F000, where it
+// would be lost without a word).
+TEST_F(DebuggerMemoryPanel, LoadTakesTheTypedAddressAsModifyDoes) {
+    for (const char* typed : {"4000", "$4000"}) {
+        SCOPED_TRACE(typed);
+        machine.bus.ram[0x4000] = machine.bus.ram[0x4001] = 0xEE;
+        open();
+        EXPECT_EQ(text(debugDumpAddress), "f000");
+        type(debugDumpAddress, typed);
+        fake.fileAnswers = {binaryFile("prog.bin", 2)};
+        click(debugLoadBinary);
+        EXPECT_EQ(machine.bus.ram[0x4000], 0);
+        EXPECT_EQ(machine.bus.ram[0x4001], 7);
+        EXPECT_EQ(text(debugDumpAddress), "4000");
+        EXPECT_EQ(lines(debugDumpList).front().substr(0, 7), "4000\t00");
+        fakeDialogEvent(window, DialogEventKind::close, 0);
+        debugger.dumpAddress = 0xF000;
+    }
+}
+
 // Nothing chosen: nothing said. A file chosen that cannot be read: a
 // warning that names it, in the debugger's language.
 TEST_F(DebuggerMemoryPanel, NothingChosenOrUnreadableLoadsNothingButRefreshes) {

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 
 #include "assets/debugger_template.h"
 #include "assets/messages.h"
+#include "debugger/debugger_window.h"
 #include "firmware/firmware_entries.h"
 #include "qt_fixture.h"
 #include "shell/texts.h"
@@ -147,6 +149,41 @@ TEST_F(DebuggerUiTest, BreakOnTheKeyWaitStepsCopiesAndLetsTheMachineRunOnAfterCl
     clock = machine.clock;
     settle(300);
     EXPECT_NE(machine.clock.sliceCycles, clock.sliceCycles) << "the machine runs on";
+}
+
+// Return in a box does its group's work. Pressing the default button
+// instead (Exec) ran a step and lost the register just typed.
+TEST_F(DebuggerUiTest, ReturnInABoxDoesItsGroupsWork) {
+    openOverTheRunningMachine(1);
+    struct Case {
+        int box;
+        const char* typed;
+        bool (*done)();
+    };
+    const Case cases[] = {
+        {debugA, "5A", [] { return machine.cpu.A == 0x5A; }},
+        {debugX, "$1234", [] { return machine.cpu.X == 0x1234; }},
+        {debugDumpAddress, "4000", [] { return debugger.dumpAddress == 0x4000; }},
+        {debugDumpValue, "77", [] { return machine.bus.ram[0x4000] == 0x77 && debugger.dumpAddress == 0x4001; }},
+        {debugBreakAddress, "1234", [] { return debugger.breakAddress == 0x1234; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int pc = machine.cpu.PC;
+        platform.setControlText(platform.context, shell.debuggerWindow, c.box, c.typed);
+        QLineEdit* edit = nullptr;
+        for (QLineEdit* each : dialog->findChildren<QLineEdit*>())
+            if (each->text() == c.typed) edit = each;
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(c.done());
+        if (c.box == debugBreakAddress)
+            EXPECT_NE(machine.cpu.PC, pc) << "Exec: a step, the mode at opening";
+        else
+            EXPECT_EQ(machine.cpu.PC, pc) << "no step";
+    }
+    QTest::keyClick(dialog, Qt::Key_Escape);
 }
 
 TEST_F(DebuggerUiTest, PicturesInBothLanguages) {

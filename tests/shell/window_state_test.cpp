@@ -27,6 +27,30 @@ TEST(KeptOnScreen, MovesTheWindowBackWithItsTopLeftOnTheScreen) {
     }
 }
 
+TEST(BesideWindow, ADialogGoesWhereItHidesNoneOfTheWindow) {
+    const WindowRect area{0, 0, 1920, 1040};
+    struct Case {
+        WindowRect window;
+        int width, height;
+        int x, y;  // width 0 when no side has room
+    };
+    const Case cases[] = {
+        {{100, 100, 580, 520}, 700, 600, 688, 100},     // to the right, level with the top
+        {{1200, 50, 580, 520}, 700, 600, 492, 50},      // no room right: to the left
+        {{100, 700, 580, 520}, 700, 600, 688, 440},     // lifted to stay on the screen
+        {{700, 100, 580, 520}, 700, 600, 0, 0},         // no room on either side
+    };
+    for (const Case& c : cases) {
+        WindowRect place = besideWindow(c.window, c.width, c.height, area);
+        if (c.x == 0) {
+            EXPECT_EQ(place.width, 0) << c.window.x;
+            continue;
+        }
+        EXPECT_EQ((std::vector<int>{place.x, place.y, place.width}), (std::vector<int>{c.x, c.y, c.width}))
+            << c.window.x;
+    }
+}
+
 TEST_F(ShellTest, ThePlaceAndSizeComeBackForTheSameZoom) {
     writeSettings(1);
     ASSERT_EQ(startUp(), StartUp::running);

@@ -53,19 +53,22 @@ namespace {
 // Whole listings of the size the books printed (a game of ten harvests,
 // four in a row on a 2-D array, a text adventure from DATA tables, a menu
 // of number tools, a day at a bank from a seed, a table that fills the
-// 16K machine): typed, played through to their end with the replies
-// given, listed back exactly as typed and kept whole by SAVE and LOAD.
+// 16K machine): each file dropped on the window and typed whole, played
+// through to its end with the replies given, listed back exactly as typed
+// and kept whole by SAVE and LOAD.
 struct WholeListing {
     const char* name;
     const char* replies;
 };
 
-void playListAndReload(BasicTest& test, const WholeListing& listing) {
+void playListAndReload(BasicTest& test, const WholeListing& listing, int charsPerCall) {
     SCOPED_TRACE(listing.name);
     test.start(true);
     const size_t before = test.printed().size();  // the listings before, in the same file
     const std::string text = BasicMachine::program(listing.name);
-    test.run(text, listing.replies);
+    BasicMachine::drop(listing.name, charsPerCall);
+    BasicMachine::type("CLS\r");
+    BasicMachine::keys("RUN\\r" + std::string(listing.replies));
     const Lines end = BasicMachine::expected(listing.name);
     EXPECT_EQ(BasicMachine::tail(end.size()), end);
     BasicMachine::type("LLIST\rSAVE \"WHOLE\"\rNEW\r");
@@ -97,12 +100,12 @@ using WholeListings = BasicTest;
 using WholeListingsAt16K = BasicTest;
 
 TEST_P(WholeListings, PlayedListedAndReloaded) {
-    for (const WholeListing& listing : bothBasics) playListAndReload(*this, listing);
+    for (const WholeListing& listing : bothBasics) playListAndReload(*this, listing, 1);
     if (is14K())
-        for (const WholeListing& listing : only14K) playListAndReload(*this, listing);
+        for (const WholeListing& listing : only14K) playListAndReload(*this, listing, 40);
 }
 
-TEST_P(WholeListingsAt16K, TableFillingTheMemory) { playListAndReload(*this, {"bigtable", ""}); }
+TEST_P(WholeListingsAt16K, TableFillingTheMemory) { playListAndReload(*this, {"bigtable", ""}, 40); }
 
 INSTANTIATE_TEST_SUITE_P(, WholeListings, testing::ValuesIn(everyConfiguration), configurationName);
 INSTANTIATE_TEST_SUITE_P(, WholeListingsAt16K, testing::ValuesIn(everyBasicAt16K), configurationName);

@@ -62,6 +62,18 @@ void BasicMachine::type(const std::string& text, long cycles) {
     }
 }
 
+void BasicMachine::drop(const std::string& name, int charsPerCall) {
+    ASSERT_EQ(loadFileText((programFolder / (name + ".bas")).string()), textLoaded) << name;
+    injector.charsPerCall = charsPerCall;
+    injector.state = injectorPending;
+    for (int calls = 0; injector.state != injectorIdle; ++calls) {
+        ASSERT_LT(calls, 10'000'000) << "the injector did not get through " << name;
+        injectorFeed();
+    }
+    injector.charsPerCall = 40;
+    ASSERT_TRUE(runUntilKeyWait(400'000'000)) << "no key wait after " << name;
+}
+
 void BasicMachine::keys(const std::string& text, long cycles) {
     std::vector<uint8_t> codes;
     std::string error;

@@ -25,6 +25,11 @@ struct BasicMachine : FirmwareMachine {
     // it is left running).
     static void type(const std::string& text, long cycles = 400'000'000);
 
+    // tests/firmware/basic/NAME.bas dropped on the window: the file typed
+    // whole by the injector, `charsPerCall` characters a feeder call at
+    // most (1 or 40, as the keyboard simulation chooses).
+    static void drop(const std::string& name, int charsPerCall);
+
     // Keys latched one at a time while the firmware waits for one (the
     // --keys escapes: \r RETURN, \e Escape), with the same budget.
     static void keys(const std::string& keys, long cycles = 400'000'000);

@@ -304,6 +304,11 @@ const MessageEntry messageEntries[] = {
     {254, "A", "A"},  // A propos de ZORBANEX..., About ZORBANEX...
     {255, "I", "H"},  // Aide de ZORBANEX..., ZORBANEX help...
     {256, "C", "K"},  // Clavier de ZORBANEX..., ZORBANEX keyboard...
+    // A recording that found its tape's file changed by another program.
+    {257, "Le fichier K7 a été modifié par un autre programme : l'enregistrement a été écrit à côté, dans un "
+          "nouveau fichier du même nom suivi d'un numéro (NOM-2.k7), qui est maintenant dans le lecteur.",
+        "The K7 file was changed by another program: the recording was written beside it, to a new file of the same "
+        "name followed by a number (NAME-2.k7), which is now in the recorder."},
 };
 
 const int messageEntryCount = int(std::size(messageEntries));

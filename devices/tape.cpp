@@ -37,6 +37,34 @@ void emptyImage() {
     tape.data.reset();
     tape.capacity = tape.length = tape.position = 0;
     tape.loaded = tape.modified = tape.writtenSinceLook = tape.writeBackFailed = tape.droppingBytes = false;
+    tape.stamp = TapeFileStamp{};
+}
+
+TapeFileStamp stampOf(const struct stat& info) {
+    TapeFileStamp stamp;
+    stamp.known = true;
+    stamp.size = int64_t(info.st_size);
+    stamp.modifiedSeconds = int64_t(info.st_mtim.tv_sec);
+    stamp.modifiedNanoseconds = int64_t(info.st_mtim.tv_nsec);
+    stamp.device = uint64_t(info.st_dev);
+    stamp.inode = uint64_t(info.st_ino);
+    return stamp;
+}
+
+std::string tapePath() { return tape.folder + tape.fileName; }
+
+// The file is there and is no longer what the image was read from or
+// written to. A file gone (or out of reach) has not changed: nothing of it
+// can be lost.
+bool fileChangedOnDisk() {
+    struct stat info;
+    if (!tape.stamp.known || stat(tapePath().c_str(), &info) != 0) return false;
+    return !(stampOf(info) == tape.stamp);
+}
+
+void rememberFile() {
+    struct stat info;
+    tape.stamp = stat(tapePath().c_str(), &info) == 0 ? stampOf(info) : TapeFileStamp{};
 }
 
 // Room for byte `position`; false (and nothing changed) when there is none.
@@ -81,6 +109,7 @@ ReadResult readImage(const std::string& path) {
     bool failed = std::ferror(file);
     std::fclose(file);
     if (failed) return ReadResult::cannotOpen;
+    tape.stamp = stampOf(info);
     tape.data = std::move(data);
     tape.capacity = length + tapeSlack;
     tape.length = int(got);  // a file that shrank meanwhile gives what it still holds
@@ -142,17 +171,69 @@ void tapeSeek(int target) {
     afterMove();
 }
 
+std::string tapeNumberedName(const std::string& name, int number) {
+    size_t dot = name.rfind('.');
+    if (dot == 0 || dot == std::string::npos) dot = name.size();
+    return name.substr(0, dot) + "-" + std::to_string(number) + name.substr(dot);
+}
+
+namespace {
+
+// The first free "NAME-N.k7" beside the tape, made empty so that nothing
+// else takes it; "" when none can be made.
+std::string reserveNumberedName() {
+    for (int number = 2; number < 10000; ++number) {
+        std::string name = tapeNumberedName(tape.fileName, number);
+        if (createIfMissing(tape.folder + name)) return name;
+        if (errno != EEXIST) return "";
+    }
+    return "";
+}
+
+}  // namespace
+
 bool tapeWriteBack() {
     if (!tape.loaded || !tape.modified) return true;
     std::span<const uint8_t> bytes(tape.data.get(), size_t(tape.length));
-    if (!writeFileAtomically(tape.folder + tape.fileName, bytes)) {
+    // Replacing a file another program changed would lose what it wrote.
+    std::string elsewhere = fileChangedOnDisk() ? reserveNumberedName() : tape.fileName;
+    bool written = !elsewhere.empty() && writeFileAtomically(tape.folder + elsewhere, bytes);
+    if (!written) {
         tape.writeBackError = errno;
+        if (!elsewhere.empty() && elsewhere != tape.fileName) unlink((tape.folder + elsewhere).c_str());
         tape.writeBackFailed = true;
         notify(tapeWriteError);
         return false;
     }
     tape.modified = false;
+    if (elsewhere != tape.fileName) {
+        tape.fileName = elsewhere;
+        notify(tapeWrittenElsewhere);
+        refreshCatalogue();  // the name box
+        statusBarChanged();
+    }
+    rememberFile();
     return true;
+}
+
+void tapeFollowFile() {
+    if (!tape.loaded || tape.modified || !fileChangedOnDisk()) return;
+    int position = tape.position;
+    TapeImage kept = std::move(tape);
+    tape.folder = kept.folder;
+    tape.fileName = kept.fileName;
+    if (readImage(tapePath()) != ReadResult::ok) {
+        // Nothing is lost: the image stays as it was.
+        tape = std::move(kept);
+        return;
+    }
+    tape.loaded = true;
+    tape.lastWriteTime = kept.lastWriteTime;
+    tape.writeBackError = kept.writeBackError;
+    tape.position = position <= tape.length ? position : 0;
+    refreshTapeCounter();
+    refreshCatalogue();
+    statusBarChanged();
 }
 
 int64_t tapeClockMilliseconds() {
@@ -161,6 +242,7 @@ int64_t tapeClockMilliseconds() {
 }
 
 void tapeWriteBackWhenQuiet(int64_t now) {
+    tapeFollowFile();
     if (tape.writtenSinceLook) {
         tape.writtenSinceLook = tape.writeBackFailed = false;
         tape.lastWriteTime = now;

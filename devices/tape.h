@@ -11,6 +11,17 @@
 // stays in memory, still marked modified, for a later try. Reading a tape
 // removes what killed write-backs of it left behind.
 //
+// Another program may change the file while the tape is in (the tape tool
+// adding a listing). The recorder remembers what the file was when it was
+// last read or written (`TapeFileStamp`) and looks at it whenever it looks
+// for a quiet write-back: an image with nothing unsaved is read again (the
+// position kept when still on the tape, else rewound); a recording not yet
+// written back never replaces the changed file: the whole image goes to a
+// new file beside it, "NAME-2.k7" (the first free number), which becomes
+// the tape in the recorder, and the user is told (notification 257). A file
+// gone or unreadable leaves the image as it is (the write-back makes it
+// again).
+//
 // Driving it:
 //   - set `tapeHost.baseFolder` (the fallback folder) and, for the dialog,
 //     `tapeHost.chooseFile` and the refresh hooks (machine/ wires
@@ -27,7 +38,8 @@
 // 28 a tape that cannot be opened (interactive load), 29 a write-back that
 // failed, 40 the end of the tape (read past its end, or written past the
 // limit below: once until a byte is written again or the tape is wound),
-// 42 a write to a write-protected tape (`machine.config.tapeWriteProtect`).
+// 42 a write to a write-protected tape (`machine.config.tapeWriteProtect`),
+// 257 a recording written to a new file because its own changed on disk.
 //
 // Limits: an image holds at most `maxTapeSize` bytes (64 MB, some thousand
 // times a full 32 KB memory). A larger file, or one that is no regular file
@@ -48,7 +60,25 @@ constexpr int tapeCatalogueMinLength = 45; // shorter images show no catalogue
 constexpr int tapeCatalogueLimit = 1000;   // markers listed at most: a file of nothing but "TZ" stays a short list
 constexpr int tapeQuietMilliseconds = 1000; // no byte written for this long: the recording goes to its file
 
-enum TapeNotification : int { tapeOpenError = 28, tapeWriteError = 29, tapeEndOfTape = 40, tapeWriteProtected = 42 };
+enum TapeNotification : int {
+    tapeOpenError = 28,
+    tapeWriteError = 29,
+    tapeEndOfTape = 40,
+    tapeWriteProtected = 42,
+    tapeWrittenElsewhere = 257,
+};
+
+// What the tape's file was when the image was last read from it or written
+// to it: any difference means another program changed it.
+struct TapeFileStamp {
+    bool known = false;
+    int64_t size = 0;
+    int64_t modifiedSeconds = 0;
+    int64_t modifiedNanoseconds = 0;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    bool operator==(const TapeFileStamp&) const = default;
+};
 
 struct TapeImage {
     std::unique_ptr<uint8_t[]> data;  // `capacity` bytes; zero beyond `length`
@@ -67,6 +97,7 @@ struct TapeImage {
     bool writeBackFailed = false;
     int writeBackError = 0;  // errno of the last write-back that failed (files/atomic_file.h)
     bool droppingBytes = false;  // the user was told that written bytes find no room
+    TapeFileStamp stamp;         // the file as last read or written
 };
 
 // How the recorder reaches the program around it. Unset hooks do nothing.
@@ -103,13 +134,22 @@ bool tapeLoad(bool interactive);
 bool tapeUnload();
 
 // True when nothing is left unsaved; on failure the file stays as it was,
-// `modified` stays set and notification 29 is posted.
+// `modified` stays set and notification 29 is posted. A file changed on
+// disk since it was read is not replaced: see above.
 bool tapeWriteBack();
+
+// The file changed on disk and the image holds nothing unsaved: it is read
+// again. Called by `tapeWriteBackWhenQuiet`.
+void tapeFollowFile();
+
+// "game.k7" and 2: "game-2.k7".
+std::string tapeNumberedName(const std::string& name, int number);
 
 // A steady clock in milliseconds.
 int64_t tapeClockMilliseconds();
 
-// Writes the recording back once no byte has been written to it for
+// Follows a file changed on disk (`tapeFollowFile`), then writes the
+// recording back once no byte has been written to it for
 // `tapeQuietMilliseconds` up to `now`. One that fails is tried again after
 // the machine writes more (and at unload, load, cold start and exit).
 void tapeWriteBackWhenQuiet(int64_t now = tapeClockMilliseconds());

@@ -34,7 +34,7 @@ TEST(Messages, OnlyTheListedNumbersCarryText) {
                           173, 174, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193,
                           194, 195, 196, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215,
                           216, 217, 230, 231, 232, 233, 234, 235, 236, 240, 241, 242, 243, 244,
-                          245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255, 256};
+                          245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255, 256, 257};
     std::set<int> withText(std::begin(listed), std::end(listed));
     for (int number = -2; number < messageCount + 2; ++number)
         for (int language : {languageFrench, languageEnglish}) {

@@ -1,10 +1,12 @@
 // The cassette recorder on real files: loading, reading to the end of the
 // tape, writing and growing, writing back (whole or not at all), the
 // counter, the catalogue and the status bar texts, and bad tape files.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -359,11 +361,10 @@ TEST_F(Tape, FailedWriteBackKeepsTheRecording) {
     const FailureCase cases[] = {
         {"read-only folder", true, [](const fs::path& f) { fs::permissions(f, fs::perms(0555)); },
          [](const fs::path& f) { fs::permissions(f, fs::perms::owner_all); }},
+        // The folder back empty: a file made there meanwhile would be
+        // another program's, which the recording does not replace.
         {"folder removed", false, [](const fs::path& f) { fs::remove_all(f); },
-         [](const fs::path& f) {
-             fs::create_directory(f);
-             writeBytes((f / "jeu.k7").string(), {1, 2, 3});
-         }},
+         [](const fs::path& f) { fs::create_directory(f); }},
     };
     auto check = [&](const FailureCase& c) {
         fs::path folder = temp.path / "tapes";
@@ -509,6 +510,180 @@ TEST_F(Tape, DialogTextsFollowTheLanguage) {
     EXPECT_FALSE(machine.config.tapeWriteProtect);
     tapeDialogCommand(tapeProtectBox, true);
     EXPECT_TRUE(machine.config.tapeWriteProtect);
+}
+
+// Another program changes the file while the tape is in, with nothing
+// unsaved: the recorder's next look reads it again, the position kept when
+// it is still on the tape; a file gone or unreadable leaves the image.
+TEST_F(Tape, AFileChangedOnDiskIsReadAgainAtTheNextLook) {
+    struct FollowCase {
+        const char* name;
+        int position;
+        void (*change)(const std::string& path);
+        Bytes image;  // afterwards
+        int positionAfter;
+    };
+    const FollowCase cases[] = {
+        {"grown", 5, [](const std::string& p) { writeBytes(p, sequence(20)); }, sequence(20), 5},
+        {"shrunk under the position", 8, [](const std::string& p) { writeBytes(p, {9, 9, 9}); }, {9, 9, 9}, 0},
+        {"emptied", 10, [](const std::string& p) { writeBytes(p, {}); }, {}, 0},
+        {"gone", 5, [](const std::string& p) { fs::remove(p); }, sequence(10), 5},
+        {"a folder now", 5,
+         [](const std::string& p) {
+             fs::remove(p);
+             fs::create_directory(p);
+         },
+         sequence(10), 5},
+    };
+    for (const FollowCase& c : cases) {
+        const std::string path = temp.file("jeu.k7");
+        fs::remove_all(path);
+        ASSERT_TRUE(mount("jeu.k7", sequence(10))) << c.name;
+        tapeSeek(c.position);
+        notifications.clear();
+        c.change(path);
+        tapeWriteBackWhenQuiet(1000);
+        EXPECT_EQ(imageBytes(), c.image) << c.name;
+        EXPECT_EQ(tape.position, c.positionAfter) << c.name;
+        EXPECT_TRUE(tape.loaded && !tape.modified) << c.name;
+        EXPECT_EQ(tape.fileName, "jeu.k7") << c.name;
+        EXPECT_TRUE(notifications.empty()) << c.name;
+    }
+}
+
+// The look reads nothing while the file is as it was: bytes changed behind
+// a size and a modification time put back stay unseen, a touch shows them.
+TEST_F(Tape, AnUnchangedFileIsNeverReadAgain) {
+    const std::string path = temp.file("jeu.k7");
+    ASSERT_TRUE(mount("jeu.k7", {1, 2, 3}));
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    std::FILE* file = std::fopen(path.c_str(), "r+b");  // in place: the same inode
+    ASSERT_TRUE(file);
+    std::fwrite("\7\7\7", 1, 3, file);
+    std::fclose(file);
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    for (int64_t now = 0; now < 5000; now += 20) tapeWriteBackWhenQuiet(now);
+    EXPECT_EQ(imageBytes(), (Bytes{1, 2, 3}));
+
+    const struct timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec, (before.st_mtim.tv_nsec + 1) % 1000000000}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
+    tapeWriteBackWhenQuiet(6000);
+    EXPECT_EQ(imageBytes(), (Bytes{7, 7, 7}));
+}
+
+// A recording not yet written back never replaces a file another program
+// changed: the whole image goes to the first free "NAME-N.k7", which is
+// the tape from then on; the other program's file stays whole.
+TEST_F(Tape, ARecordingOverAChangedFileGoesToANewFile) {
+    struct ConflictCase {
+        const char* name;
+        void (*change)(const TempFolder& temp);
+        const char* writtenTo;
+        bool told;
+    };
+    const ConflictCase cases[] = {
+        {"rewritten in place", [](const TempFolder& t) { writeBytes(t.file("jeu.k7"), {8, 8, 8}); }, "jeu-2.k7", true},
+        {"replaced through a rename",
+         [](const TempFolder& t) {
+             writeBytes(t.file("other"), {8, 8, 8});
+             fs::rename(t.file("other"), t.file("jeu.k7"));
+         },
+         "jeu-2.k7", true},
+        {"jeu-2.k7 taken",
+         [](const TempFolder& t) {
+             writeBytes(t.file("jeu-2.k7"), {5});
+             writeBytes(t.file("jeu.k7"), {8, 8, 8});
+         },
+         "jeu-3.k7", true},
+        {"removed and made again",
+         [](const TempFolder& t) {
+             fs::remove(t.file("jeu.k7"));
+             writeBytes(t.file("jeu.k7"), {8, 8, 8});
+         },
+         "jeu-2.k7", true},
+        {"removed", [](const TempFolder& t) { fs::remove(t.file("jeu.k7")); }, "jeu.k7", false},
+    };
+    for (const ConflictCase& c : cases) {
+        for (const auto& entry : fs::directory_iterator(temp.path)) fs::remove_all(entry.path());
+        ASSERT_TRUE(mount("jeu.k7", {1, 2, 3})) << c.name;
+        notifications.clear();
+        tapeSeek(3);
+        tapeWriteByte(4);
+        c.change(temp);
+        tapeWriteBackWhenQuiet(1000);  // the look leaves an unsaved image alone
+        EXPECT_EQ(imageBytes(), (Bytes{1, 2, 3, 4})) << c.name;
+        tapeWriteBackWhenQuiet(1000 + tapeQuietMilliseconds);
+        EXPECT_EQ(readBytes(temp.file(c.writtenTo)), (Bytes{1, 2, 3, 4})) << c.name;
+        if (c.told) EXPECT_EQ(readBytes(temp.file("jeu.k7")), (Bytes{8, 8, 8})) << c.name;
+        EXPECT_EQ(tape.fileName, c.writtenTo) << c.name;
+        EXPECT_FALSE(tape.modified) << c.name;
+        EXPECT_EQ(notifications, c.told ? std::vector<int>{tapeWrittenElsewhere} : std::vector<int>{}) << c.name;
+
+        // The new file is the tape now: more recording goes there, untold.
+        tapeWriteByte(5);
+        EXPECT_TRUE(tapeUnload()) << c.name;
+        EXPECT_EQ(readBytes(temp.file(c.writtenTo)), (Bytes{1, 2, 3, 4, 5})) << c.name;
+        EXPECT_EQ(notifications.size(), c.told ? 1u : 0u) << c.name;
+    }
+}
+
+TEST_F(Tape, NumberedNames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"game.k7", "game-2.k7"}, {"game", "game-2"}, {"my.game.k7", "my.game-2.k7"}, {".k7", ".k7-2"}};
+    for (const auto& [name, numbered] : cases) EXPECT_EQ(tapeNumberedName(name, 2), numbered) << name;
+}
+
+// The user adds a listing with the tape tool while the tape is in, then
+// SAVEs in the machine: the catalogue shows the tool's record at the next
+// look, and the file ends with the tool's record and the SAVE, each of them
+// loaded back by the machine.
+TEST_F(Tape, AListingPutWhileTheTapeIsInSurvivesASave) {
+    auto tool = [&](const std::string& arguments, std::string* out = nullptr) {
+        std::string command = std::string(ZORBANEX_TAPE) + " " + arguments + " 2>&1";
+        std::FILE* pipe = popen(command.c_str(), "r");
+        std::string output;
+        char buffer[256];
+        for (size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+        int status = pipe ? pclose(pipe) : -1;
+        if (out) *out = output;
+        return status == 0 ? std::string("ok") : command + ": " + output;
+    };
+    auto listing = [&](const std::string& name, const std::string& text) {
+        writeBytes(temp.file(name), Bytes(text.begin(), text.end()));
+        return temp.file(name);
+    };
+    const std::string game = temp.file("game.k7");
+    writeBytes(game, {});
+    ASSERT_EQ(tool("put " + game + " " + listing("one.bas", "10 PRINT \"ONE\"\n") + " ONE"), "ok");
+    // The record a SAVE in the machine writes, taken from a tape of its own.
+    const std::string scratch = temp.file("scratch.k7");
+    writeBytes(scratch, {});
+    ASSERT_EQ(tool("put " + scratch + " " + listing("three.bas", "30 PRINT \"THREE\"\n") + " THREE"), "ok");
+    const Bytes saved = readBytes(scratch);
+    fs::remove(scratch);
+
+    ASSERT_TRUE(mount("game.k7", readBytes(game)));
+    tapeWriteBackWhenQuiet(0);
+    ASSERT_EQ(tool("put " + game + " " + listing("two.bas", "20 PRINT \"TWO\"\n") + " TWO"), "ok");
+    tapeWriteBackWhenQuiet(20);
+    std::vector<std::string> names;
+    for (const std::string& line : tapeCatalogue(tape)) names.push_back(line.substr(7));
+    EXPECT_EQ(names, (std::vector<std::string>{"ONE", "TWO"}));
+    EXPECT_EQ(imageBytes(), readBytes(game));
+
+    tapeSeek(tape.length);  // wound to the end, then SAVE "THREE"
+    for (uint8_t byte : saved) busWrite(0x8009, byte);
+    for (int64_t now = 40; now <= 40 + 2 * tapeQuietMilliseconds; now += 20) tapeWriteBackWhenQuiet(now);
+    EXPECT_EQ(tape.fileName, "game.k7");
+    EXPECT_TRUE(notifications.empty());
+    EXPECT_EQ(folderEntries(temp.path), (std::vector<std::string>{"game.k7", "one.bas", "three.bas", "two.bas"}));
+    for (const char* name : {"ONE", "TWO", "THREE"}) {
+        std::string got;
+        EXPECT_EQ(tool("get " + game + " " + name, &got), "ok") << name;
+        EXPECT_NE(got.find(std::string("PRINT \"") + name + "\""), std::string::npos) << name << ": " << got;
+    }
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ void emptyImage() {
     tape.capacity = tape.length = tape.position = 0;
     tape.loaded = tape.modified = tape.writtenSinceLook = tape.writeBackFailed = tape.droppingBytes = false;
     tape.stamp = TapeFileStamp{};
+    tape.lastFileLook = -tapeLookMilliseconds;
 }
 
 TapeFileStamp stampOf(const struct stat& info) {
@@ -242,7 +243,10 @@ int64_t tapeClockMilliseconds() {
 }
 
 void tapeWriteBackWhenQuiet(int64_t now) {
-    tapeFollowFile();
+    if (now - tape.lastFileLook >= tapeLookMilliseconds) {
+        tapeFollowFile();
+        tape.lastFileLook = now;
+    }
     if (tape.writtenSinceLook) {
         tape.writtenSinceLook = tape.writeBackFailed = false;
         tape.lastWriteTime = now;

@@ -59,6 +59,7 @@ constexpr int tapeCatalogueBlock = 500;    // bytes per step of the catalogue's 
 constexpr int tapeCatalogueMinLength = 45; // shorter images show no catalogue
 constexpr int tapeCatalogueLimit = 1000;   // markers listed at most: a file of nothing but "TZ" stays a short list
 constexpr int tapeQuietMilliseconds = 1000; // no byte written for this long: the recording goes to its file
+constexpr int tapeLookMilliseconds = 100;   // the file is looked at (a stat) at most this often
 
 enum TapeNotification : int {
     tapeOpenError = 28,
@@ -98,6 +99,7 @@ struct TapeImage {
     int writeBackError = 0;  // errno of the last write-back that failed (files/atomic_file.h)
     bool droppingBytes = false;  // the user was told that written bytes find no room
     TapeFileStamp stamp;         // the file as last read or written
+    int64_t lastFileLook = -tapeLookMilliseconds;  // when the file was last looked at: never
 };
 
 // How the recorder reaches the program around it. Unset hooks do nothing.
@@ -148,7 +150,8 @@ std::string tapeNumberedName(const std::string& name, int number);
 // A steady clock in milliseconds.
 int64_t tapeClockMilliseconds();
 
-// Follows a file changed on disk (`tapeFollowFile`), then writes the
+// Follows a file changed on disk (`tapeFollowFile`, at most every
+// `tapeLookMilliseconds`), then writes the
 // recording back once no byte has been written to it for
 // `tapeQuietMilliseconds` up to `now`. One that fails is tried again after
 // the machine writes more (and at unload, load, cold start and exit).

@@ -571,6 +571,12 @@ TEST_F(Tape, AnUnchangedFileIsNeverReadAgain) {
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
     tapeWriteBackWhenQuiet(6000);
     EXPECT_EQ(imageBytes(), (Bytes{7, 7, 7}));
+    // Looked at no more often than every tapeLookMilliseconds.
+    writeBytes(path, {6});
+    tapeWriteBackWhenQuiet(6000 + tapeLookMilliseconds - 1);
+    EXPECT_EQ(imageBytes(), (Bytes{7, 7, 7}));
+    tapeWriteBackWhenQuiet(6000 + tapeLookMilliseconds);
+    EXPECT_EQ(imageBytes(), (Bytes{6}));
 }
 
 // A recording not yet written back never replaces a file another program
@@ -616,7 +622,9 @@ TEST_F(Tape, ARecordingOverAChangedFileGoesToANewFile) {
         EXPECT_EQ(imageBytes(), (Bytes{1, 2, 3, 4})) << c.name;
         tapeWriteBackWhenQuiet(1000 + tapeQuietMilliseconds);
         EXPECT_EQ(readBytes(temp.file(c.writtenTo)), (Bytes{1, 2, 3, 4})) << c.name;
-        if (c.told) EXPECT_EQ(readBytes(temp.file("jeu.k7")), (Bytes{8, 8, 8})) << c.name;
+        if (c.told) {
+            EXPECT_EQ(readBytes(temp.file("jeu.k7")), (Bytes{8, 8, 8})) << c.name;
+        }
         EXPECT_EQ(tape.fileName, c.writtenTo) << c.name;
         EXPECT_FALSE(tape.modified) << c.name;
         EXPECT_EQ(notifications, c.told ? std::vector<int>{tapeWrittenElsewhere} : std::vector<int>{}) << c.name;
@@ -667,7 +675,7 @@ TEST_F(Tape, AListingPutWhileTheTapeIsInSurvivesASave) {
     ASSERT_TRUE(mount("game.k7", readBytes(game)));
     tapeWriteBackWhenQuiet(0);
     ASSERT_EQ(tool("put " + game + " " + listing("two.bas", "20 PRINT \"TWO\"\n") + " TWO"), "ok");
-    tapeWriteBackWhenQuiet(20);
+    tapeWriteBackWhenQuiet(tapeLookMilliseconds);
     std::vector<std::string> names;
     for (const std::string& line : tapeCatalogue(tape)) names.push_back(line.substr(7));
     EXPECT_EQ(names, (std::vector<std::string>{"ONE", "TWO"}));
@@ -675,7 +683,7 @@ TEST_F(Tape, AListingPutWhileTheTapeIsInSurvivesASave) {
 
     tapeSeek(tape.length);  // wound to the end, then SAVE "THREE"
     for (uint8_t byte : saved) busWrite(0x8009, byte);
-    for (int64_t now = 40; now <= 40 + 2 * tapeQuietMilliseconds; now += 20) tapeWriteBackWhenQuiet(now);
+    for (int64_t now = 200; now <= 200 + 2 * tapeQuietMilliseconds; now += 20) tapeWriteBackWhenQuiet(now);
     EXPECT_EQ(tape.fileName, "game.k7");
     EXPECT_TRUE(notifications.empty());
     EXPECT_EQ(folderEntries(temp.path), (std::vector<std::string>{"game.k7", "one.bas", "three.bas", "two.bas"}));

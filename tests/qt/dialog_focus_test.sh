@@ -7,12 +7,7 @@
 #   tests/qt/dialog_focus_test.sh PROBE
 # PROBE is build/qt/zorbanex-typing-probe.
 set -euo pipefail
-probe="$(realpath "$1")"
-here="$(cd "$(dirname "$0")" && pwd)"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-# The default settings (French, 14K), so that the first start does not greet with the About box.
-printf '\001\000\001\001\003\350\001\000\144\000\144\000\000\360\000\000\000' > "$scratch/zorbanex.ini"
+source "$(dirname "$0")/xvfb_session.sh"
 cat > "$scratch/session.sh" <<'SESSION'
 #!/usr/bin/env bash
 set -u
@@ -40,9 +35,7 @@ xdotool key Return
 touch typed
 wait $probe
 SESSION
-chmod +x "$scratch/session.sh"
-(cd "$scratch" && PROBE="$probe" LSAN_OPTIONS=suppressions="$here/lsan.supp" \
-  xvfb-run -a -s "-screen 0 1024x768x24" ./session.sh)
+run_session
 if ! grep -q '^1[0-9]* BYTES FREE' "$scratch/screen.txt" || ! grep -qx ' 42' "$scratch/screen.txt"; then
   echo "the keys did not come back to the machine after the dialog; the screen shows:"
   cat "$scratch/screen.txt"

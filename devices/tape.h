@@ -13,14 +13,14 @@
 //
 // Another program may change the file while the tape is in (the tape tool
 // adding a listing). The recorder remembers what the file was when it was
-// last read or written (`TapeFileStamp`) and looks at it whenever it looks
-// for a quiet write-back: an image with nothing unsaved is read again (the
-// position kept when still on the tape, else rewound); a recording not yet
-// written back never replaces the changed file: the whole image goes to a
-// new file beside it, "NAME-2.k7" (the first free number), which becomes
-// the tape in the recorder, and the user is told (notification 257). A file
-// gone or unreadable leaves the image as it is (the write-back makes it
-// again).
+// last read or written (`TapeFileStamp`) and looks at it when it looks for
+// a quiet write-back (at most every `tapeLookMilliseconds`): an image with
+// nothing unsaved is read again (the position kept when still on the tape,
+// else rewound); a recording not yet written back never replaces the
+// changed file: the whole image goes to a new file beside it, "NAME-2.k7"
+// (the first free number), which becomes the tape in the recorder, and the
+// user is told (notification 257). A file gone or unreadable leaves the
+// image as it is (the write-back makes it again).
 //
 // Driving it:
 //   - set `tapeHost.baseFolder` (the fallback folder) and, for the dialog,

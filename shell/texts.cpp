@@ -113,9 +113,12 @@ void showWarning(int number) {
                       clock.undefinedOpcodeAddress & 0xFFFF);
         text += detail;
     }
-    text += "\n\n";
-    // A write-protected tape is mended in the tape unit, not by a reset.
-    text += messageText(number == tapeWriteProtected ? protectionAdvice : warningAdvice);
+    // A write-protected tape is mended in the tape unit, not by a reset; a
+    // recording kept beside its changed file needs nothing more.
+    if (number != tapeWrittenElsewhere) {
+        text += "\n\n";
+        text += messageText(number == tapeWriteProtected ? protectionAdvice : warningAdvice);
+    }
     BoxRequest box{text, messageText(captionWarning), BoxButtons::ok, BoxIcon::warning, true};
     platform.messageBox(platform.context, box);
     refreshStatusBar();

@@ -50,6 +50,10 @@ TEST_F(ShellTest, AWarningShowsItsTextAndAdviceAndDropsNotificationsMeanwhile) {
               "K7 is write protected\n\nTo record, uncheck the \"Protection\" box\nof the tape unit (File > "
               "Tape...),\nthen save again.")
         << "the protection's advice points to its box";
+    postNotification(257);
+    runFakeLoop();
+    ASSERT_EQ(fake.boxes.size(), 3u);
+    EXPECT_EQ(fake.boxes[2].text.find("reset"), std::string::npos) << "a recording kept beside is no anomaly";
 }
 
 // The run goes on past an undefined opcode: the warning shows the one the

@@ -6,32 +6,25 @@
 # PROBE is build/qt/zorbanex-typing-probe; the picture of the window is
 # kept when a path is given.
 set -euo pipefail
-probe="$(realpath "$1")"
-here="$(cd "$(dirname "$0")" && pwd)"
+source "$(dirname "$0")/xvfb_session.sh"
 keep="${2:+$(realpath -m "$2")}"
-line='10 PRINT "HELLO WORLD";I;"+-*/=<>,.;:()":REM 12345'
+export line='10 PRINT "HELLO WORLD";I;"+-*/=<>,.;:()":REM 12345'
 [ ${#line} -eq 50 ] || { echo "the test line has ${#line} characters"; exit 1; }
 
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-# The default settings, so that the first start does not greet with the About box.
-printf '\001\000\001\001\003\350\001\000\144\000\144\000\000\360\000\000\000' > "$scratch/zorbanex.ini"
-cat > "$scratch/session.sh" <<SESSION
+cat > "$scratch/session.sh" <<'SESSION'
 #!/usr/bin/env bash
 set -u
-cd "$scratch"
-QT_QPA_PLATFORM=xcb LSAN_OPTIONS=suppressions="$here/lsan.supp" "$probe" screen.txt picture.png &
-probe=\$!
-window=\$(timeout 30 xdotool search --sync --onlyvisible --name ZORBANEX | head -1)
+QT_QPA_PLATFORM=xcb "$PROBE" screen.txt picture.png &
+probe=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name ZORBANEX | head -1)
 sleep 2  # the firmware's banner and prompt
-xdotool windowfocus --sync "\$window"
-xdotool type --delay 40 '$line'
+xdotool windowfocus --sync "$window"
+xdotool type --delay 40 "$line"
 xdotool key --delay 40 Return
 touch typed
-wait \$probe
+wait $probe
 SESSION
-chmod +x "$scratch/session.sh"
-xvfb-run -a -s "-screen 0 1024x768x24" "$scratch/session.sh"
+run_session
 [ -z "$keep" ] || cp "$scratch/picture.png" "$keep"
 if ! grep -qxF "$line" "$scratch/screen.txt"; then
   echo "the line did not reach the machine whole; the screen shows:"

@@ -1,4 +1,4 @@
-# Sourced by the Xvfb test scripts that write a session.sh: a scratch
+# Sourced by the Xvfb test scripts, which write a session.sh: a scratch
 # folder with the default settings (French, 14K, so that the first start
 # does not greet with the About box), removed at the end, and
 # `run_session`, which runs "$scratch/session.sh" under Xvfb in that folder

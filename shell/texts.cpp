@@ -28,6 +28,17 @@ constexpr int pausedEntry = 185;
 constexpr int protectionAdvice = 186;
 constexpr int pausePart = 3;
 
+// The advice a warning ends with: a write-protected tape is mended in the
+// tape unit, not by a reset; a recording kept beside its changed file
+// needs nothing more (-1: no advice).
+int adviceFor(int notification) {
+    switch (notification) {
+    case tapeWriteProtected: return protectionAdvice;
+    case tapeWrittenElsewhere: return -1;
+    default: return warningAdvice;
+    }
+}
+
 }  // namespace
 
 std::string messageWith(int number, const std::string& value) {
@@ -113,11 +124,9 @@ void showWarning(int number) {
                       clock.undefinedOpcodeAddress & 0xFFFF);
         text += detail;
     }
-    // A write-protected tape is mended in the tape unit, not by a reset; a
-    // recording kept beside its changed file needs nothing more.
-    if (number != tapeWrittenElsewhere) {
+    if (int advice = adviceFor(number); advice >= 0) {
         text += "\n\n";
-        text += messageText(number == tapeWriteProtected ? protectionAdvice : warningAdvice);
+        text += messageText(advice);
     }
     BoxRequest box{text, messageText(captionWarning), BoxButtons::ok, BoxIcon::warning, true};
     platform.messageBox(platform.context, box);
